@@ -1,0 +1,81 @@
+#pragma once
+
+// The one door between the programs' logic and the desktop: every modal dialog,
+// the screen size, starting another program and ending this one go through a
+// Desktop. The programs get a QtDesktop; tests get a ScriptedDesktop that answers
+// from a script and records what was asked, so no test ever waits on a dialog.
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace fj {
+
+enum class MessageIcon { None, Exclamation };
+
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+
+// Answers of a message box, with the values the programs compare against.
+enum MessageAnswer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+
+struct MessageRequest {
+    QString text;
+    QString title;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    int defaultButton = 1;     // 1-based position among the buttons: 2 is "No" in Yes/No/Cancel
+    bool systemModal = false;  // stays above the windows of every program
+    bool operator==(const MessageRequest &) const = default;
+};
+
+struct InputRequest {
+    QString prompt;
+    QString title;
+    QString initialText;
+    bool masked = false;  // shows no typed character, the initial text included
+    bool operator==(const InputRequest &) const = default;
+};
+
+enum class FileDialogKind { Open, Save };
+
+struct FileDialogRequest {
+    FileDialogKind kind = FileDialogKind::Open;
+    QString filter;    // "Description|pattern|Description|pattern", first pair preselected
+    QString fileName;  // the name the dialog proposes
+    bool operator==(const FileDialogRequest &) const = default;
+};
+
+// The filter every FJD file dialog of both programs uses.
+inline QString FjdFileFilter()
+{
+    return QStringLiteral("Forjan Files (*.fjd)|*.fjd|All Files (*.*)|*.*");
+}
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // Modal message box; answers AnswerOk, AnswerCancel, AnswerYes or AnswerNo.
+    virtual int messageBox(const MessageRequest &request) = 0;
+
+    // Modal input box; the entered text on OK, the empty text on Cancel.
+    virtual QString inputBox(const InputRequest &request) = 0;
+
+    // Modal file dialog; the chosen path, or nothing when the user cancelled.
+    // A save dialog never asks about overwriting: the caller asks its own question.
+    virtual std::optional<QString> fileDialog(const FileDialogRequest &request) = 0;
+
+    // Size of the primary screen in device-independent pixels.
+    virtual QSize screenSize() = 0;
+
+    // Starts another program without a shell; true when it started.
+    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+
+    // Closes every window of the program and makes it end. The caller returns at once
+    // after this call; the program's main loop does not run (again).
+    virtual void endProgram() = 0;
+};
+
+}  // namespace fj

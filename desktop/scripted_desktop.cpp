@@ -1,0 +1,106 @@
+#include "scripted_desktop.h"
+
+namespace fj {
+
+namespace {
+
+int CancellingAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return AnswerOk;
+    case MessageButtons::YesNo:
+        return AnswerNo;
+    case MessageButtons::YesNoCancel:
+        return AnswerCancel;
+    }
+    return AnswerCancel;
+}
+
+}  // namespace
+
+QList<MessageRequest> ScriptedDesktop::messages() const
+{
+    QList<MessageRequest> result;
+    for (const Call &call : m_calls)
+        if (call.kind == Call::Message)
+            result.append(call.message);
+    return result;
+}
+
+QStringList ScriptedDesktop::messageTexts() const
+{
+    QStringList result;
+    for (const MessageRequest &message : messages())
+        result.append(message.text);
+    return result;
+}
+
+bool ScriptedDesktop::scriptUsedUp() const
+{
+    return m_messageAnswers.empty() && m_inputAnswers.empty() && m_fileAnswers.empty();
+}
+
+void ScriptedDesktop::clear()
+{
+    m_messageAnswers.clear();
+    m_inputAnswers.clear();
+    m_fileAnswers.clear();
+    m_calls.clear();
+    m_unexpected.clear();
+    m_ended = false;
+}
+
+int ScriptedDesktop::messageBox(const MessageRequest &request)
+{
+    Call call{Call::Message, request, {}, {}, {}, {}};
+    m_calls.append(call);
+    // A box with only OK needs no script: OK is its only answer.
+    if (request.buttons == MessageButtons::Ok && m_messageAnswers.empty())
+        return AnswerOk;
+    if (m_messageAnswers.empty()) {
+        m_unexpected.append(QStringLiteral("message box: ") + request.text);
+        return CancellingAnswer(request.buttons);
+    }
+    const int answer = m_messageAnswers.front();
+    m_messageAnswers.pop_front();
+    return answer;
+}
+
+QString ScriptedDesktop::inputBox(const InputRequest &request)
+{
+    m_calls.append(Call{Call::Input, {}, request, {}, {}, {}});
+    if (m_inputAnswers.empty()) {
+        m_unexpected.append(QStringLiteral("input box: ") + request.prompt);
+        return QString();
+    }
+    const QString answer = m_inputAnswers.front();
+    m_inputAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDesktop::fileDialog(const FileDialogRequest &request)
+{
+    m_calls.append(Call{Call::FileDialog, {}, {}, request, {}, {}});
+    if (m_fileAnswers.empty()) {
+        m_unexpected.append(QStringLiteral("file dialog proposing: ") + request.fileName);
+        return std::nullopt;
+    }
+    const std::optional<QString> answer = m_fileAnswers.front();
+    m_fileAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedDesktop::startProgram(const QString &program, const QStringList &arguments)
+{
+    m_calls.append(Call{Call::StartProgram, {}, {}, {}, program, arguments});
+    return m_startResult;
+}
+
+void ScriptedDesktop::endProgram()
+{
+    m_calls.append(Call{Call::EndProgram, {}, {}, {}, {}, {}});
+    m_ended = true;
+}
+
+}  // namespace fj

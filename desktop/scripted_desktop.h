@@ -1,0 +1,64 @@
+#pragma once
+
+// A Desktop for tests: answers each kind of dialog from its own queue and records
+// every call in order. A dialog that finds its queue empty is an unexpected dialog:
+// it is recorded in unexpected() and answered with the cancelling answer, so a test
+// fails with a message instead of hanging.
+
+#include "desktop.h"
+
+#include <QList>
+
+#include <deque>
+#include <variant>
+
+namespace fj {
+
+class ScriptedDesktop : public Desktop {
+public:
+    // What was asked, in order.
+    struct Call {
+        enum Kind { Message, Input, FileDialog, StartProgram, EndProgram } kind;
+        MessageRequest message;        // Message
+        InputRequest input;            // Input
+        FileDialogRequest fileDialog;  // FileDialog
+        QString program;               // StartProgram
+        QStringList arguments;         // StartProgram
+    };
+
+    // Scripting: answers are taken first in, first out, per dialog kind.
+    void answerMessage(int answer) { m_messageAnswers.push_back(answer); }
+    void answerInput(const QString &text) { m_inputAnswers.push_back(text); }
+    void answerFile(const QString &path) { m_fileAnswers.push_back(path); }
+    void cancelFile() { m_fileAnswers.push_back(std::nullopt); }
+    void setScreenSize(QSize size) { m_screen = size; }
+    void setStartProgramResult(bool started) { m_startResult = started; }
+
+    // Recording.
+    const QList<Call> &calls() const { return m_calls; }
+    QList<MessageRequest> messages() const;
+    QStringList messageTexts() const;
+    const QStringList &unexpected() const { return m_unexpected; }
+    bool ended() const { return m_ended; }
+    bool scriptUsedUp() const;  // every scripted answer has been taken
+    void clear();               // forgets calls, answers and unexpected dialogs
+
+    int messageBox(const MessageRequest &request) override;
+    QString inputBox(const InputRequest &request) override;
+    std::optional<QString> fileDialog(const FileDialogRequest &request) override;
+    QSize screenSize() override { return m_screen; }
+    bool startProgram(const QString &program, const QStringList &arguments) override;
+    void endProgram() override;
+
+private:
+    std::deque<int> m_messageAnswers;
+    std::deque<QString> m_inputAnswers;
+    std::deque<std::optional<QString>> m_fileAnswers;
+    QList<Call> m_calls;
+    QStringList m_unexpected;
+    QSize m_screen{1920, 1080};
+    bool m_startResult = true;
+    bool m_ended = false;
+};
+
+}  // namespace fj

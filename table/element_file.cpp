@@ -1,0 +1,286 @@
+#include "element_file.h"
+
+#include "cp1252.h"
+#include "desktop.h"
+#include "password.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fj {
+
+namespace {
+
+constexpr qsizetype RecordStart(int record) { return qsizetype(record - 1) * RecordLength; }
+
+// Reads the fields of one record front to back and refuses to read past the end of
+// the record or of the file. The first refusal is kept as the fault.
+class RecordReader {
+public:
+    RecordReader(QByteArrayView file, int record)
+        : m_file(file), m_record(record), m_pos(RecordStart(record)),
+          m_end(std::min<qsizetype>(RecordStart(record) + RecordLength, file.size()))
+    {
+    }
+
+    bool int16(const QString &field, qint16 &value)
+    {
+        if (!take(field, 2))
+            return false;
+        value = qFromLittleEndian<qint16>(m_file.data() + m_pos - 2);
+        return true;
+    }
+
+    bool int32(const QString &field, qint32 &value)
+    {
+        if (!take(field, 4))
+            return false;
+        value = qFromLittleEndian<qint32>(m_file.data() + m_pos - 4);
+        return true;
+    }
+
+    bool text(const QString &field, QString &value)
+    {
+        qint16 count = 0;
+        if (!int16(field + QStringLiteral(" length"), count))
+            return false;
+        const qsizetype bytes = quint16(count);
+        if (!take(field, bytes))
+            return false;
+        value = FromCp1252(m_file.sliced(m_pos - bytes, bytes));
+        return true;
+    }
+
+    // Tag 8: a text follows; tag 0: no value, read as the empty text.
+    bool taggedText(const QString &field, QString &value)
+    {
+        qint16 tag = 0;
+        if (!int16(field + QStringLiteral(" tag"), tag))
+            return false;
+        if (tag == 0) {
+            value.clear();
+            return true;
+        }
+        if (tag != 8)
+            return refuse(field + QStringLiteral(" tag"), m_pos - 2,
+                          QStringLiteral("tag %1 is neither 0 nor 8").arg(tag));
+        return text(field, value);
+    }
+
+    const ReadFault &fault() const { return m_fault; }
+
+private:
+    bool take(const QString &field, qsizetype bytes)
+    {
+        if (m_pos + bytes > m_end) {
+            const bool pastFile = m_end < RecordStart(m_record) + RecordLength && m_pos + bytes > m_file.size();
+            return refuse(field, m_pos,
+                          QStringLiteral("%1 byte(s) needed, %2 left in the %3")
+                              .arg(bytes)
+                              .arg(std::max<qsizetype>(0, m_end - m_pos))
+                              .arg(pastFile ? QStringLiteral("file") : QStringLiteral("record")));
+        }
+        m_pos += bytes;
+        return true;
+    }
+
+    bool refuse(const QString &field, qsizetype offset, const QString &reason)
+    {
+        m_fault = ReadFault{m_record, field, offset, reason};
+        return false;
+    }
+
+    QByteArrayView m_file;
+    int m_record;
+    qsizetype m_pos;
+    qsizetype m_end;
+    ReadFault m_fault;
+};
+
+bool HasMagic(QByteArrayView file)
+{
+    constexpr qsizetype magicLength = sizeof(FileMagic) - 1;
+    if (file.size() < RecordLength)
+        return false;
+    return qFromLittleEndian<qint16>(file.data()) == 8 && qFromLittleEndian<qint16>(file.data() + 2) == magicLength
+        && std::memcmp(file.data() + 4, FileMagic, magicLength) == 0;
+}
+
+bool DecodeHeader(QByteArrayView file, int record, FileHeaderRecord &header, ReadFault &fault)
+{
+    RecordReader reader(file, record);
+    const bool ok = reader.text(QStringLiteral("authorName"), header.authorName)
+        && reader.text(QStringLiteral("dateText"), header.dateText)
+        && reader.int16(QStringLiteral("isProtected"), header.isProtected)
+        && reader.text(QStringLiteral("password"), header.password);
+    if (!ok)
+        fault = reader.fault();
+    return ok;
+}
+
+bool DecodeElement(QByteArrayView file, int record, ElementRecord &element, ReadFault &fault)
+{
+    RecordReader reader(file, record);
+    bool ok = reader.int16(QStringLiteral("hidden"), element.hidden)
+        && reader.taggedText(QStringLiteral("symbol"), element.symbol)
+        && reader.int32(QStringLiteral("foreColor"), element.foreColor)
+        && reader.int32(QStringLiteral("backColor"), element.backColor)
+        && reader.text(QStringLiteral("quickInfo"), element.quickInfo)
+        && reader.int16(QStringLiteral("noInfo"), element.noInfo);
+    for (int k = 1; ok && k <= EntryCount; ++k)
+        ok = reader.text(QStringLiteral("entry %1").arg(k), element.entry(k));
+    if (!ok)
+        fault = reader.fault();
+    return ok;
+}
+
+ReadOutcome Failed(ReadResult result, ReadFault fault = {})
+{
+    ReadOutcome outcome;
+    outcome.result = result;
+    outcome.fault = std::move(fault);
+    return outcome;
+}
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+}  // namespace
+
+QString ReadFault::describe() const
+{
+    if (record == 0)
+        return reason;
+    QString where = QStringLiteral("record %1").arg(record);
+    if (record == 1)
+        where += QStringLiteral(" (magic)");
+    else if (record <= 3)
+        where += QStringLiteral(" (header copy %1)").arg(record - 1);
+    else
+        where += QStringLiteral(" (element %1)").arg(record - 3);
+    if (!field.isEmpty())
+        where += QStringLiteral(", field %1").arg(field);
+    if (offset >= 0)
+        where += QStringLiteral(" at byte %1").arg(offset);
+    return where + QStringLiteral(": ") + reason;
+}
+
+ReadOutcome DecodeElementFile(QByteArrayView bytes, const PasswordGate &gate)
+{
+    bytes = bytes.first(std::min<qsizetype>(bytes.size(), FileLength));
+    if (!HasMagic(bytes)) {
+        const QString reason = bytes.size() < RecordLength
+            ? QStringLiteral("the file has %1 byte(s), less than one record").arg(bytes.size())
+            : QStringLiteral("the magic text is missing");
+        return Failed(ReadResult::NoHeader, ReadFault{1, QStringLiteral("magic"), 0, reason});
+    }
+
+    ReadFault fault;
+    FileHeaderRecord gateHeader;
+    if (!DecodeHeader(bytes, 2, gateHeader, fault))
+        return Failed(ReadResult::BadFormat, fault);
+    if (gateHeader.isProtected != 0 && gate && !gate(gateHeader.password))
+        return Failed(ReadResult::Refused);
+
+    ReadOutcome outcome;
+    FileHeaderRecord &header = outcome.document.header;
+    if (!DecodeHeader(bytes, 3, header, fault))
+        return Failed(ReadResult::BadFormat, fault);
+    for (int i = 1; i <= CellCount; ++i)
+        if (!DecodeElement(bytes, i + 3, outcome.document.record(i), fault))
+            return Failed(ReadResult::BadFormat, fault);
+
+    // A file that holds its password in the clear gets it in digest form in memory,
+    // so a later save stores no clear password.
+    if (!header.password.isEmpty() && !IsDigestForm(header.password)) {
+        const std::optional<QString> digest = PasswordDigest(header.password);
+        if (!digest)
+            return Failed(ReadResult::BadFormat,
+                          ReadFault{3, QStringLiteral("password"), -1,
+                                    QStringLiteral("the stored password could not be turned into a digest")});
+        header.password = *digest;
+    }
+    outcome.result = ReadResult::Loaded;
+    return outcome;
+}
+
+std::optional<QByteArray> ReadFileHead(const QString &path, QString *error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    // A FIFO or a device is refused before it is opened, and opened without blocking
+    // in case it appears between the look and the open.
+    if (path.isEmpty() || ::stat(native.constData(), &info) != 0) {
+        if (error)
+            *error = path.isEmpty() ? QStringLiteral("no file name") : SystemReason(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        if (error)
+            *error = QStringLiteral("not a regular file");
+        return std::nullopt;
+    }
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (error)
+            *error = SystemReason(errno);
+        return std::nullopt;
+    }
+    QByteArray head;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    int readError = ok ? 0 : EINVAL;
+    if (ok) {
+        head.resize(FileLength);
+        qsizetype filled = 0;
+        while (filled < FileLength) {
+            const ssize_t got = ::read(fd, head.data() + filled, size_t(FileLength - filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                ok = false;
+                readError = errno;
+                break;
+            }
+            if (got == 0)
+                break;
+            filled += got;
+        }
+        head.truncate(filled);
+    }
+    ::close(fd);
+    if (!ok) {
+        if (error)
+            *error = readError == EINVAL ? QStringLiteral("not a regular file") : SystemReason(readError);
+        return std::nullopt;
+    }
+    return head;
+}
+
+ReadOutcome ReadElementFileQuietly(const QString &path, const PasswordGate &gate)
+{
+    QString error;
+    const std::optional<QByteArray> head = ReadFileHead(path, &error);
+    if (!head)
+        return Failed(ReadResult::NotOpened, ReadFault{0, {}, -1, error});
+    return DecodeElementFile(*head, gate);
+}
+
+ReadOutcome ReadElementFile(const QString &path, const QString &title, const PasswordGate &gate, Desktop &desktop)
+{
+    ReadOutcome outcome = ReadElementFileQuietly(path, gate);
+    QString text;
+    if (outcome.result == ReadResult::NoHeader)
+        text = QStringLiteral("This file does not have the FJDv1.0 header");
+    else if (outcome.result == ReadResult::BadFormat)
+        text = QStringLiteral("This file does not have the FJDv1.0 format");
+    if (!text.isEmpty())
+        desktop.messageBox(MessageRequest{text, title, MessageIcon::Exclamation, MessageButtons::Ok, 1, false});
+    return outcome;
+}
+
+}  // namespace fj

@@ -1,0 +1,97 @@
+#pragma once
+
+// The FJD file: 219 records of 219 bytes. Record 1 holds the magic text, records 2
+// and 3 two copies of the header, records 4..219 the elements 1..216. Integers are
+// little-endian; a text is a 16-bit byte count and that many code page 1252 bytes;
+// a tagged text (the magic and each symbol) is a 16-bit tag, 8 for a text, 0 for none.
+//
+// Reading never touches a caller's document: it hands back a new one, complete, or
+// nothing. Writing leaves the file on disk as it was unless the whole write succeeded.
+
+#include "element_document.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace fj {
+
+class Desktop;
+
+inline constexpr int RecordLength = 219;
+inline constexpr int RecordCount = 219;
+inline constexpr int FileLength = RecordLength * RecordCount;  // 47,961 bytes
+inline constexpr int ElementTextBytes = 185;  // room for symbol, quick info and entries
+inline constexpr int HeaderTextBytes = 211;   // room for name, date and password
+inline constexpr char FileMagic[] = "FJDv1.0-File to be read by Forjan v1.0";
+
+enum class ReadResult { Loaded, NotOpened, NoHeader, BadFormat, Refused };
+
+// Called once per read, when record 2 says the table is protected, with record 2's
+// stored password. Answers true to let the read go on, false to refuse it (and then
+// has told the user itself).
+using PasswordGate = std::function<bool(const QString &storedPassword)>;
+
+// Where and why a read stopped; empty for Loaded and Refused.
+struct ReadFault {
+    int record = 0;         // 1..219; 0 when the file did not open
+    QString field;          // "magic", "authorName", "symbol tag", "entry 3", ...
+    qsizetype offset = -1;  // byte offset in the file where the field starts
+    QString reason;         // plain words
+
+    QString describe() const;  // one line: which record, which field, at which byte
+};
+
+struct ReadOutcome {
+    ReadResult result = ReadResult::NotOpened;
+    ElementDocument document;  // meaningful for Loaded only
+    ReadFault fault;
+};
+
+// Decodes the first bytes of a file (at most FileLength are looked at). Never shows
+// anything and never gives NotOpened. A stored password that is neither empty nor in
+// digest form is replaced by its digest.
+ReadOutcome DecodeElementFile(QByteArrayView bytes, const PasswordGate &gate = {});
+
+// The first FileLength bytes of an existing regular file, or nothing (with the
+// system's reason) for a missing path, a folder, a FIFO, a device or a read error.
+// Never blocks and never reads more than FileLength bytes.
+std::optional<QByteArray> ReadFileHead(const QString &path, QString *error = nullptr);
+
+// Reads without any message: for tools.
+ReadOutcome ReadElementFileQuietly(const QString &path, const PasswordGate &gate = {});
+
+// The programs' reader: NoHeader and BadFormat show their message (exclamation icon,
+// OK, the given title) through the desktop; NotOpened and Refused show nothing.
+ReadOutcome ReadElementFile(const QString &path, const QString &title, const PasswordGate &gate,
+                            Desktop &desktop);
+
+// Why a write failed.
+struct WriteFault {
+    enum class Kind { None, TooLong, Unencodable, Io };
+    Kind kind = Kind::None;
+    int element = 0;    // 1..216; 0 for the header
+    QString field;      // TooLong: empty; Unencodable: "symbol", "quickInfo", "entry 3",
+                        // "authorName", "dateText", "password"
+    int bytesNeeded = 0;  // TooLong: text bytes the record needs
+    QChar character;      // Unencodable: the first character that cannot be stored
+    QString ioError;      // Io: the system's reason
+
+    // Plain words for the user, e.g. "The texts of element 12 need 190 bytes, 5 more
+    // than the 185 that fit."
+    QString describe() const;
+};
+
+// All 219 records, or nothing with the fault of the first element or header that
+// does not fit or cannot be encoded.
+std::optional<QByteArray> EncodeElementFile(const ElementDocument &document, WriteFault *fault = nullptr);
+
+// Encodes, then replaces the file at the path in one step. False (with the fault)
+// when a record does not fit, a character cannot be stored or the system fails; the
+// file at the path is then exactly as it was.
+bool WriteElementFile(const QString &path, const ElementDocument &document, WriteFault *fault = nullptr);
+
+}  // namespace fj

@@ -1,0 +1,183 @@
+// Encoding a document into the 219 records of an FJD file, and putting it on disk.
+
+#include "element_file.h"
+
+#include "cp1252.h"
+#include "save_file.h"
+
+#include <QtEndian>
+
+namespace fj {
+
+namespace {
+
+// Builds one record. Texts are converted first; the record is checked against its
+// length once all fields are in.
+class RecordWriter {
+public:
+    RecordWriter(int element, WriteFault *fault) : m_element(element), m_fault(fault) {}
+
+    void int16(qint16 value) { append(value); }
+    void int32(qint32 value) { append(value); }
+
+    bool text(const QString &field, const QString &value)
+    {
+        qsizetype bad = 0;
+        const std::optional<QByteArray> bytes = ToCp1252(value, &bad);
+        if (!bytes) {
+            if (m_fault)
+                *m_fault = WriteFault{WriteFault::Kind::Unencodable, m_element, field, 0, value.at(bad), {}};
+            return false;
+        }
+        m_textBytes += bytes->size();
+        int16(qint16(quint16(bytes->size())));
+        m_bytes.append(*bytes);
+        return true;
+    }
+
+    bool taggedText(const QString &field, const QString &value)
+    {
+        int16(8);
+        return text(field, value);
+    }
+
+    // The finished record, padded with zero bytes, or nothing when it overruns.
+    std::optional<QByteArray> finish()
+    {
+        // A text count is 16 bits wide: a longer text can never fit, and is caught here
+        // before its count could wrap.
+        if (m_bytes.size() > RecordLength) {
+            if (m_fault)
+                *m_fault = WriteFault{WriteFault::Kind::TooLong, m_element, {}, int(m_textBytes), {}, {}};
+            return std::nullopt;
+        }
+        m_bytes.append(RecordLength - m_bytes.size(), '\0');
+        return m_bytes;
+    }
+
+private:
+    template <typename T>
+    void append(T value)
+    {
+        char raw[sizeof(T)];
+        qToLittleEndian(value, raw);
+        m_bytes.append(raw, sizeof(T));
+    }
+
+    int m_element;
+    WriteFault *m_fault;
+    QByteArray m_bytes;
+    qsizetype m_textBytes = 0;
+};
+
+std::optional<QByteArray> EncodeHeader(const FileHeaderRecord &header, WriteFault *fault)
+{
+    RecordWriter writer(0, fault);
+    if (!writer.text(QStringLiteral("authorName"), header.authorName)
+        || !writer.text(QStringLiteral("dateText"), header.dateText))
+        return std::nullopt;
+    writer.int16(header.isProtected);
+    if (!writer.text(QStringLiteral("password"), header.password))
+        return std::nullopt;
+    return writer.finish();
+}
+
+std::optional<QByteArray> EncodeElement(int index, const ElementRecord &element, WriteFault *fault)
+{
+    RecordWriter writer(index, fault);
+    writer.int16(element.hidden);
+    if (!writer.taggedText(QStringLiteral("symbol"), element.symbol))
+        return std::nullopt;
+    writer.int32(element.foreColor);
+    writer.int32(element.backColor);
+    if (!writer.text(QStringLiteral("quickInfo"), element.quickInfo))
+        return std::nullopt;
+    writer.int16(element.noInfo);
+    for (int k = 1; k <= EntryCount; ++k)
+        if (!writer.text(QStringLiteral("entry %1").arg(k), element.entry(k)))
+            return std::nullopt;
+    return writer.finish();
+}
+
+QString FieldInWords(const QString &field)
+{
+    if (field == QLatin1String("symbol"))
+        return QStringLiteral("symbol");
+    if (field == QLatin1String("quickInfo"))
+        return QStringLiteral("quick-info line");
+    if (field == QLatin1String("authorName"))
+        return QStringLiteral("maker's name");
+    if (field == QLatin1String("dateText"))
+        return QStringLiteral("date");
+    return field;  // "entry 3", "password"
+}
+
+}  // namespace
+
+QString WriteFault::describe() const
+{
+    switch (kind) {
+    case Kind::None:
+        return QString();
+    case Kind::TooLong: {
+        const int room = element == 0 ? HeaderTextBytes : ElementTextBytes;
+        const QString what = element == 0 ? QStringLiteral("The maker's name, date and password together need")
+                                          : QStringLiteral("The texts of element %1 together need").arg(element);
+        return QStringLiteral("%1 %2 bytes, %3 more than the %4 that fit.")
+            .arg(what)
+            .arg(bytesNeeded)
+            .arg(bytesNeeded - room)
+            .arg(room);
+    }
+    case Kind::Unencodable: {
+        const QString where = element == 0 ? QStringLiteral("The %1").arg(FieldInWords(field))
+                                           : QStringLiteral("The %1 of element %2").arg(FieldInWords(field)).arg(element);
+        const QString code = QString::number(character.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        return QStringLiteral("%1 holds the character \u201C%2\u201D (U+%3), which an FJD file cannot store.")
+            .arg(where, QString(character), code);
+    }
+    case Kind::Io:
+        return ioError;
+    }
+    return QString();
+}
+
+std::optional<QByteArray> EncodeElementFile(const ElementDocument &document, WriteFault *fault)
+{
+    QByteArray file;
+    file.reserve(FileLength);
+
+    RecordWriter magic(0, fault);
+    magic.taggedText(QStringLiteral("magic"), QString::fromLatin1(FileMagic));
+    file.append(*magic.finish());
+
+    const std::optional<QByteArray> header = EncodeHeader(document.header, fault);
+    if (!header)
+        return std::nullopt;
+    file.append(*header);
+    file.append(*header);
+
+    for (int i = 1; i <= CellCount; ++i) {
+        const std::optional<QByteArray> record = EncodeElement(i, document.record(i), fault);
+        if (!record)
+            return std::nullopt;
+        file.append(*record);
+    }
+    return file;
+}
+
+bool WriteElementFile(const QString &path, const ElementDocument &document, WriteFault *fault)
+{
+    const std::optional<QByteArray> bytes = EncodeElementFile(document, fault);
+    if (!bytes)
+        return false;
+    QString error;
+    if (!SaveFileAtomically(path, *bytes, &error)) {
+        if (fault)
+            *fault = WriteFault{WriteFault::Kind::Io, 0, {}, 0, {}, QStringLiteral("%1: %2").arg(path, error)};
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fj

@@ -1,0 +1,32 @@
+#pragma once
+
+// The stored form of the protection password: empty for no password, otherwise
+// 96 lowercase hex characters, a 16-byte random salt followed by the 32-byte
+// PBKDF2-HMAC-SHA-256 of the password's code page 1252 bytes. A password is never
+// stored, printed or logged in the clear.
+
+#include <QString>
+
+#include <optional>
+
+namespace fj {
+
+inline constexpr int PasswordIterations = 600000;
+inline constexpr int PasswordSaltBytes = 16;
+inline constexpr int PasswordHashBytes = 32;
+inline constexpr int PasswordDigestLength = 2 * (PasswordSaltBytes + PasswordHashBytes);  // 96
+
+// The stored form of a password: the empty text for the empty password, else a digest
+// with a fresh salt. Nothing when the random source fails or the password holds a
+// character that code page 1252 cannot hold.
+std::optional<QString> PasswordDigest(const QString &password);
+
+// Exactly 96 characters, each 0-9 or a-f.
+bool IsDigestForm(const QString &stored);
+
+// Whether the entered text opens a table whose stored password is `stored`:
+// stored empty: only the empty entry; digest form: the digest of the entry with the
+// stored salt matches (compared in constant time); any other text: equal to the entry.
+bool CheckPassword(const QString &entered, const QString &stored);
+
+}  // namespace fj
