@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the project on Debian 12.
+#   bash build.sh run    install what is missing, build, start the viewer on the sample table
+#   bash build.sh test   install what is missing, build, run every test headless
+# Installing packages needs root: run as root, or as a user who may use sudo.
+set -euo pipefail
+cd "$(dirname "$0")"
+here=$(pwd)
+
+packages=(g++ cmake ninja-build pkg-config file dpkg-dev
+  qt6-base-dev qt6-svg-dev qt6-svg-plugins libgl-dev libssl-dev
+  libgtest-dev libbenchmark-dev
+  fonts-liberation bodr
+  xvfb xauth x11-utils imagemagick
+  clang libclang-rt-14-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "== installing: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Installing packages needs root (or sudo): ${missing[*]}" >&2; exit 1; }
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+jobs=$(nproc)
+
+build() {  # build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S "$here" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+# Runs ctest in DIR and adds its counts to the totals.
+passed=0; failed=0
+run_ctest() {
+  local dir=$1 label=$2 log
+  log=$(mktemp)
+  echo "== tests: $label"
+  set +e
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600) 2>&1 | tee "$log"
+  local status=${PIPESTATUS[0]}
+  set -e
+  local line total bad
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
+  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+  bad=$(sed -E 's/.*tests passed, ([0-9]+) tests failed.*/\1/' <<<"$line")
+  [ -n "$line" ] || { total=0; bad=1; }
+  passed=$((passed + total - bad)); failed=$((failed + bad))
+  rm -f "$log"
+  return "$status"
+}
+
+step() {  # step LABEL command...: counts a scripted check as one test
+  local label=$1; shift
+  echo "== $label"
+  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $label"; fi
+}
+
+case "${1:-}" in
+run)
+  install_missing
+  build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFJ_TESTS=OFF -DFJ_BENCH=OFF
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec build/viewer/lumeta
+  fi
+  echo "No display here: showing the viewer on a virtual display instead."
+  bash tools/screenshot_viewer.sh build/viewer/lumeta
+  ;;
+test)
+  install_missing
+  status=0
+  build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  run_ctest build "release build" || status=1
+  build build-asan -DCMAKE_BUILD_TYPE=Debug -DFJ_SANITIZE=ON -DFJ_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    run_ctest build-asan "AddressSanitizer + UndefinedBehaviorSanitizer build" || status=1
+  if [ -f tests/fuzz/run_fuzz.sh ]; then
+    step "fuzzing the reader for 60 s" bash tests/fuzz/run_fuzz.sh build-fuzz 60 || true
+  fi
+  if [ -f tools/check_install.sh ]; then
+    step "Debian package: build, install into a scratch root, run" bash tools/check_install.sh build || true
+  fi
+  [ "$failed" -eq 0 ] || status=1
+  echo
+  echo "summary: $passed passed, $failed failed"
+  exit "$status"
+  ;;
+*)
+  sed -n '2,5p' "$0" | sed 's/^# \{0,1\}//'
+  exit 2
+  ;;
+esac
