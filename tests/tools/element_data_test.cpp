@@ -1,0 +1,111 @@
+// Reading the element data set, and the helpers that turn its facts into short texts.
+
+#include "element_data.h"
+#include "element_file.h"
+#include "element_texts.h"
+#include "sample_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace fj {
+namespace {
+
+QString Write(const QTemporaryDir &folder, const char *name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(QString::fromUtf8(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+const QString Isotopes = QStringLiteral(FJ_BODR_DIR "/isotopes.xml");
+
+TEST(ElementData, ReadingFailsWithAMessageThatNamesFileAndPlace)
+{
+    struct Case {
+        const char *name;
+        QByteArray elements;  // empty: no such file
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"no file", {}, "missing.xml"},
+        {"not well-formed", "<list>\n<atom id=\"H\">\n</list>", "line 3"},
+        {"an element missing", "<list><atom id=\"H\"><label dictRef=\"bo:symbol\" value=\"H\"/></atom></list>",
+         "element 1 is missing"},
+    };
+    QTemporaryDir folder;
+    for (const Case &c : cases) {
+        const QString path = c.elements.isEmpty() ? folder.filePath(QStringLiteral("missing.xml"))
+                                                  : Write(folder, "elements.xml", c.elements);
+        QString error;
+        EXPECT_FALSE(ReadElementData(path, Isotopes, &error)) << c.name;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.expected))) << c.name << ": " << error.toStdString();
+    }
+}
+
+TEST(ElementData, ReadsTheFactsOfTheRealDataSet)
+{
+    QString error;
+    const std::optional<ElementTable> table =
+        ReadElementData(QStringLiteral(FJ_BODR_DIR "/elements.xml"), Isotopes, &error);
+    ASSERT_TRUE(table) << error.toStdString();
+    ASSERT_EQ(table->size(), 118u);
+    const ElementFacts &iron = (*table)[25];
+    EXPECT_EQ(iron.number, 26);
+    EXPECT_EQ(iron.symbol, QStringLiteral("Fe"));
+    EXPECT_EQ(iron.configuration, QStringLiteral("Ar 3d6 4s2"));
+    EXPECT_TRUE(iron.ancient);
+    int natural = 0;
+    for (const IsotopeFacts &isotope : iron.isotopes)
+        natural += isotope.abundance.has_value();
+    EXPECT_EQ(natural, 4);
+    // Half-lives given in years are turned into seconds like the rest.
+    const ElementFacts &uranium = (*table)[91];
+    for (const IsotopeFacts &isotope : uranium.isotopes)
+        if (isotope.massNumber == 238) {
+            EXPECT_NEAR(*isotope.halfLifeSeconds / (365.25 * 86400), 4.468e9, 1e6);
+        }
+}
+
+TEST(ElementTexts, ShellsAreCountedOnlyWhenTheElectronsAddUp)
+{
+    EXPECT_EQ(ShellsAndOrbitals(QStringLiteral("Ar 3d6 4s2"), 26), QStringLiteral("2-8-14-2 / [Ar] 3d6 4s2"));
+    EXPECT_EQ(ShellsAndOrbitals(QStringLiteral("1s1"), 1), QStringLiteral("1 / 1s1"));
+    EXPECT_EQ(ShellsAndOrbitals(QStringLiteral("Kr 4d4"), 41), QStringLiteral("[Kr] 4d4"));  // 5s1 missing
+    EXPECT_EQ(ShellsAndOrbitals(QString(), 110), QStringLiteral("unknown"));
+}
+
+TEST(ElementTexts, ShorteningKeepsWholeWordsAndStorableCharacters)
+{
+    const QString origin = QStringLiteral("Named after the Greek god of the sea");
+    EXPECT_EQ(CutAtWord(origin, 100), origin);
+    EXPECT_EQ(CutAtWord(origin, 20), QStringLiteral("Named after the\u2026"));
+    EXPECT_EQ(CutAtWord(QStringLiteral("Unbreakable"), 5), QStringLiteral("Unbr\u2026"));
+    EXPECT_EQ(Storable(QStringLiteral("Gda\u0144sk \u0141\u00F3d\u017A \u03A9")),
+              QStringLiteral("Gdansk ?\u00F3dz ?"));  // z with dot is not in the code page; o acute is
+    EXPECT_EQ(HalfLifeText(21.8 * 60), QStringLiteral("21.8 min"));
+    EXPECT_EQ(HalfLifeText(4.468e9 * 365.25 * 86400), QStringLiteral("4.47 billion y"));
+    EXPECT_EQ(HalfLifeText(6.9e-4), QStringLiteral("690 \u00B5s"));
+}
+
+TEST(ElementTexts, AnElementThatCannotFitIsRefusedByName)
+{
+    ElementFacts facts;
+    facts.number = 26;
+    facts.symbol = QStringLiteral("Fe");
+    facts.name = QString(120, u'x');
+    facts.mass = QStringLiteral("55.845");
+    EXPECT_TRUE(ComposeElementTexts(facts, Family::TransitionMetal, ElementTextBytes) == std::nullopt);
+    ElementTable table(118, facts);
+    QString error;
+    EXPECT_FALSE(BuildSampleTable(table, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("element 26 (Fe)"))) << error.toStdString();
+}
+
+}  // namespace
+}  // namespace fj

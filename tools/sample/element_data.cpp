@@ -1,0 +1,178 @@
+#include "element_data.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <map>
+
+namespace fj {
+
+namespace {
+
+QString Located(const QString &path, const QXmlStreamReader &xml, const QString &what)
+{
+    return QStringLiteral("%1, line %2: %3").arg(path).arg(xml.lineNumber()).arg(what);
+}
+
+bool OpenXml(QFile &file, QString *error)
+{
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
+    return false;
+}
+
+// An array's items: split at its delimiter when it names one, else one item.
+QStringList ArrayItems(const QString &delimiter, const QString &text)
+{
+    QStringList items = delimiter.isEmpty() ? QStringList{text} : text.split(delimiter);
+    for (QString &item : items)
+        item = item.trimmed();
+    items.removeAll(QString());
+    return items;
+}
+
+// One child of <atom>: <scalar>, <label> or <array>, told apart by its dictRef.
+void ReadAtomField(QXmlStreamReader &xml, ElementFacts &facts)
+{
+    const QXmlStreamAttributes attributes = xml.attributes();
+    const QStringView ref = attributes.value(QLatin1StringView("dictRef"));
+    if (xml.name() == u"label") {
+        if (ref == u"bo:symbol")
+            facts.symbol = attributes.value(QLatin1StringView("value")).toString();
+        else if (ref == u"bo:name")
+            facts.name = attributes.value(QLatin1StringView("value")).toString();
+        xml.skipCurrentElement();
+        return;
+    }
+    const QString delimiter = attributes.value(QLatin1StringView("delimiter")).toString();
+    const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+    if (ref == u"bo:atomicNumber")
+        facts.number = text.toInt();
+    else if (ref == u"bo:mass")
+        facts.mass = text;
+    else if (ref == u"bo:meltingpoint")
+        facts.meltKelvin = text;
+    else if (ref == u"bo:boilingpoint")
+        facts.boilKelvin = text;
+    else if (ref == u"bo:electronicConfiguration")
+        facts.configuration = text;
+    else if (ref == u"bo:discoverers")
+        facts.discoverers = ArrayItems(delimiter, text);
+    else if (ref == u"bo:discoveryDate")
+        facts.discoveryYear = text.toInt();
+    else if (ref == u"bo:discoveryCountry")
+        facts.ancient = ArrayItems(delimiter, text).contains(QStringLiteral("ancient"));
+    else if (ref == u"bo:nameOrigin")
+        facts.nameOrigin = text.simplified();
+}
+
+ElementFacts ReadAtom(QXmlStreamReader &xml)
+{
+    ElementFacts facts;
+    while (xml.readNextStartElement())
+        ReadAtomField(xml, facts);
+    return facts;
+}
+
+// Half-lives come in seconds or in years; any other unit is not understood (0).
+double SecondsPer(const QString &units)
+{
+    if (units == u"siUnits:s")
+        return 1;
+    if (units == u"units:y")
+        return 365.25 * 86400;
+    return 0;
+}
+
+IsotopeFacts ReadIsotope(QXmlStreamReader &xml, int *atomicNumber)
+{
+    IsotopeFacts isotope;
+    isotope.massNumber = xml.attributes().value(QLatin1StringView("number")).toInt();
+    while (xml.readNextStartElement()) {
+        const QString ref = xml.attributes().value(QLatin1StringView("dictRef")).toString();
+        const QString units = xml.attributes().value(QLatin1StringView("units")).toString();
+        const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (ref == u"bo:atomicNumber")
+            *atomicNumber = text.toInt();
+        else if (ref == u"bo:relativeAbundance" && ok && value > 0)
+            isotope.abundance = value;
+        else if (ref == u"bo:halfLife" && ok && value > 0 && SecondsPer(units) > 0)
+            isotope.halfLifeSeconds = value * SecondsPer(units);
+    }
+    return isotope;
+}
+
+bool ReadElements(const QString &path, std::map<int, ElementFacts> &elements, QString *error)
+{
+    QFile file(path);
+    if (!OpenXml(file, error))
+        return false;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"atom")
+            continue;
+        ElementFacts facts = ReadAtom(xml);
+        if (facts.number >= 1 && facts.number <= ElementCountKnown)
+            elements[facts.number] = std::move(facts);
+    }
+    if (xml.hasError()) {
+        if (error)
+            *error = Located(path, xml, xml.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ReadIsotopes(const QString &path, std::map<int, ElementFacts> &elements, QString *error)
+{
+    QFile file(path);
+    if (!OpenXml(file, error))
+        return false;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"isotope")
+            continue;
+        int atomicNumber = 0;
+        const IsotopeFacts isotope = ReadIsotope(xml, &atomicNumber);
+        const auto element = elements.find(atomicNumber);
+        if (element != elements.end() && isotope.massNumber > 0)
+            element->second.isotopes.push_back(isotope);
+    }
+    if (xml.hasError()) {
+        if (error)
+            *error = Located(path, xml, xml.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<ElementTable> ReadElementData(const QString &elementsPath, const QString &isotopesPath,
+                                            QString *error)
+{
+    std::map<int, ElementFacts> elements;
+    if (!ReadElements(elementsPath, elements, error) || !ReadIsotopes(isotopesPath, elements, error))
+        return std::nullopt;
+    ElementTable table;
+    for (int n = 1; n <= ElementCountKnown; ++n) {
+        const auto element = elements.find(n);
+        if (element == elements.end() || element->second.symbol.isEmpty() || element->second.name.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("%1: element %2 is missing or has no symbol or name").arg(elementsPath).arg(n);
+            return std::nullopt;
+        }
+        auto &isotopes = element->second.isotopes;
+        std::sort(isotopes.begin(), isotopes.end(),
+                  [](const IsotopeFacts &a, const IsotopeFacts &b) { return a.massNumber < b.massNumber; });
+        table.push_back(std::move(element->second));
+    }
+    return table;
+}
+
+}  // namespace fj

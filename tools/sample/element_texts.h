@@ -1,0 +1,45 @@
+#pragma once
+
+// The texts of one element's record in the sample table: symbol, quick info and the
+// eight entries, composed from the data set and shortened (lists cut, sentences cut
+// at a word with an ellipsis) so that together they fit the record's text room.
+// Every entry is non-empty, so the editor never fills one with its placeholder.
+// Every character is one that code page 1252 holds.
+
+#include "element_data.h"
+#include "periodic_layout.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace fj {
+
+struct ElementTexts {
+    QString symbol;
+    QString quickInfo;
+    std::array<QString, 8> entries;
+
+    int bytes() const;  // code page 1252 bytes of all ten texts
+};
+
+// Nothing when even the shortest form exceeds `room` bytes.
+std::optional<ElementTexts> ComposeElementTexts(const ElementFacts &facts, Family family, int room);
+
+// The text with each character that code page 1252 cannot hold replaced: by its
+// letter without accents when it has one there, else by '?'.
+QString Storable(const QString &text);
+
+// "2-8-14-2 / [Ar] 3d6 4s2"; the configuration alone when its electrons do not add
+// up to the atomic number; "unknown" when there is none.
+QString ShellsAndOrbitals(const QString &configuration, int atomicNumber);
+
+// Half-life in words: "12.3 y", "4.21 million y", "0.69 ms".
+QString HalfLifeText(double seconds);
+
+// The text cut at a word boundary with an ellipsis so that it has at most `room`
+// bytes (room >= 1); the text itself when it fits.
+QString CutAtWord(const QString &text, int room);
+
+}  // namespace fj
