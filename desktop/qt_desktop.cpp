@@ -1,0 +1,157 @@
+#include "qt_desktop.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+
+namespace fj {
+
+namespace {
+
+// The window a dialog belongs to: the active one, if the program has one.
+QWidget *DialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+QList<QMessageBox::StandardButton> ButtonsOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return {QMessageBox::Ok};
+    case MessageButtons::YesNo:
+        return {QMessageBox::Yes, QMessageBox::No};
+    case MessageButtons::YesNoCancel:
+        return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok};
+}
+
+int AnswerOf(int clicked, MessageButtons buttons)
+{
+    switch (clicked) {
+    case QMessageBox::Ok:
+        return AnswerOk;
+    case QMessageBox::Yes:
+        return AnswerYes;
+    case QMessageBox::No:
+        return AnswerNo;
+    case QMessageBox::Cancel:
+        return AnswerCancel;
+    default:
+        // Closed without a button: the answer that changes least.
+        return buttons == MessageButtons::Ok ? AnswerOk : buttons == MessageButtons::YesNo ? AnswerNo : AnswerCancel;
+    }
+}
+
+// Message texts use CR LF line breaks; a label wants plain LF.
+QString DisplayText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+}  // namespace
+
+QString QtFileFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        QString pattern = parts[i + 1];
+        pattern.replace(u';', u' ');
+        if (pattern == QStringLiteral("*.*")) {
+            description.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+            pattern = QStringLiteral("*");
+        }
+        // Qt reads the patterns from the parentheses of the description.
+        if (!description.contains(u'(' + pattern + u')'))
+            description += QStringLiteral(" (") + pattern + u')';
+        entries.append(description);
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+int QtDesktop::messageBox(const MessageRequest &request)
+{
+    QMessageBox box(DialogParent());
+    box.setWindowTitle(request.title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(DisplayText(request.text));
+    box.setIcon(request.icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+    const QList<QMessageBox::StandardButton> buttons = ButtonsOf(request.buttons);
+    for (const QMessageBox::StandardButton button : buttons)
+        box.addButton(button);
+    const int defaultIndex = request.defaultButton - 1;
+    if (defaultIndex >= 0 && defaultIndex < buttons.size())
+        box.setDefaultButton(buttons[defaultIndex]);
+    if (request.systemModal) {
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    return AnswerOf(box.exec(), request.buttons);
+}
+
+QString QtDesktop::inputBox(const InputRequest &request)
+{
+    QInputDialog dialog(DialogParent());
+    dialog.setWindowTitle(request.title);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(request.prompt);
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    dialog.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setTextValue(request.initialText);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+std::optional<QString> QtDesktop::fileDialog(const FileDialogRequest &request)
+{
+    QFileDialog dialog(DialogParent());
+    dialog.setNameFilter(QtFileFilter(request.filter));
+    if (request.kind == FileDialogKind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The callers ask their own question before replacing a file.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+QSize QtDesktop::screenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    // Without any screen there is nothing to warn about.
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+bool QtDesktop::startProgram(const QString &program, const QStringList &arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+void QtDesktop::endProgram()
+{
+    m_ended = true;
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace fj

@@ -1,0 +1,32 @@
+#pragma once
+
+// The real desktop: Qt's message box, input dialog and file dialogs, the primary
+// screen, detached processes and the application's event loop.
+
+#include "desktop.h"
+
+namespace fj {
+
+class QtDesktop : public Desktop {
+public:
+    int messageBox(const MessageRequest &request) override;
+    QString inputBox(const InputRequest &request) override;
+    std::optional<QString> fileDialog(const FileDialogRequest &request) override;
+    QSize screenSize() override;
+    bool startProgram(const QString &program, const QStringList &arguments) override;
+
+    // Closes every window and asks the event loop to end. A program that has not yet
+    // entered its event loop must look at ended() and not enter it: exit() before
+    // exec() has no effect.
+    void endProgram() override;
+    bool ended() const { return m_ended; }
+
+private:
+    bool m_ended = false;
+};
+
+// "Desc|pattern|Desc|pattern" as Qt's "Desc (pattern);;Desc (pattern)". The catch-all
+// pattern *.* becomes *, so that files without an extension are listed too.
+QString QtFileFilter(const QString &filter);
+
+}  // namespace fj

@@ -1,0 +1,77 @@
+#include "cell_label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace fj {
+
+CellLabel::CellLabel(int index, QWidget *parent)
+    : QLabel(parent), m_index(index)
+{
+    setObjectName(QStringLiteral("Elements(%1)").arg(index));
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    // Mouse moves without a button pressed must arrive too: the viewer follows them.
+    setMouseTracking(true);
+}
+
+void CellLabel::setColors(const QColor &back, const QColor &fore)
+{
+    if (back == m_back && fore == m_fore)
+        return;
+    m_back = back;
+    m_fore = fore;
+    update();
+}
+
+void CellLabel::paintEvent(QPaintEvent *)
+{
+    // Painted by hand rather than through style sheets or palettes: 216 cells with a
+    // colour each stay cheap, and the look does not depend on the desktop's style.
+    QPainter painter(this);
+    const QRect box = rect();
+    painter.fillRect(box, m_back);
+    painter.setPen(m_fore);
+    painter.setFont(font());
+    painter.drawText(box.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine, text());
+    painter.setPen(Qt::black);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+void CellLabel::reportHover()
+{
+    // A disabled widget still gets enter events; only a cell the user can use reports.
+    if (isVisible() && isEnabled())
+        emit hovered(m_index);
+}
+
+void CellLabel::enterEvent(QEnterEvent *event)
+{
+    QLabel::enterEvent(event);
+    reportHover();
+}
+
+void CellLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    QLabel::mouseMoveEvent(event);
+    reportHover();
+}
+
+void CellLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    QLabel::mousePressEvent(event);
+}
+
+void CellLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasPressed = m_pressed && event->button() == Qt::LeftButton;
+    if (event->button() == Qt::LeftButton)
+        m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (wasPressed && rect().contains(event->position().toPoint()) && isEnabled())
+        emit clicked(m_index);
+}
+
+}  // namespace fj

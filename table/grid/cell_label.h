@@ -1,0 +1,45 @@
+#pragma once
+
+// One cell of the table window, Elements(i): a label that paints its own back and
+// fore colour inside a single one-pixel border, shows its caption as plain text,
+// and reports the pointer as semantic signals carrying its index.
+
+#include <QColor>
+#include <QLabel>
+
+namespace fj {
+
+class CellLabel : public QLabel {
+    Q_OBJECT
+public:
+    CellLabel(int index, QWidget *parent);
+
+    int index() const { return m_index; }
+
+    void setColors(const QColor &back, const QColor &fore);
+    QColor backColor() const { return m_back; }
+    QColor foreColor() const { return m_fore; }
+
+signals:
+    // The pointer entered or moved over the cell while it is visible and enabled.
+    void hovered(int index);
+    // The left button was pressed and released over the cell.
+    void clicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void reportHover();
+
+    int m_index;
+    QColor m_back;
+    QColor m_fore;
+    bool m_pressed = false;
+};
+
+}  // namespace fj

@@ -1,0 +1,18 @@
+#pragma once
+
+// The snowflake that every window of both programs carries as its icon, and that the
+// viewer's About window shows. Drawn from an SVG resource built into the grid library,
+// so it needs no image plugin at run time.
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace fj {
+
+// The icon at the usual window and task-bar sizes. Needs a QGuiApplication.
+QIcon ProgramIcon();
+
+// The snowflake drawn at side x side device-independent pixels.
+QPixmap ProgramPixmap(int side);
+
+}  // namespace fj

@@ -1,0 +1,82 @@
+#include "screen_check.h"
+
+#include "desktop.h"
+#include "table_window.h"
+
+#include <QStandardPaths>
+
+#include <array>
+
+namespace fj {
+
+namespace {
+
+struct SettingsProgram {
+    const char16_t *name;
+    const char16_t *argument;  // nullptr: none
+};
+
+// Display settings of the common Linux desktops, most common first.
+constexpr std::array<SettingsProgram, 8> DisplaySettingsPrograms{{
+    {u"gnome-control-center", u"display"},
+    {u"systemsettings", u"kcm_kscreen"},
+    {u"xfce4-display-settings", nullptr},
+    {u"cinnamon-settings", u"display"},
+    {u"mate-display-properties", nullptr},
+    {u"lxqt-config-monitor", nullptr},
+    {u"lxrandr", nullptr},
+    {u"arandr", nullptr},
+}};
+
+}  // namespace
+
+QString ScreenSizeWarning(QSize screen)
+{
+    return QStringLiteral("This program is designed to be viewed at a resolution of 1024x768 or higher. "
+                          "The current resolution of ")
+           + QString::number(screen.width()) + u'x' + QString::number(screen.height())
+           + QStringLiteral(" might not yield the most optimal results.\r\n\r\n"
+                            "Continue?  Choosing No will launch Control Panel.");
+}
+
+std::optional<ProgramCall> FindDisplaySettings(const QStringList &folders)
+{
+    for (const SettingsProgram &candidate : DisplaySettingsPrograms) {
+        const QString path = QStandardPaths::findExecutable(QString::fromUtf16(candidate.name), folders);
+        if (path.isEmpty())
+            continue;
+        ProgramCall call{path, {}};
+        if (candidate.argument)
+            call.arguments.append(QString::fromUtf16(candidate.argument));
+        return call;
+    }
+    return std::nullopt;
+}
+
+bool CheckScreenSize(Desktop &desktop, const QString &title)
+{
+    const QSize screen = desktop.screenSize();
+    if (screen.width() >= MinimumScreenWidth && screen.height() >= MinimumScreenHeight)
+        return true;
+
+    MessageRequest request;
+    request.text = ScreenSizeWarning(screen);
+    request.title = title;
+    request.icon = MessageIcon::Exclamation;
+    request.buttons = MessageButtons::YesNoCancel;
+    request.defaultButton = 2;  // No
+    request.systemModal = true;
+    const int answer = desktop.messageBox(request);
+    if (answer == AnswerYes)
+        return true;
+    if (answer == AnswerNo) {
+        // Whether the settings start or not, the program ends; nothing is reported.
+        if (const std::optional<ProgramCall> settings = FindDisplaySettings())
+            desktop.startProgram(settings->program, settings->arguments);
+    }
+    // No, Cancel, and a box closed in any other way end the program.
+    desktop.endProgram();
+    return false;
+}
+
+}  // namespace fj

@@ -1,0 +1,131 @@
+#include "description_window.h"
+
+#include "cell_layout.h"
+#include "table_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace fj {
+
+namespace {
+
+constexpr int EntryLeft = 2040;
+constexpr int EntryWidth = 4335;
+constexpr int FirstTop = 120;
+constexpr int LinePitch = 360;
+
+QString IndexedName(const char *name, int k)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1StringView(name)).arg(k);
+}
+
+// Entries hold CR LF line breaks; the text box wants LF.
+QString DisplayLines(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+// A box that shows text and nothing else: no focus, no caret, no selection.
+void MakeDisplayOnly(QWidget *box)
+{
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+}  // namespace
+
+DescriptionWindow::DescriptionWindow(QWidget *tableWindow)
+    : QWidget(tableWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmDescription"));
+    setWindowTitle(QStringLiteral("Forjan - Element Properties"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Showing it while the pointer moves over the table must not take the focus away.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setGeometry(TwipsRect(4275, 6450, 6585, 4125));
+    setFixedSize(size());
+    setFont(WindowFont());
+
+    for (int k = 1; k <= EntryCount; ++k) {
+        const int top = FirstTop + (k - 1) * LinePitch;
+        auto *topic = new QLabel(this);
+        topic->setObjectName(IndexedName("lblDataTopic", k));
+        topic->setTextFormat(Qt::PlainText);
+        topic->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        topic->setGeometry(TwipsRect(-120, top, 2055, 255));
+        topic->setText(EntryTopic(k) + QStringLiteral(" :"));
+        m_topics[k - 1] = topic;
+        if (k == EntryCount)
+            break;
+        auto *line = new QLineEdit(this);
+        line->setObjectName(IndexedName("txtElementEntry", k));
+        line->setReadOnly(true);
+        // Nothing to select or copy: the box only shows.
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        MakeDisplayOnly(line);
+        line->setGeometry(TwipsRect(EntryLeft, top, EntryWidth, 315));
+        m_lines[k - 1] = line;
+    }
+
+    m_comments = new QPlainTextEdit(this);
+    m_comments->setObjectName(IndexedName("txtElementEntry", EntryCount));
+    m_comments->setReadOnly(true);
+    m_comments->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MakeDisplayOnly(m_comments);
+    m_comments->setGeometry(TwipsRect(EntryLeft, 2640, EntryWidth, 1095));
+
+    m_byLine = new QLabel(this);
+    m_byLine->setObjectName(QStringLiteral("lblByLine"));
+    m_byLine->setTextFormat(Qt::PlainText);
+    m_byLine->setGeometry(TwipsRect(120, 3840, 5175, 255));
+}
+
+void DescriptionWindow::showRecord(const ElementRecord &record, const FileHeaderRecord &header)
+{
+    for (int k = 1; k < EntryCount; ++k) {
+        QLineEdit *line = m_lines[k - 1];
+        const QString text = u' ' + record.entry(k);
+        if (line->text() != text) {
+            line->setText(text);
+            // Show the beginning of a text longer than the box.
+            line->setCursorPosition(0);
+        }
+    }
+    const QString comments = u' ' + DisplayLines(record.entry(EntryCount));
+    if (m_comments->toPlainText() != comments)
+        m_comments->setPlainText(comments);
+    m_byLine->setText(QStringLiteral("Made by ") + header.authorName + QStringLiteral(" on ") + header.dateText);
+}
+
+QString DescriptionWindow::entryText(int k) const
+{
+    return k < EntryCount ? m_lines[k - 1]->text() : m_comments->toPlainText();
+}
+
+QWidget *DescriptionWindow::entryBox(int k) const
+{
+    return k < EntryCount ? static_cast<QWidget *>(m_lines[k - 1]) : m_comments;
+}
+
+bool DescriptionWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        emit activated();
+    return handled;
+}
+
+void DescriptionWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+}  // namespace fj

@@ -1,0 +1,186 @@
+#include "viewer_app.h"
+
+#include "about_window.h"
+#include "description_window.h"
+#include "desktop.h"
+#include "element_file.h"
+#include "system_services.h"
+#include "table_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace fj {
+
+namespace {
+
+const QString DefaultFileName = QStringLiteral("DEFAULT.FJD");
+
+}  // namespace
+
+QString ViewerTitle()
+{
+    return QStringLiteral("Lumora v1.0");
+}
+
+ViewerApp::ViewerApp(Desktop &desktop, QString programFolder, QString commandLine)
+    : m_desktop(desktop), m_programFolder(std::move(programFolder)), m_commandLine(std::move(commandLine))
+{
+}
+
+ViewerApp::~ViewerApp() = default;
+
+bool ViewerApp::start()
+{
+    if (!CheckScreenSize(m_desktop, ViewerTitle())) {
+        m_ended = true;
+        return false;
+    }
+    createTable();
+    ResetDocument(m_document);
+    RefreshCells(*m_table, m_document);
+    ShowElement(1);
+
+    // The file dialog starts here too; relative paths are resolved against it below.
+    SetCurrentFolder(m_programFolder);
+    chooseFile();
+
+    description().show();
+    m_table->show();
+    m_table->raise();
+    m_table->activateWindow();
+    return true;
+}
+
+void ViewerApp::createTable()
+{
+    m_table = std::make_unique<TableWindow>(TableVariant::Viewer);
+    m_table->installEventFilter(this);
+    connect(m_table.get(), &TableWindow::cellHovered, this, &ViewerApp::CellMouseMove);
+    buildMenu();
+}
+
+void ViewerApp::buildMenu()
+{
+    QMenuBar *bar = m_table->menuBar();
+    QMenu *controls = bar->addMenu(QStringLiteral("&Controls"));
+    controls->setObjectName(QStringLiteral("mnuControls"));
+    controls->menuAction()->setObjectName(QStringLiteral("mnuControls"));
+
+    QAction *open = controls->addAction(QStringLiteral("&Open..."));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction *separator = controls->addSeparator();
+    QAction *exit = controls->addAction(QStringLiteral("&Exit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QAction *const items[] = {open, separator, exit};
+    for (int index = 1; index <= 3; ++index) {
+        QAction *item = items[index - 1];
+        item->setObjectName(QStringLiteral("mnuControlsItems(%1)").arg(index));
+        connect(item, &QAction::triggered, this, [this, index] { MenuItemClicked(index); });
+    }
+
+    QAction *about = bar->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, &ViewerApp::ShowAbout);
+}
+
+void ViewerApp::MenuItemClicked(int index)
+{
+    if (index == 1)
+        OpenFromDialog();
+    else if (index == 3)
+        Exit();
+}
+
+QString ViewerApp::inProgramFolder(const QString &path) const
+{
+    // An absolute path comes back unchanged; nothing is trimmed or split.
+    return QDir(m_programFolder).filePath(path);
+}
+
+void ViewerApp::showMessage(const QString &text)
+{
+    MessageRequest request;
+    request.text = text;
+    request.title = ViewerTitle();
+    request.icon = MessageIcon::Exclamation;
+    request.buttons = MessageButtons::Ok;
+    m_desktop.messageBox(request);
+}
+
+void ViewerApp::chooseFile()
+{
+    if (m_commandLine.isEmpty()) {
+        defaultStep();
+        return;
+    }
+    const QString path = inProgramFolder(m_commandLine);
+    if (FileExists(path)) {
+        if (LoadForViewing(path))
+            defaultStep();
+        return;
+    }
+    showMessage(QStringLiteral("The file ") + m_commandLine.toUpper() + QStringLiteral(" was not found!"));
+    defaultStep();
+}
+
+void ViewerApp::defaultStep()
+{
+    const QString path = inProgramFolder(DefaultFileName);
+    if (FileExists(path))
+        LoadForViewing(path);  // a bad default file leaves only the reader's message
+    else
+        showMessage(QStringLiteral("Default Lumora file DEFAULT.FJD not found!"));
+}
+
+bool ViewerApp::LoadForViewing(const QString &path)
+{
+    ReadOutcome outcome = ReadElementFile(path, ViewerTitle(), PasswordGate{}, m_desktop);
+    if (outcome.result != ReadResult::Loaded)
+        return true;
+    m_document = std::move(outcome.document);
+    RefreshCells(*m_table, m_document);
+    description().hide();
+    m_table->quickInfoLabel()->clear();
+    ShowElement(1);
+    return false;
+}
+
+void ViewerApp::OpenFromDialog()
+{
+    const std::optional<QString> path = m_desktop.fileDialog({FileDialogKind::Open, FjdFileFilter(), QString()});
+    if (path)
+        LoadForViewing(*path);
+}
+
+void ViewerApp::Exit()
+{
+    if (m_exiting)
+        return;
+    m_exiting = true;
+    if (m_about)
+        m_about->close();
+    if (m_description)
+        m_description->close();
+    if (m_table)
+        m_table->close();
+    m_ended = true;
+    m_desktop.endProgram();
+}
+
+bool ViewerApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_table && watched == m_table.get()) {
+        if (event->type() == QEvent::WindowActivate && m_aboutShown == FlagYes && m_about)
+            giveFocusTo(m_about);
+        else if (event->type() == QEvent::Close && !m_exiting)
+            Exit();  // closing the table window ends the viewer, asking nothing
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace fj

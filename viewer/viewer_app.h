@@ -1,0 +1,99 @@
+#pragma once
+
+// The viewer program, Lumora: one document, the browsing state and the three windows
+// (the table, the description and the About window), driven through a Desktop. It
+// chooses and loads the file to show, answers the menu, follows the pointer over the
+// cells and keeps the About window modal in effect. Nothing here is global: a test
+// may build as many viewers as it likes.
+
+#include "element_document.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+namespace fj {
+
+class AboutWindow;
+class DescriptionWindow;
+class Desktop;
+class TableWindow;
+
+// The title of every message of the viewer.
+QString ViewerTitle();
+
+class ViewerApp : public QObject {
+    Q_OBJECT
+public:
+    // programFolder: the folder relative paths (DEFAULT.FJD included) are looked up in.
+    // commandLine: the program's arguments joined by single blanks, one path or empty.
+    ViewerApp(Desktop &desktop, QString programFolder, QString commandLine);
+    ~ViewerApp() override;
+
+    // Start-up: the screen check, an empty table, the chosen file, then the windows
+    // come up. False when the screen check ended the program: then no window was shown.
+    bool start();
+
+    // Loads a file and brings the windows up to date. True when the load FAILED; the
+    // document and every window are then as they were.
+    bool LoadForViewing(const QString &path);
+    // Open...: a file dialog, then LoadForViewing unless the user cancelled.
+    void OpenFromDialog();
+    // The Controls menu: 1 Open..., 3 Exit, anything else nothing.
+    void MenuItemClicked(int index);
+    // The About menu item: shows the About window, creating it when needed.
+    void ShowAbout();
+    // Closes every window and ends the program, asking nothing.
+    void Exit();
+
+    // The pointer moved over cell i (a visible, enabled cell).
+    void CellMouseMove(int index);
+    void ShowQuickInfo(int index);
+    // Makes element i current and fills the description window from it.
+    void ShowElement(int index);
+
+    const ElementDocument &document() const { return m_document; }
+    int currentIndex() const { return m_currentIndex; }
+    int aboutShown() const { return m_aboutShown; }
+    int descriptionUnloaded() const { return m_descriptionUnloaded; }
+    bool ended() const { return m_ended; }
+
+    TableWindow *tableWindow() const { return m_table.get(); }      // null before start()
+    DescriptionWindow *descriptionWindow() const;  // null while closed
+    AboutWindow *aboutWindow() const;              // null while closed
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createTable();
+    void buildMenu();
+    void chooseFile();
+    void defaultStep();
+    void showMessage(const QString &text);
+    QString inProgramFolder(const QString &path) const;
+    DescriptionWindow &description();
+    void descriptionActivated();
+    void okayAbout();
+    void giveFocusTo(QWidget *window);
+
+    Desktop &m_desktop;
+    QString m_programFolder;
+    QString m_commandLine;
+    ElementDocument m_document;
+
+    // Browsing state, as 16-bit flags: -1 yes, 0 no.
+    qint16 m_currentIndex = 0;
+    qint16 m_aboutShown = 0;
+    qint16 m_descriptionUnloaded = 0;
+
+    std::unique_ptr<TableWindow> m_table;
+    QPointer<DescriptionWindow> m_description;  // a child of the table window
+    QPointer<AboutWindow> m_about;              // a child of the table window
+    bool m_exiting = false;
+    bool m_ended = false;
+};
+
+}  // namespace fj

@@ -1,0 +1,114 @@
+// Browsing: following the pointer over the cells, the description window's show and
+// hide rules, and the About window that suspends browsing while it is up.
+
+#include "viewer_app.h"
+
+#include "about_window.h"
+#include "description_window.h"
+#include "table_window.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace fj {
+
+void ViewerApp::CellMouseMove(int index)
+{
+    // The stream of moves inside one cell costs nothing after the first.
+    if (index == m_currentIndex || m_aboutShown != 0)
+        return;
+    ShowQuickInfo(index);
+    ShowElement(index);
+    giveFocusTo(m_table.get());
+}
+
+void ViewerApp::ShowQuickInfo(int index)
+{
+    m_table->quickInfoLabel()->setText(m_document.record(index).quickInfo);
+}
+
+void ViewerApp::ShowElement(int index)
+{
+    const int previous = m_currentIndex;
+    m_currentIndex = qint16(index);
+
+    // The window is shown only on a change from an element without information to one
+    // with it, or after the user closed it; between two elements with information it
+    // is only refilled, so a window that a load hid stays hidden.
+    const qint16 noInfo = m_document.record(index).noInfo;
+    const qint16 previousNoInfo = previous == 0 ? FlagNo : m_document.record(previous).noInfo;
+    const bool hide = noInfo == FlagYes;
+    const bool show = noInfo == FlagNo && (previousNoInfo != FlagNo || m_descriptionUnloaded != 0);
+
+    // Filled whatever is decided, so a hidden window is up to date when it comes back.
+    DescriptionWindow &window = description();
+    window.showRecord(m_document.record(index), m_document.header);
+    if (hide)
+        window.hide();
+    else if (show)
+        window.show();
+}
+
+DescriptionWindow *ViewerApp::descriptionWindow() const
+{
+    return m_description;
+}
+
+AboutWindow *ViewerApp::aboutWindow() const
+{
+    return m_about;
+}
+
+DescriptionWindow &ViewerApp::description()
+{
+    if (!m_description) {
+        m_description = new DescriptionWindow(m_table.get());
+        m_descriptionUnloaded = FlagNo;
+        connect(m_description, &DescriptionWindow::activated, this, &ViewerApp::descriptionActivated);
+        connect(m_description, &DescriptionWindow::closed, this, [this] { m_descriptionUnloaded = FlagYes; });
+    }
+    return *m_description;
+}
+
+void ViewerApp::descriptionActivated()
+{
+    // The description window never keeps the focus.
+    if (m_aboutShown != 0 && m_about)
+        giveFocusTo(m_about);
+    else
+        giveFocusTo(m_table.get());
+}
+
+void ViewerApp::giveFocusTo(QWidget *window)
+{
+    // Only moves the focus among the viewer's own windows: a pointer passing over the
+    // table must not take the focus from another program.
+    QWidget *active = QApplication::activeWindow();
+    if (!window || !active || active == window || !window->isVisible())
+        return;
+    window->raise();
+    window->activateWindow();
+}
+
+void ViewerApp::ShowAbout()
+{
+    if (!m_about) {
+        m_about = new AboutWindow(m_table.get());
+        connect(m_about, &AboutWindow::activated, this, [this] { m_aboutShown = FlagYes; });
+        connect(m_about, &AboutWindow::okayed, this, &ViewerApp::okayAbout);
+        connect(m_about, &AboutWindow::closed, this, [this] { m_aboutShown = FlagNo; });
+    }
+    m_aboutShown = FlagYes;
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void ViewerApp::okayAbout()
+{
+    m_aboutShown = FlagNo;
+    if (m_about)
+        m_about->hide();
+}
+
+}  // namespace fj
