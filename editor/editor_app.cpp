@@ -1,0 +1,187 @@
+#include "editor_app.h"
+
+#include "description_window.h"
+#include "properties_window.h"
+#include "table_window.h"
+#include "toolbox_window.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QLabel>
+
+namespace fj {
+
+namespace {
+
+void PaintCell(TableWindow &table, int i, const ElementRecord &record)
+{
+    table.cell(i)->setText(record.symbol);
+    table.setCellColors(i, ColorFromBgr(record.backColor), ColorFromBgr(record.foreColor));
+}
+
+}  // namespace
+
+EditorApp::EditorApp(Desktop &desktop)
+    : m_desktop(desktop),
+      m_files(m_model, desktop),
+      m_table(std::make_unique<TableWindow>(TableVariant::Editor)),
+      m_description(std::make_unique<DescriptionWindow>()),
+      m_properties(std::make_unique<PropertiesWindow>()),
+      m_toolBox(std::make_unique<ToolBoxWindow>())
+{
+    for (QWidget *window : {static_cast<QWidget *>(m_table.get()), static_cast<QWidget *>(m_description.get()),
+                            static_cast<QWidget *>(m_properties.get()), static_cast<QWidget *>(m_toolBox.get())})
+        window->installEventFilter(this);
+    connect(m_table.get(), &TableWindow::cellClicked, this, [this](int k) { edit([&] { m_model.SelectElement(k); }); });
+    connect(m_toolBox.get(), &ToolBoxWindow::taskClicked, this, &EditorApp::runTask);
+    connectProperties();
+}
+
+EditorApp::~EditorApp() = default;
+
+void EditorApp::connectProperties()
+{
+    PropertiesWindow *p = m_properties.get();
+    EditorModel &m = m_model;
+    connect(p, &PropertiesWindow::entryEdited, this, [&](int k, const QString &t) { edit([&] { m.entryEdited(k, t); }); });
+    connect(p, &PropertiesWindow::entryFocusLost, this, [&](int k) { edit([&] { m.entryFocusLost(k); }); });
+    connect(p, &PropertiesWindow::symbolEdited, this, [&](const QString &t) { edit([&] { m.symbolEdited(t); }); });
+    connect(p, &PropertiesWindow::quickInfoEdited, this, [&](const QString &t) { edit([&] { m.quickInfoEdited(t); }); });
+    connect(p, &PropertiesWindow::nameEdited, this, [&](const QString &t) { edit([&] { m.nameEdited(t); }); });
+    connect(p, &PropertiesWindow::dateEdited, this, [&](const QString &t) { edit([&] { m.dateEdited(t); }); });
+    connect(p, &PropertiesWindow::passwordEdited, this, [&](const QString &t) { edit([&] { m.passwordEdited(t); }); });
+    connect(p, &PropertiesWindow::visibleClicked, this, [&](bool on) { edit([&] { m.visibleClicked(on); }); });
+    connect(p, &PropertiesWindow::protectedClicked, this, [&](bool on) { edit([&] { m.protectedClicked(on); }); });
+    connect(p, &PropertiesWindow::standardInfoClicked, this, [&](bool on) { edit([&] { m.standardInfoClicked(on); }); });
+    connect(p, &PropertiesWindow::paletteClicked, this,
+            [&](HexBoxRole role, int i) { edit([&] { m.paletteClicked(role, i); }); });
+    connect(p, &PropertiesWindow::changeClicked, this, [&](HexBoxRole role) { edit([&] { m.changeClicked(role); }); });
+    connect(p, &PropertiesWindow::hexEdited, this, [this](HexBoxRole role, const QString &text, int caret) {
+        edit([&] { m_model.hexEdited(role, text, caret); });
+        const PropertiesState &state = m_model.properties();
+        m_properties->placeHexCaret(role,
+                                    role == HexBoxRole::Background ? state.backgroundCaret : state.foregroundCaret);
+    });
+}
+
+bool EditorApp::start()
+{
+    if (!CheckScreenSize(m_desktop, QStringLiteral("Forjan"))) {
+        m_ended = true;
+        return false;
+    }
+    edit([&] { m_model.ResetAndRedisplay(); });
+    m_description->show();
+    m_properties->show();
+    m_toolBox->show();
+    m_table->show();
+    m_table->raise();
+    m_table->activateWindow();
+    return true;
+}
+
+void EditorApp::sync()
+{
+    const WindowEffects effects = m_model.takeEffects();
+    const ElementDocument &document = m_model.document();
+    if (effects.allCells) {
+        RefreshCells(*m_table, document);
+    } else {
+        for (int i = 1; i <= CellCount; ++i)
+            if (effects.cells.test(std::size_t(i - 1)))
+                PaintCell(*m_table, i, document.record(i));
+    }
+    QLabel *quickInfo = m_table->quickInfoLabel();
+    if (quickInfo->text() != m_model.quickInfoLine())
+        quickInfo->setText(m_model.quickInfoLine());
+    m_properties->mirror(m_model.properties());
+    m_description->mirror(m_model.description());
+    if (effects.descriptionShown)
+        m_description->setVisible(*effects.descriptionShown);
+}
+
+void EditorApp::runTask(int task)
+{
+    switch (task) {
+    case TaskNewFile:
+        m_files.NewFile();
+        break;
+    case TaskOpenFile:
+        m_files.OpenFile();
+        break;
+    case TaskSaveFile:
+        m_files.SaveFile();  // a failure has told the user; nothing else follows from it
+        break;
+    case TaskSaveFileAs:
+        m_files.SaveFileAs();
+        break;
+    case TaskViewAll:
+        ShowAllWindows();
+        break;
+    case TaskExit:
+        ExitEditor();
+        return;
+    default:
+        return;
+    }
+    sync();
+}
+
+void EditorApp::ShowAllWindows()
+{
+    // Showing and raising the windows may hand the focus back to the toolbox, which
+    // would start this again.
+    if (m_showingAll || m_ended)
+        return;
+    m_showingAll = true;
+    for (QWidget *window : {static_cast<QWidget *>(m_table.get()), static_cast<QWidget *>(m_description.get()),
+                            static_cast<QWidget *>(m_properties.get()), static_cast<QWidget *>(m_toolBox.get())}) {
+        window->show();
+        window->raise();
+    }
+    m_toolBox->activateWindow();
+    m_showingAll = false;
+}
+
+bool EditorApp::ExitEditor()
+{
+    if (m_exitInProgress || m_ended)
+        return false;
+    const int answer = m_files.askSaveChanges();
+    if (answer == AnswerYes || answer == AnswerNo) {
+        m_exitInProgress = true;
+        if (answer == AnswerNo || m_files.SaveFile() == Saved) {
+            m_ended = true;
+            for (QWidget *window : {static_cast<QWidget *>(m_table.get()), static_cast<QWidget *>(m_toolBox.get()),
+                                    static_cast<QWidget *>(m_description.get()),
+                                    static_cast<QWidget *>(m_properties.get())})
+                window->hide();
+            m_desktop.endProgram();
+            return true;
+        }
+        // The user asked for the edits to be saved and they were not: ending now would
+        // lose them. The exit is abandoned; a later Exit asks again.
+        m_exitInProgress = false;
+        sync();
+    }
+    m_toolBox->show();
+    return false;
+}
+
+bool EditorApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && !m_ended) {
+        event->ignore();
+        if (watched == m_toolBox.get())
+            ExitEditor();
+        else
+            static_cast<QWidget *>(watched)->hide();
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn && watched == m_toolBox.get()
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        ShowAllWindows();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace fj

@@ -1,0 +1,88 @@
+#pragma once
+
+// The editor program: its document and selection (EditorModel), its file state
+// (FileCommands), its four windows, and the exit state. One object per run; a test
+// builds as many as it likes, each with its own Desktop.
+//
+// Windows never change the document themselves: each user event goes to the model or
+// to a file command, then every window is brought up to date from the model.
+
+#include "editor_model.h"
+#include "file_commands.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace fj {
+
+class Desktop;
+class DescriptionWindow;
+class PropertiesWindow;
+class TableWindow;
+class ToolBoxWindow;
+
+class EditorApp : public QObject {
+    Q_OBJECT
+public:
+    // Creates the four windows, hidden, in their initial states.
+    explicit EditorApp(Desktop &desktop);
+    ~EditorApp() override;
+
+    // The start-up: the screen check, a reset document with element 1 selected, then
+    // the description, properties and toolbox windows, and the table window last, in
+    // front. False when the screen check ended the program: nothing was shown.
+    bool start();
+
+    // True once the program was ended, by the screen check or by Exit.
+    bool ended() const { return m_ended; }
+    bool exitInProgress() const { return m_exitInProgress; }
+
+    const EditorModel &model() const { return m_model; }
+    const FileState &fileState() const { return m_files.state(); }
+    FileCommands &files() { return m_files; }
+
+    TableWindow &tableWindow() const { return *m_table; }
+    DescriptionWindow &descriptionWindow() const { return *m_description; }
+    PropertiesWindow &propertiesWindow() const { return *m_properties; }
+    ToolBoxWindow &toolBox() const { return *m_toolBox; }
+
+    // The toolbox's commands, cmdTasks 0..5.
+    void runTask(int task);
+    // Shows the table, description, properties and toolbox windows, in that order;
+    // the toolbox ends in front.
+    void ShowAllWindows();
+    // Asks whether to save, then ends the program. Cancel, and a save that fails or
+    // whose dialog is cancelled, keep the editor running with its document. True
+    // when the program ended.
+    bool ExitEditor();
+
+protected:
+    // Closing the table, description or properties window hides it; closing the
+    // toolbox runs Exit. A focus on the toolbox window itself shows all windows.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectProperties();
+    // Brings every window up to date with the model.
+    void sync();
+    template <typename Edit>
+    void edit(Edit &&change)
+    {
+        change();
+        sync();
+    }
+
+    Desktop &m_desktop;
+    EditorModel m_model;
+    FileCommands m_files;
+    std::unique_ptr<TableWindow> m_table;
+    std::unique_ptr<DescriptionWindow> m_description;
+    std::unique_ptr<PropertiesWindow> m_properties;
+    std::unique_ptr<ToolBoxWindow> m_toolBox;
+    bool m_exitInProgress = false;
+    bool m_ended = false;
+    bool m_showingAll = false;
+};
+
+}  // namespace fj

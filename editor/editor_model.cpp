@@ -1,0 +1,294 @@
+#include "editor_model.h"
+
+#include "colors.h"
+#include "cp1252.h"
+#include "password.h"
+
+#include <utility>
+
+namespace fj {
+
+namespace {
+
+// Sets a control's value; true when it really changed, which is when the control's
+// own change or click effect runs.
+template <typename T>
+bool Assign(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+}  // namespace
+
+EditorModel::EditorModel()
+    : m_props(InitialPropertiesState()), m_description(InitialDescriptionState())
+{
+}
+
+WindowEffects EditorModel::takeEffects()
+{
+    return std::exchange(m_effects, WindowEffects{});
+}
+
+void EditorModel::SelectElement(int k)
+{
+    m_selectedIndex = k;
+    ElementRecord &record = selected();
+    for (int i = 1; i <= EntryCount; ++i) {
+        const QString &stored = record.entry(i);
+        setEntryBox(i, stored.isEmpty() ? EntryPlaceholder(i) : stored);
+        m_description.topics[i - 1] = EntryTopic(i) + QStringLiteral(" :");
+        m_description.entries[i - 1] = m_props.entries[i - 1];
+    }
+    // Stored, not only shown: a table saved afterwards carries the two defaults.
+    FileHeaderRecord &header = m_document.header;
+    if (header.authorName.isEmpty())
+        header.authorName = QStringLiteral("Your name");
+    if (header.dateText.isEmpty())
+        header.dateText = QStringLiteral("date");
+    m_description.byLine = QStringLiteral("Made by ") + header.authorName + QStringLiteral(" on ") + header.dateText;
+    setHexBox(HexBoxRole::Background, ColorToHex(record.backColor));
+    setHexBox(HexBoxRole::Foreground, ColorToHex(record.foreColor));
+    m_props.elementId = QStringLiteral("Forjan - Element ID # ") + QString::number(k);
+    m_quickInfoLine = record.quickInfo;
+    setQuickInfoBox(record.quickInfo);
+    setSymbolBox(record.symbol);
+    // The password box is left alone: the header holds only a digest, never shown.
+    setNameBox(header.authorName);
+    setDateBox(header.dateText);
+    setStandardInfo(record.noInfo == 0);
+    setProtected(header.isProtected != 0);
+    setVisible(record.hidden != FlagYes);
+}
+
+void EditorModel::ResetAndRedisplay()
+{
+    ResetDocument(m_document);
+    m_passwordEdited = false;
+    m_effects.allCells = true;
+    SelectElement(1);
+}
+
+void EditorModel::InstallDocument(ElementDocument document)
+{
+    m_document = std::move(document);
+    m_passwordEdited = false;
+    m_effects.allCells = true;
+    SelectElement(1);
+}
+
+// The change effects of the controls. Where the toolkit would run SelectElement
+// again from inside a running SelectElement, that nested run would write the values
+// the running one writes anyway, so the helpers leave it out; the user's edits
+// below call it themselves.
+
+void EditorModel::setEntryBox(int k, const QString &text)
+{
+    if (Assign(m_props.entries[k - 1], text))
+        selected().entry(k) = text;  // never empty here: a stored text or a placeholder
+}
+
+void EditorModel::setHexBox(HexBoxRole role, const QString &text)
+{
+    const bool back = role == HexBoxRole::Background;
+    QString &hex = back ? m_props.backgroundHex : m_props.foregroundHex;
+    if (hex == text)
+        return;
+    // The toolkit leaves the caret at the end of a text the program sets.
+    hexEdited(role, text, int(text.size()));
+}
+
+void EditorModel::setQuickInfoBox(const QString &text)
+{
+    if (Assign(m_props.quickInfo, text))
+        quickInfoEdited(text);
+}
+
+void EditorModel::setSymbolBox(const QString &text)
+{
+    if (Assign(m_props.symbol, text))
+        symbolEdited(text);
+}
+
+void EditorModel::setNameBox(const QString &text)
+{
+    if (Assign(m_props.name, text))
+        m_document.header.authorName = text;
+}
+
+void EditorModel::setDateBox(const QString &text)
+{
+    if (Assign(m_props.date, text))
+        m_document.header.dateText = text;
+}
+
+void EditorModel::setStandardInfo(bool ticked)
+{
+    if (Assign(m_props.standardInfo, ticked))
+        applyStandardInfo(ticked);
+}
+
+void EditorModel::setProtected(bool ticked)
+{
+    if (Assign(m_props.isProtected, ticked))
+        applyProtected(ticked);
+}
+
+void EditorModel::setVisible(bool ticked)
+{
+    if (Assign(m_props.visible, ticked))
+        applyVisible(ticked);
+}
+
+void EditorModel::applyStandardInfo(bool ticked)
+{
+    m_props.frameEnabled = ticked;
+    m_props.entriesEnabled = ticked;
+    m_effects.descriptionShown = ticked;
+    selected().noInfo = ticked ? FlagNo : FlagYes;
+}
+
+void EditorModel::applyProtected(bool ticked)
+{
+    m_props.passwordEnabled = ticked;
+    m_document.header.isProtected = ticked ? FlagYes : FlagNo;  // the password stays as it is
+}
+
+void EditorModel::applyVisible(bool ticked)
+{
+    selected().hidden = ticked ? FlagNo : FlagYes;
+}
+
+void EditorModel::applyColor(HexBoxRole role, qint32 color)
+{
+    if (role == HexBoxRole::Background)
+        selected().backColor = color;
+    else
+        selected().foreColor = color;
+    touchSelectedCell();
+    SelectElement(m_selectedIndex);
+}
+
+// The user's edits. Each control already shows what the user made of it; the
+// handler writes it into the document and refreshes what depends on it.
+
+void EditorModel::entryEdited(int k, const QString &text)
+{
+    m_props.entries[k - 1] = text;
+    selected().entry(k) = text;
+    // An emptied box leaves the preview as it was until the box loses the focus.
+    if (!text.isEmpty())
+        SelectElement(m_selectedIndex);
+}
+
+void EditorModel::entryFocusLost(int k)
+{
+    if (m_props.entries[k - 1].isEmpty())
+        entryEdited(k, EntryPlaceholder(k));
+}
+
+void EditorModel::symbolEdited(const QString &text)
+{
+    m_props.symbol = text;
+    selected().symbol = text;
+    touchSelectedCell();
+}
+
+void EditorModel::quickInfoEdited(const QString &text)
+{
+    m_props.quickInfo = text;
+    selected().quickInfo = text;
+    m_quickInfoLine = text;
+}
+
+void EditorModel::nameEdited(const QString &text)
+{
+    m_props.name = text;
+    m_document.header.authorName = text;
+    SelectElement(m_selectedIndex);  // an empty name comes back as "Your name"
+}
+
+void EditorModel::dateEdited(const QString &text)
+{
+    m_props.date = text;
+    m_document.header.dateText = text;
+    SelectElement(m_selectedIndex);
+}
+
+void EditorModel::passwordEdited(const QString &text)
+{
+    // No digest per keystroke: commitPassword makes it once, before a save.
+    m_props.password = text;
+    m_passwordEdited = true;
+}
+
+void EditorModel::visibleClicked(bool ticked)
+{
+    m_props.visible = ticked;
+    applyVisible(ticked);
+}
+
+void EditorModel::protectedClicked(bool ticked)
+{
+    m_props.isProtected = ticked;
+    applyProtected(ticked);
+}
+
+void EditorModel::standardInfoClicked(bool ticked)
+{
+    m_props.standardInfo = ticked;
+    applyStandardInfo(ticked);
+    SelectElement(m_selectedIndex);
+}
+
+void EditorModel::hexEdited(HexBoxRole role, const QString &text, int caret)
+{
+    // A typed colour lives only in its box and swatch until its "Change" button.
+    const HexBoxText filtered = FilterHexBox(text, caret);
+    const qint32 color = HexToColor(filtered.text);
+    if (role == HexBoxRole::Background) {
+        m_props.backgroundHex = filtered.text;
+        m_props.backgroundCaret = filtered.caret;
+        m_props.backgroundSwatch = color;
+    } else {
+        m_props.foregroundHex = filtered.text;
+        m_props.foregroundCaret = filtered.caret;
+        m_props.foregroundSwatch = color;
+    }
+}
+
+void EditorModel::paletteClicked(HexBoxRole role, int index)
+{
+    applyColor(role, PaletteColors[std::size_t(index)]);
+}
+
+void EditorModel::changeClicked(HexBoxRole role)
+{
+    applyColor(role, role == HexBoxRole::Background ? m_props.backgroundSwatch : m_props.foregroundSwatch);
+}
+
+bool EditorModel::commitPassword(QString *reason)
+{
+    if (!m_passwordEdited)
+        return true;
+    const std::optional<QString> digest = PasswordDigest(m_props.password);
+    if (!digest) {
+        if (reason) {
+            // Name no character: the password is a secret even in a message.
+            *reason = ToCp1252(m_props.password)
+                          ? QStringLiteral("The password could not be protected: the system gave no secure "
+                                           "random numbers. Please try again.")
+                          : QStringLiteral("The password holds a character that an FJD file cannot store. "
+                                           "Please use Western European letters, digits and signs only.");
+        }
+        return false;
+    }
+    m_document.header.password = *digest;
+    m_passwordEdited = false;
+    return true;
+}
+
+}  // namespace fj

@@ -1,0 +1,143 @@
+#include "file_commands.h"
+
+#include "editor_model.h"
+#include "element_file.h"
+#include "password.h"
+#include "system_services.h"
+
+namespace fj {
+
+namespace {
+
+const QString Title = QStringLiteral("Forjan");
+const QString ReaderTitle = QStringLiteral("Forjan v1.0");
+
+}  // namespace
+
+FileCommands::FileCommands(EditorModel &model, Desktop &desktop) : m_model(model), m_desktop(desktop) {}
+
+int FileCommands::askSaveChanges()
+{
+    return m_desktop.messageBox({QStringLiteral("Save changes to current file?"), Title, MessageIcon::Exclamation,
+                                 MessageButtons::YesNoCancel, 1, false});
+}
+
+bool FileCommands::maybeSave()
+{
+    // The editor keeps no record of unsaved edits, so it asks every time.
+    switch (askSaveChanges()) {
+    case AnswerYes:
+        return SaveFile() == Saved;
+    case AnswerNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FileCommands::NewFile()
+{
+    if (!maybeSave())
+        return;
+    m_state.currentFileName = QStringLiteral("untitled.fjd");
+    m_state.dialogFileName = m_state.currentFileName;
+    m_state.hasFileName = false;
+    m_model.ResetAndRedisplay();
+}
+
+void FileCommands::OpenFile()
+{
+    if (!maybeSave())
+        return;
+    const std::optional<QString> path = chooseFile(FileDialogKind::Open);
+    if (!path || !LoadForEditing(*path))
+        return;
+    m_state.currentFileName = *path;
+    m_state.hasFileName = true;
+}
+
+SaveResult FileCommands::SaveFile()
+{
+    if (!m_state.hasFileName)
+        return SaveFileAs();
+    return write(m_state.currentFileName) ? Saved : NotSaved;
+}
+
+SaveResult FileCommands::SaveFileAs()
+{
+    std::optional<QString> path;
+    for (;;) {
+        path = chooseFile(FileDialogKind::Save);
+        if (!path)
+            return NotSaved;
+        // The save dialog never asks about an existing file; this question is the only one.
+        if (!FileExists(*path))
+            break;
+        const int answer = m_desktop.messageBox({QStringLiteral("Overwrite existing file?"), Title,
+                                                 MessageIcon::Exclamation, MessageButtons::YesNo, 1, false});
+        if (answer == AnswerYes)
+            break;
+    }
+    m_state.currentFileName = *path;
+    if (!write(*path))
+        return NotSaved;
+    m_state.hasFileName = true;
+    return Saved;
+}
+
+bool FileCommands::LoadForEditing(const QString &path)
+{
+    ReadOutcome outcome = ReadElementFile(
+        path, ReaderTitle, [this](const QString &stored) { return AskPassword(stored); }, m_desktop);
+    if (outcome.result != ReadResult::Loaded)
+        return false;
+    m_model.InstallDocument(std::move(outcome.document));
+    return true;
+}
+
+bool FileCommands::AskPassword(const QString &storedPassword)
+{
+    // Cancel gives the empty text, which opens a table whose password is empty.
+    const QString entry = m_desktop.inputBox(
+        {QStringLiteral("This FJD file is protected.  Please enter the password:"), Title,
+         QStringLiteral("<Password>"), true});
+    if (CheckPassword(entry, storedPassword))
+        return true;
+    m_desktop.messageBox({QStringLiteral("Forjan could not open this file because the entered password was wrong."),
+                          Title, MessageIcon::None, MessageButtons::Ok, 1, false});
+    return false;
+}
+
+std::optional<QString> FileCommands::chooseFile(FileDialogKind kind)
+{
+    std::optional<QString> path = m_desktop.fileDialog({kind, FjdFileFilter(), m_state.dialogFileName});
+    if (!path || path->isEmpty())
+        return std::nullopt;  // a cancelled dialog keeps the name it proposed
+    m_state.dialogFileName = *path;
+    return path;
+}
+
+bool FileCommands::write(const QString &path)
+{
+    QString reason;
+    if (!m_model.commitPassword(&reason)) {
+        tellNotSaved(path, reason);
+        return false;
+    }
+    WriteFault fault;
+    if (WriteElementFile(path, m_model.document(), &fault))
+        return true;
+    reason = fault.describe();
+    if (reason.isEmpty())
+        reason = QStringLiteral("The file could not be written.");
+    tellNotSaved(path, reason);
+    return false;
+}
+
+void FileCommands::tellNotSaved(const QString &path, const QString &reason)
+{
+    m_desktop.messageBox({QStringLiteral("The table was not saved to %1.\n\n%2").arg(path, reason), Title,
+                          MessageIcon::Exclamation, MessageButtons::Ok, 1, false});
+}
+
+}  // namespace fj

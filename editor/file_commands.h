@@ -1,0 +1,65 @@
+#pragma once
+
+// The editor's file commands in the textbook save flow: New File, Open File and Exit
+// first ask whether to save; every step answers whether it went through, so a Cancel
+// anywhere stops the command; Save File falls back to Save File As. Every dialog
+// goes through the Desktop, so tests script them.
+//
+// Saving never shows a success; a write that fails tells the user why, and leaves
+// the file on disk as it was. A cancelled dialog tells nothing.
+
+#include "desktop.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace fj {
+
+class EditorModel;
+
+struct FileState {
+    QString currentFileName;  // where Save File writes while hasFileName is set
+    bool hasFileName = false;
+    QString dialogFileName;   // the name the file dialog proposes, carried from use to use
+
+    bool operator==(const FileState &) const = default;
+};
+
+// Results of SaveFile and SaveFileAs.
+enum SaveResult : int { Saved = 0, NotSaved = 1 };
+
+class FileCommands {
+public:
+    FileCommands(EditorModel &model, Desktop &desktop);
+
+    const FileState &state() const { return m_state; }
+
+    void NewFile();
+    void OpenFile();
+    SaveResult SaveFile();
+    SaveResult SaveFileAs();
+
+    // Replaces the editor's document by the file's; false, with the document as it
+    // was, when the file cannot be read or its password is not given.
+    bool LoadForEditing(const QString &path);
+    // The password gate: asks for the password of a protected file (one attempt).
+    bool AskPassword(const QString &storedPassword);
+
+    // "Save changes to current file?": AnswerYes, AnswerNo or AnswerCancel.
+    int askSaveChanges();
+
+private:
+    // Asks whether to save and saves on Yes; false when the command must stop.
+    bool maybeSave();
+    // The file dialog in its open or save form; nothing when cancelled.
+    std::optional<QString> chooseFile(FileDialogKind kind);
+    bool write(const QString &path);
+    void tellNotSaved(const QString &path, const QString &reason);
+
+    EditorModel &m_model;
+    Desktop &m_desktop;
+    FileState m_state;
+};
+
+}  // namespace fj

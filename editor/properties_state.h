@@ -1,0 +1,56 @@
+#pragma once
+
+// What the properties window and the editor's description window show, as plain
+// values. The editor's logic changes these; the windows mirror them. Texts are held
+// as the record holds them: the multi-line entry box 8 writes its line breaks as
+// CR LF.
+
+#include "element_document.h"
+
+#include <QString>
+
+#include <array>
+
+namespace fj {
+
+struct PropertiesState {
+    QString elementId;        // lblElementID
+    bool visible = true;      // chkVisible
+    QString backgroundHex;    // txtBackground
+    int backgroundCaret = 0;
+    qint32 backgroundSwatch = 0;  // back colour of lblTestColor
+    QString foregroundHex;    // txtForeground
+    int foregroundCaret = 0;
+    qint32 foregroundSwatch = 0;  // back colour of lblAnotherTestColor
+    QString symbol;           // txtSymbol
+    QString quickInfo;        // txtQuickInfo
+    bool isProtected = false; // chkProtected
+    QString password;         // txtPassword, masked
+    bool passwordEnabled = false;
+    QString name;             // txtName
+    QString date;             // txtDate
+    bool standardInfo = true; // chkElement
+    bool frameEnabled = true; // fraElement
+    std::array<QString, EntryCount> entries;  // txtElementEntry 1..8 (index 0 is box 1)
+    bool entriesEnabled = true;
+
+    bool operator==(const PropertiesState &) const = default;
+};
+
+struct DescriptionState {
+    std::array<QString, EntryCount> topics;   // lblDataTopic 1..8
+    std::array<QString, EntryCount> entries;  // read-only txtElementEntry 1..8
+    QString byLine;                           // txtByLine
+
+    bool operator==(const DescriptionState &) const = default;
+};
+
+// The text an entry box holds when its window is created: the placeholder, and for
+// the multi-line box 8 the placeholder followed by one line break.
+QString InitialEntryText(int k);
+
+// The windows as they are created, before the first selection.
+PropertiesState InitialPropertiesState();
+DescriptionState InitialDescriptionState();
+
+}  // namespace fj

@@ -1,0 +1,260 @@
+#include "properties_window.h"
+
+#include "cell_layout.h"
+#include "color_label.h"
+#include "colors.h"
+#include "multi_line_text.h"
+#include "table_window.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace fj {
+
+namespace {
+
+// The two sets of colour controls, both laid out alike, the text colour's 1200 twips
+// lower.
+struct ColorNames {
+    const char16_t *label;
+    const char16_t *caption;
+    int labelWidth;
+    const char16_t *hex;
+    const char16_t *swatch;
+    const char16_t *palette;
+    const char16_t *button;
+    int top;  // of the caption label
+};
+
+constexpr ColorNames BackgroundNames{u"lblBackground", u"Background Color:", 2775, u"txtBackground",
+                                     u"lblTestColor",  u"lblQbColors",       u"cmdChangeBack", 840};
+constexpr ColorNames ForegroundNames{u"lblForeground",       u"Foreground Color:", 1575,
+                                     u"txtForeground",       u"lblAnotherTestColor", u"lblQbColorsFore",
+                                     u"cmdAnotherChangeBack", 2040};
+
+QString Name(const char16_t *name) { return QString::fromUtf16(name); }
+
+QString Indexed(const char16_t *name, int i) { return Name(name) + QStringLiteral("(%1)").arg(i); }
+
+QLabel *AddLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QCheckBox *AddCheckBox(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+void ShowText(QLineEdit *box, const QString &text)
+{
+    if (box->text() == text)
+        return;
+    const QSignalBlocker blocker(box);
+    box->setText(text);
+    // A box the user is not typing in shows the start of its new text.
+    if (!box->hasFocus())
+        box->setCursorPosition(0);
+}
+
+void ShowChecked(QCheckBox *box, bool ticked)
+{
+    if (box->isChecked() == ticked)
+        return;
+    const QSignalBlocker blocker(box);
+    box->setChecked(ticked);
+}
+
+}  // namespace
+
+PropertiesWindow::PropertiesWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmProperties"));
+    setWindowTitle(QStringLiteral("Forjan - Properties"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFont(WindowFont());
+    setGeometry(TwipsRect(7815, 5895, 6240, 5085));
+    setFixedSize(size());
+
+    m_elementId = AddLabel(this, QStringLiteral("lblElementID"), QStringLiteral("Forjan - Element ID #1"),
+                           TwipsRect(120, 120, 3015, 255));
+    m_visible = AddCheckBox(this, QStringLiteral("chkVisible"), QStringLiteral("Visible/Enabled"),
+                            TwipsRect(120, 480, 2655, 255));
+    m_visible->setChecked(true);
+    connect(m_visible, &QCheckBox::clicked, this, &PropertiesWindow::visibleClicked);
+
+    buildColorControls(HexBoxRole::Background);
+    buildColorControls(HexBoxRole::Foreground);
+    buildTextBoxes();
+    buildElementFrame();
+}
+
+void PropertiesWindow::buildColorControls(HexBoxRole role)
+{
+    const ColorNames &names = role == HexBoxRole::Background ? BackgroundNames : ForegroundNames;
+    const int top = names.top;
+    AddLabel(this, Name(names.label), Name(names.caption), TwipsRect(120, top, names.labelWidth, 255));
+
+    ColorControls &controls = m_colors[role == HexBoxRole::Background ? 0 : 1];
+    controls.hex = addLineEdit(this, Name(names.hex), QRect(120, top + 240, 2415, 285));
+    connect(controls.hex, &QLineEdit::textEdited, this,
+            [this, role, box = controls.hex](const QString &text) { emit hexEdited(role, text, box->cursorPosition()); });
+
+    controls.swatch = new ColorLabel(this);
+    controls.swatch->setObjectName(Name(names.swatch));
+    controls.swatch->setGeometry(TwipsRect(2640, top + 240, 375, 255));
+
+    for (int i = 0; i < PaletteSize; ++i) {
+        auto *square = new ColorLabel(this);
+        square->setObjectName(Indexed(names.palette, i));
+        square->setGeometry(TwipsRect(120 + 240 * (i % 8), top + (i < 8 ? 600 : 840), 240, 240));
+        square->setColor(ColorFromBgr(PaletteColors[std::size_t(i)]));
+        connect(square, &ColorLabel::clicked, this, [this, role, i] { emit paletteClicked(role, i); });
+    }
+
+    auto *change = new QPushButton(QStringLiteral("Change"), this);
+    change->setObjectName(Name(names.button));
+    change->setGeometry(TwipsRect(2160, top + 600, 855, 495));
+    connect(change, &QPushButton::clicked, this, [this, role] { emit changeClicked(role); });
+}
+
+void PropertiesWindow::buildTextBoxes()
+{
+    m_symbol = addLineEdit(this, QStringLiteral("txtSymbol"), QRect(120, 3360, 2895, 285));
+    connect(m_symbol, &QLineEdit::textEdited, this, &PropertiesWindow::symbolEdited);
+    m_quickInfo = addLineEdit(this, QStringLiteral("txtQuickInfo"), QRect(120, 3720, 2895, 285));
+    connect(m_quickInfo, &QLineEdit::textEdited, this, &PropertiesWindow::quickInfoEdited);
+
+    m_protected = AddCheckBox(this, QStringLiteral("chkProtected"), QStringLiteral("Password protected"),
+                              TwipsRect(120, 4200, 2895, 255));
+    connect(m_protected, &QCheckBox::clicked, this, &PropertiesWindow::protectedClicked);
+    m_password = addLineEdit(this, QStringLiteral("txtPassword"), QRect(120, 4560, 2895, 285));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setText(QStringLiteral("<Password>"));
+    m_password->setEnabled(false);
+    connect(m_password, &QLineEdit::textEdited, this, &PropertiesWindow::passwordEdited);
+
+    m_name = addLineEdit(this, QStringLiteral("txtName"), QRect(3240, 120, 1815, 285));
+    m_name->setText(QStringLiteral("<Your name>"));
+    connect(m_name, &QLineEdit::textEdited, this, &PropertiesWindow::nameEdited);
+    m_date = addLineEdit(this, QStringLiteral("txtDate"), QRect(5160, 120, 975, 285));
+    m_date->setText(QStringLiteral("<Date>"));
+    connect(m_date, &QLineEdit::textEdited, this, &PropertiesWindow::dateEdited);
+}
+
+void PropertiesWindow::buildElementFrame()
+{
+    m_standardInfo = AddCheckBox(this, QStringLiteral("chkElement"), QStringLiteral("Use standard element Information"),
+                                 TwipsRect(3240, 600, 2895, 255));
+    m_standardInfo->setChecked(true);
+    connect(m_standardInfo, &QCheckBox::clicked, this, &PropertiesWindow::standardInfoClicked);
+
+    constexpr int FrameLeft = 3240;
+    constexpr int FrameTop = 960;
+    m_frame = new QGroupBox(QStringLiteral("Element Information"), this);
+    m_frame->setObjectName(QStringLiteral("fraElement"));
+    m_frame->setGeometry(TwipsRect(FrameLeft, FrameTop, 2895, 3855));
+
+    // The boxes lie inside the frame; their places are given in the window's twips.
+    for (int k = 1; k < EntryCount; ++k) {
+        QLineEdit *box = addLineEdit(m_frame, Indexed(u"txtElementEntry", k),
+                                     QRect(3480 - FrameLeft, 1320 + 360 * (k - 1) - FrameTop, 2415, 285));
+        box->setText(InitialEntryText(k));
+        box->setCursorPosition(0);
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this, k](const QString &text) { emit entryEdited(k, text); });
+        m_entries[std::size_t(k - 1)] = box;
+    }
+    m_entry8 = new QPlainTextEdit(m_frame);
+    m_entry8->setObjectName(Indexed(u"txtElementEntry", EntryCount));
+    m_entry8->setGeometry(TwipsRect(3480 - FrameLeft, 1320 + 360 * 7 - FrameTop, 2415, 735));
+    m_entry8->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_entry8->setTabChangesFocus(true);
+    m_entry8Shown = InitialEntryText(EntryCount);
+    SetRecordText(m_entry8, m_entry8Shown);
+    m_entry8->installEventFilter(this);
+    connect(m_entry8, &QPlainTextEdit::textChanged, this, [this] {
+        m_entry8Shown = RecordText(m_entry8);
+        emit entryEdited(EntryCount, m_entry8Shown);
+    });
+}
+
+QLineEdit *PropertiesWindow::addLineEdit(QWidget *parent, const QString &name, const QRect &twips)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return box;
+}
+
+bool PropertiesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        if (watched == m_entry8) {
+            emit entryFocusLost(EntryCount);
+        } else {
+            for (int k = 1; k < EntryCount; ++k)
+                if (watched == m_entries[std::size_t(k - 1)])
+                    emit entryFocusLost(k);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PropertiesWindow::mirror(const PropertiesState &state)
+{
+    if (m_elementId->text() != state.elementId)
+        m_elementId->setText(state.elementId);
+    ShowChecked(m_visible, state.visible);
+    const std::array<std::pair<const QString *, qint32>, 2> colors{
+        std::pair{&state.backgroundHex, state.backgroundSwatch}, std::pair{&state.foregroundHex, state.foregroundSwatch}};
+    const std::array<int, 2> carets{state.backgroundCaret, state.foregroundCaret};
+    for (std::size_t i = 0; i < 2; ++i) {
+        QLineEdit *hex = m_colors[i].hex;
+        if (hex->text() != *colors[i].first) {
+            const QSignalBlocker blocker(hex);
+            hex->setText(*colors[i].first);
+            hex->setCursorPosition(carets[i]);
+        }
+        m_colors[i].swatch->setColor(ColorFromBgr(colors[i].second));
+    }
+    ShowText(m_symbol, state.symbol);
+    ShowText(m_quickInfo, state.quickInfo);
+    ShowChecked(m_protected, state.isProtected);
+    ShowText(m_password, state.password);
+    m_password->setEnabled(state.passwordEnabled);
+    ShowText(m_name, state.name);
+    ShowText(m_date, state.date);
+    ShowChecked(m_standardInfo, state.standardInfo);
+    m_frame->setEnabled(state.frameEnabled);
+    for (int k = 1; k < EntryCount; ++k) {
+        ShowText(m_entries[std::size_t(k - 1)], state.entries[std::size_t(k - 1)]);
+        m_entries[std::size_t(k - 1)]->setEnabled(state.entriesEnabled);
+    }
+    if (m_entry8Shown != state.entries[EntryCount - 1]) {
+        m_entry8Shown = state.entries[EntryCount - 1];
+        SetRecordText(m_entry8, m_entry8Shown);
+    }
+    m_entry8->setEnabled(state.entriesEnabled);
+}
+
+void PropertiesWindow::placeHexCaret(HexBoxRole role, int caret)
+{
+    m_colors[role == HexBoxRole::Background ? 0 : 1].hex->setCursorPosition(caret);
+}
+
+}  // namespace fj

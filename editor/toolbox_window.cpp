@@ -1,0 +1,58 @@
+#include "toolbox_window.h"
+
+#include "cell_layout.h"
+#include "program_icon.h"
+#include "table_window.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+namespace fj {
+
+namespace {
+
+constexpr std::array<const char16_t *, TaskCount> TaskCaptions{u"&New File",     u"&Open File", u"&Save File",
+                                                               u"Save File &As", u"&View All",  u"&Exit"};
+
+}  // namespace
+
+ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmToolBox"));
+    setWindowTitle(QStringLiteral("Forjan"));
+    setWindowIcon(ProgramIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setGeometry(TwipsRect(2760, 585, 1560, 4575));
+    setFixedSize(size());
+    setFont(WindowFont());
+    // A click on the window itself, not on a button, gives the window the focus.
+    setFocusPolicy(Qt::ClickFocus);
+
+    for (int i = 0; i < TaskCount; ++i) {
+        auto *button = new QPushButton(QString::fromUtf16(TaskCaptions[std::size_t(i)]), this);
+        button->setObjectName(QStringLiteral("cmdTasks(%1)").arg(i));
+        button->setGeometry(TwipsRect(120, 240 + 360 * i, 1300, 300));
+        connect(button, &QPushButton::clicked, this, [this, i] { emit taskClicked(i); });
+        m_tasks[std::size_t(i)] = button;
+    }
+
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(TwipsRect(120, 3600, 495, 495));
+    picture->setPixmap(ProgramPixmap(Pixels(495)));
+
+    auto *name = new QLabel(QStringLiteral("Forjan"), this);
+    name->setObjectName(QStringLiteral("lblForjan"));
+    name->setTextFormat(Qt::PlainText);
+    name->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setStyleHint(QFont::Serif);
+    font.setPointSize(12);
+    font.setItalic(true);
+    name->setFont(font);
+    name->setGeometry(TwipsRect(600, 3570, 855, 615));
+}
+
+}  // namespace fj

@@ -1,0 +1,34 @@
+#pragma once
+
+// frmToolBox: the editor's six commands, its icon and name. The one editor window
+// with a task-bar entry. It reports button clicks; what a close or a focus on the
+// window itself does is decided by the application object.
+
+#include <QWidget>
+
+#include <array>
+
+class QPushButton;
+
+namespace fj {
+
+inline constexpr int TaskCount = 6;
+
+// cmdTasks 0..5.
+enum Task : int { TaskNewFile, TaskOpenFile, TaskSaveFile, TaskSaveFileAs, TaskViewAll, TaskExit };
+
+class ToolBoxWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolBoxWindow(QWidget *parent = nullptr);
+
+    QPushButton *taskButton(int i) const { return m_tasks[std::size_t(i)]; }
+
+signals:
+    void taskClicked(int task);
+
+private:
+    std::array<QPushButton *, TaskCount> m_tasks{};
+};
+
+}  // namespace fj
