@@ -1,0 +1,262 @@
+#include "csv_form.h"
+
+#include "document_fields.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace fj {
+
+namespace {
+
+const QStringList HeaderTitles{QStringLiteral("authorName"), QStringLiteral("dateText"),
+                               QStringLiteral("isProtected"), QStringLiteral("password")};
+
+QStringList ElementTitles()
+{
+    QStringList titles{QStringLiteral("index"),     QStringLiteral("hidden"),    QStringLiteral("symbol"),
+                       QStringLiteral("foreColor"), QStringLiteral("backColor"), QStringLiteral("quickInfo"),
+                       QStringLiteral("noInfo")};
+    for (int k = 1; k <= EntryCount; ++k)
+        titles << QStringLiteral("entry%1").arg(k);
+    return titles;
+}
+
+QString Field(const QString &text)
+{
+    const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n')
+        || (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
+    if (!quote)
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString Row(const QStringList &fields)
+{
+    QStringList out;
+    for (const QString &field : fields)
+        out << Field(field);
+    return out.join(u',') + QStringLiteral("\r\n");
+}
+
+struct CsvRow {
+    int line = 0;  // where the row starts, 1-based
+    QStringList fields;
+};
+
+// RFC 4180, with LF accepted for CR LF. A quoted field may span lines.
+std::optional<std::vector<CsvRow>> SplitRows(const QString &text, QString *error)
+{
+    std::vector<CsvRow> rows;
+    CsvRow row{1, {}};
+    QString field;
+    int line = 1;
+    bool quoted = false, wasQuoted = false;
+    const auto endField = [&] {
+        row.fields << field;
+        field.clear();
+        wasQuoted = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+                field += u'"', ++i;
+            else if (c == u'"')
+                quoted = false;
+            else {
+                line += c == u'\n';
+                field += c;
+            }
+        } else if (c == u'"' && field.isEmpty() && !wasQuoted) {
+            quoted = wasQuoted = true;
+        } else if (c == u',') {
+            endField();
+        } else if (c == u'\n' || (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) {
+            i += c == u'\r';
+            endField();
+            rows.push_back(row);
+            row = CsvRow{++line, {}};
+        } else if (wasQuoted) {
+            SetError(error, QStringLiteral("line %1: text after the closing quote of a field").arg(line));
+            return std::nullopt;
+        } else {
+            field += c;
+        }
+    }
+    if (quoted) {
+        SetError(error, QStringLiteral("line %1: a quoted field is not closed").arg(row.line));
+        return std::nullopt;
+    }
+    if (!field.isEmpty() || !row.fields.isEmpty() || wasQuoted) {
+        endField();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class RowReader {
+public:
+    RowReader(const CsvRow &row, const QStringList &titles) : m_row(row), m_titles(titles) {}
+
+    bool text(int column, QString &value)
+    {
+        value = m_row.fields[column];
+        return true;
+    }
+
+    template <typename Int>
+    bool integer(int column, Int &value)
+    {
+        const QString &text = m_row.fields[column];
+        bool ok = false;
+        const qlonglong number = text.trimmed().toLongLong(&ok);
+        const std::optional<Int> checked = ok ? CheckedInteger<Int>(double(number)) : std::nullopt;
+        if (!checked)
+            return fail(column, ok ? OutOfRange<Int>(double(number))
+                                   : QStringLiteral("\"%1\" is not a whole number").arg(text));
+        value = *checked;
+        return true;
+    }
+
+    bool color(int column, qint32 &value)
+    {
+        const QString text = m_row.fields[column].trimmed();
+        bool ok = false;
+        const uint bits = text.toUInt(&ok, 16);
+        // A spreadsheet may have dropped leading zeros ("000008" read as 8): 1 to 8 digits.
+        if (!ok || text.size() > 8 || text.startsWith(u'+') || text.startsWith(u'-'))
+            return fail(column, QStringLiteral("\"%1\" is not a colour (hex digits, blue first: BBGGRR)")
+                                    .arg(m_row.fields[column]));
+        value = qint32(bits);
+        return true;
+    }
+
+    bool fail(int column, const QString &reason)
+    {
+        m_error = QStringLiteral("line %1, column %2: %3").arg(m_row.line).arg(m_titles[column], reason);
+        return false;
+    }
+
+    const QString &error() const { return m_error; }
+
+private:
+    const CsvRow &m_row;
+    const QStringList &m_titles;
+    QString m_error;
+};
+
+bool CheckShape(const CsvRow &row, const QStringList &titles, const QString &what, QString *error)
+{
+    if (row.fields.size() == titles.size())
+        return true;
+    return SetError(error, QStringLiteral("line %1: %2 has %3 fields, %4 expected")
+                               .arg(row.line)
+                               .arg(what)
+                               .arg(row.fields.size())
+                               .arg(titles.size()));
+}
+
+bool CheckTitles(const CsvRow &row, const QStringList &titles, QString *error)
+{
+    QStringList given;
+    for (const QString &field : row.fields)
+        given << field.trimmed();
+    if (given == titles)
+        return true;
+    return SetError(error, QStringLiteral("line %1: the titles %2 are expected").arg(row.line).arg(titles.join(u',')));
+}
+
+bool ReadHeaderRow(const CsvRow &row, FileHeaderRecord &header, QString *error)
+{
+    if (!CheckShape(row, HeaderTitles, QStringLiteral("the header row"), error))
+        return false;
+    RowReader reader(row, HeaderTitles);
+    const bool ok = reader.text(0, header.authorName) && reader.text(1, header.dateText)
+        && reader.integer(2, header.isProtected) && reader.text(3, header.password);
+    return ok || SetError(error, reader.error());
+}
+
+bool ReadElementRow(const CsvRow &row, const QStringList &titles, ElementDocument &document,
+                    std::vector<bool> &seen, QString *error)
+{
+    if (!CheckShape(row, titles, QStringLiteral("the element row"), error))
+        return false;
+    RowReader reader(row, titles);
+    int index = 0;
+    if (!reader.integer(0, index))
+        return SetError(error, reader.error());
+    if (index < 1 || index > CellCount || seen[index - 1])
+        return SetError(error, QStringLiteral("line %1, column index: %2").arg(row.line).arg(
+                                   index < 1 || index > CellCount ? QStringLiteral("%1 is not a cell (1..216)").arg(index)
+                                                                  : QStringLiteral("cell %1 is given twice").arg(index)));
+    seen[index - 1] = true;
+    ElementRecord &r = document.record(index);
+    bool ok = reader.integer(1, r.hidden) && reader.text(2, r.symbol) && reader.color(3, r.foreColor)
+        && reader.color(4, r.backColor) && reader.text(5, r.quickInfo) && reader.integer(6, r.noInfo);
+    for (int k = 1; ok && k <= EntryCount; ++k)
+        ok = reader.text(6 + k, r.entry(k));
+    return ok || SetError(error, reader.error());
+}
+
+}  // namespace
+
+QString ColorText(qint32 color)
+{
+    const auto bits = quint32(color);
+    return QString::number(bits, 16).toUpper().rightJustified(bits > 0xFFFFFF ? 8 : 6, u'0');
+}
+
+QByteArray DocumentToCsv(const ElementDocument &document)
+{
+    const FileHeaderRecord &h = document.header;
+    QString out = Row(HeaderTitles)
+        + Row({h.authorName, h.dateText, QString::number(h.isProtected), h.password}) + Row(ElementTitles());
+    for (int i = 1; i <= CellCount; ++i) {
+        const ElementRecord &r = document.record(i);
+        QStringList fields{QString::number(i),        QString::number(r.hidden), r.symbol,
+                           ColorText(r.foreColor),    ColorText(r.backColor),    r.quickInfo,
+                           QString::number(r.noInfo)};
+        for (const QString &entry : r.entries)
+            fields << entry;
+        out += Row(fields);
+    }
+    return "\xEF\xBB\xBF" + out.toUtf8();
+}
+
+std::optional<ElementDocument> DocumentFromCsv(const QByteArray &csv, QString *error)
+{
+    QByteArrayView bytes = csv;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    const QString text = QString::fromUtf8(bytes);
+    if (text.contains(QChar::ReplacementCharacter) && !QByteArrayView(csv).contains("\xEF\xBF\xBD")) {
+        SetError(error, QStringLiteral("the file is not UTF-8 text"));
+        return std::nullopt;
+    }
+    const std::optional<std::vector<CsvRow>> rows = SplitRows(text, error);
+    if (!rows)
+        return std::nullopt;
+    const QStringList titles = ElementTitles();
+    if (rows->size() != std::size_t(3 + CellCount)) {
+        SetError(error, QStringLiteral("%1 rows, %2 expected: the header titles, the header, the element titles "
+                                       "and 216 elements")
+                            .arg(rows->size())
+                            .arg(3 + CellCount));
+        return std::nullopt;
+    }
+    ElementDocument document;
+    if (!CheckTitles((*rows)[0], HeaderTitles, error) || !ReadHeaderRow((*rows)[1], document.header, error)
+        || !CheckTitles((*rows)[2], titles, error))
+        return std::nullopt;
+    std::vector<bool> seen(CellCount, false);
+    for (std::size_t n = 3; n < rows->size(); ++n)
+        if (!ReadElementRow((*rows)[n], titles, document, seen, error))
+            return std::nullopt;
+    return document;
+}
+
+}  // namespace fj

@@ -1,0 +1,150 @@
+#include "table_picture.h"
+
+#include "cell_layout.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace fj {
+
+namespace {
+
+constexpr qint32 WindowGrey = 0x00C0C0C0;
+constexpr double ScreenDpi = 96;
+
+QColor FromBgr(qint32 value)
+{
+    const auto bits = quint32(value);
+    return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
+}
+
+// Fonts in pixels, so that every output (image, SVG, PDF) gets the size the viewer
+// shows on a screen of ScreenDpi.
+QFont InPixels(QFont font)
+{
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(int(std::lround(font.pointSizeF() * ScreenDpi / 72)));
+    return font;
+}
+
+QFont GridFont()
+{
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setStyleHint(QFont::Serif);
+    font.setPointSize(12);
+    return InPixels(font);
+}
+
+QFont WindowFont() { return InPixels(QGuiApplication::font()); }
+
+void PaintCell(QPainter &painter, const QRect &box, const ElementRecord &record, const QFont &font)
+{
+    painter.fillRect(box, FromBgr(record.backColor));
+    painter.setPen(FromBgr(record.foreColor));
+    painter.setFont(font);
+    painter.drawText(box.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine, record.symbol);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+QSize Scaled(double scale)
+{
+    return QSize(int(std::ceil(TablePictureSize().width() * scale)), int(std::ceil(TablePictureSize().height() * scale)));
+}
+
+bool PaintOn(QPaintDevice &device, const ElementDocument &document, double scale)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
+    PaintTable(painter, document);
+    return painter.end();
+}
+
+bool WritePicture(const QString &type, QSaveFile &file, const ElementDocument &document, double scale)
+{
+    const QSize size = Scaled(scale);
+    if (type == u"png") {
+        QImage image(size, QImage::Format_RGB32);
+        image.setDotsPerMeterX(int(std::lround(ScreenDpi * scale / 0.0254)));
+        image.setDotsPerMeterY(image.dotsPerMeterX());
+        return PaintOn(image, document, scale) && image.save(&file, "PNG");
+    }
+    if (type == u"svg") {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(int(ScreenDpi));
+        svg.setTitle(QStringLiteral("Periodic table"));
+        svg.setDescription(QStringLiteral("Made by %1 on %2").arg(document.header.authorName, document.header.dateText));
+        return PaintOn(svg, document, scale);
+    }
+    QPdfWriter pdf(&file);
+    pdf.setResolution(int(ScreenDpi));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setPageSize(QPageSize(QSizeF(size) * (72 / ScreenDpi), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    pdf.setTitle(QStringLiteral("Periodic table"));
+    pdf.setCreator(QStringLiteral("fjd"));
+    return PaintOn(pdf, document, scale);
+}
+
+}  // namespace
+
+QSize TablePictureSize() { return QSize(Pixels(TableClientWidth), Pixels(TableClientHeight)); }
+
+void PaintTable(QPainter &painter, const ElementDocument &document)
+{
+    painter.fillRect(QRect(QPoint(0, 0), TablePictureSize()), FromBgr(WindowGrey));
+    const QFont gridFont = GridFont();
+    const QFont windowFont = WindowFont();
+    for (int i = 1; i <= CellCount; ++i) {
+        const ElementRecord &record = document.record(i);
+        if (record.isHidden())
+            continue;
+        const CellPlace &place = CellPlaces[i - 1];
+        PaintCell(painter, place.pixels(), record, place.inMainGrid ? gridFont : windowFont);
+    }
+    painter.setPen(Qt::black);
+    painter.setFont(windowFont);
+    painter.drawText(QuickInfoPlace.pixels(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QStringLiteral("Made by ") + document.header.authorName + QStringLiteral(" on ")
+                         + document.header.dateText);
+}
+
+bool RenderTable(const ElementDocument &document, const QString &path, double scale, QString *error)
+{
+    const auto fail = [&](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const QString type = QFileInfo(path).suffix().toLower();
+    if (type != u"png" && type != u"svg" && type != u"pdf")
+        return fail(QStringLiteral("%1: the picture type is told by the extension: .png, .svg or .pdf").arg(path));
+    if (!(scale >= MinPictureScale && scale <= MaxPictureScale))
+        return fail(QStringLiteral("the scale must lie between %1 and %2").arg(MinPictureScale).arg(MaxPictureScale));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    if (!WritePicture(type, file, document, scale)) {
+        file.cancelWriting();
+        return fail(QStringLiteral("%1: the picture could not be drawn: %2").arg(path, file.errorString()));
+    }
+    if (!file.commit())
+        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return true;
+}
+
+}  // namespace fj
