@@ -1,0 +1,294 @@
+// The table window both programs share, the screen check and the Qt desktop's filter.
+
+#include "cell_layout.h"
+#include "qt_desktop.h"
+#include "scripted_desktop.h"
+#include "screen_check.h"
+#include "table_window.h"
+#include "viewer_fixtures.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fj;
+
+class GridTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cellGeometry_data();
+    void cellGeometry();
+    void windowLayout();
+    void refreshHidesOnlyInViewer_data();
+    void refreshHidesOnlyInViewer();
+    void refreshCopiesLook();
+    void hoverReportsOnlyUsableCells();
+    void clickReportsCell();
+    void screenCheck_data();
+    void screenCheck();
+    void screenWarningText();
+    void displaySettingsLookup_data();
+    void displaySettingsLookup();
+    void qtFileFilter();
+};
+
+void GridTest::cellGeometry_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("cell 1, top right of the grid") << 1 << QRect(8280, 600, 495, 375);
+    QTest::newRow("cell 18, row 1 on the left") << 18 << QRect(120, 600, 495, 375);
+    QTest::newRow("cell 19, row 2 on the right") << 19 << QRect(8280, 960, 495, 375);
+    QTest::newRow("cell 100, row 6") << 100 << QRect(120 + 8 * 480, 2400, 495, 375);
+    QTest::newRow("cell 198, bottom left") << 198 << QRect(120, 4200, 495, 375);
+    QTest::newRow("cell 199, strip on the left") << 199 << QRect(120, 120, 495, 255);
+    QTest::newRow("cell 216, strip on the right") << 216 << QRect(8280, 120, 495, 255);
+}
+
+void GridTest::cellGeometry()
+{
+    QFETCH(int, cell);
+    QFETCH(QRect, twips);
+    TableWindow window(TableVariant::Viewer);
+    QLabel *label = window.cell(cell);
+    QCOMPARE(label->objectName(), QStringLiteral("Elements(%1)").arg(cell));
+    QCOMPARE(label->parentWidget(), window.clientArea());
+    QCOMPARE(label->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    const bool mainGrid = cell <= 198;
+    QCOMPARE(label->font().family() == QStringLiteral("Liberation Serif"), mainGrid);
+    if (mainGrid)
+        QCOMPARE(label->font().pointSize(), 12);
+}
+
+void GridTest::windowLayout()
+{
+    for (const TableVariant variant : {TableVariant::Viewer, TableVariant::Editor}) {
+        TableWindow window(variant);
+        QCOMPARE(window.objectName(), QStringLiteral("frmTable"));
+        QCOMPARE(window.windowTitle(), variant == TableVariant::Viewer
+                                           ? QStringLiteral("Lumora - Periodic Table of Elements")
+                                           : QStringLiteral("Forjan - Periodic Table of Elements"));
+        QCOMPARE(window.clientArea()->size(), QSize(593, 337));
+        QCOMPARE(window.quickInfoLabel()->objectName(), QStringLiteral("lblQuickInfo"));
+        QCOMPARE(window.quickInfoLabel()->geometry(), QRect(8, 312, 577, 17));
+        QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        // No two cells share a place, and neighbours overlap by exactly one pixel.
+        QCOMPARE(window.cell(2)->geometry().right(), window.cell(1)->geometry().left());
+        QCOMPARE(window.cell(1)->geometry().bottom(), window.cell(19)->geometry().top());
+        // Before the first refresh every cell is blank on the window's grey.
+        QCOMPARE(window.cell(42)->text(), QString());
+        QCOMPARE(window.cellBackColor(42), QColor(192, 192, 192));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize before = window.size();
+        window.resize(before + QSize(100, 100));
+        QCOMPARE(window.size(), before);  // fixed size
+    }
+}
+
+void GridTest::refreshHidesOnlyInViewer_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<qint16>("hidden");
+    QTest::addColumn<bool>("shown");
+    const auto viewer = int(TableVariant::Viewer);
+    const auto editor = int(TableVariant::Editor);
+    QTest::newRow("viewer, hidden -1") << viewer << qint16(-1) << false;
+    QTest::newRow("viewer, hidden 0") << viewer << qint16(0) << true;
+    QTest::newRow("viewer, hidden 1") << viewer << qint16(1) << true;
+    QTest::newRow("viewer, hidden -2") << viewer << qint16(-2) << true;
+    QTest::newRow("editor, hidden -1") << editor << qint16(-1) << true;
+    QTest::newRow("editor, hidden 1") << editor << qint16(1) << true;
+}
+
+void GridTest::refreshHidesOnlyInViewer()
+{
+    QFETCH(int, variant);
+    QFETCH(qint16, hidden);
+    QFETCH(bool, shown);
+    TableWindow window(static_cast<TableVariant>(variant));
+    ElementDocument document;
+    document.record(77).hidden = hidden;
+    RefreshCells(window, document);
+    QCOMPARE(window.cell(77)->isVisibleTo(&window), shown);
+    QCOMPARE(window.cell(77)->isEnabled(), shown);
+    // A later load that shows the cell again brings it back.
+    document.record(77).hidden = 0;
+    RefreshCells(window, document);
+    QVERIFY(window.cell(77)->isVisibleTo(&window));
+    QVERIFY(window.cell(77)->isEnabled());
+}
+
+void GridTest::refreshCopiesLook()
+{
+    TableWindow window(TableVariant::Editor);
+    ElementDocument document;
+    document.record(3).symbol = QStringLiteral("<b>Li</b>");
+    document.record(3).backColor = 0x00332211;        // blue 33, green 22, red 11
+    document.record(3).foreColor = qint32(0x7F0000FF);  // top byte ignored: pure red
+    RefreshCells(window, document);
+    QCOMPARE(window.cell(3)->text(), QStringLiteral("<b>Li</b>"));
+    QCOMPARE(window.cell(3)->textFormat(), Qt::PlainText);
+    QCOMPARE(window.cellBackColor(3), QColor(0x11, 0x22, 0x33));
+    QCOMPARE(window.cellForeColor(3), QColor(0xFF, 0, 0));
+    // A reset record draws blank on grey in the near-black 8, not the system's text colour.
+    QCOMPARE(window.cellForeColor(4), QColor(8, 0, 0));
+    QCOMPARE(window.cellBackColor(4), QColor(192, 192, 192));
+}
+
+void GridTest::hoverReportsOnlyUsableCells()
+{
+    TableWindow window(TableVariant::Viewer);
+    ElementDocument document;
+    document.record(20).hidden = FlagYes;
+    RefreshCells(window, document);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy hovered(&window, &TableWindow::cellHovered);
+
+    QTest::mouseMove(window.clientArea(), window.cell(20)->geometry().center());  // hidden cell's place
+    QTest::mouseMove(window.cell(21), QPoint(5, 5));
+    QTest::mouseMove(window.cell(21), QPoint(9, 9));
+    QVERIFY(!hovered.isEmpty());
+    for (const QList<QVariant> &signal : hovered)
+        QCOMPARE(signal.at(0).toInt(), 21);
+
+    // A disabled but visible cell (never made by RefreshCells) does not report either.
+    hovered.clear();
+    window.cell(22)->setEnabled(false);
+    QTest::mouseMove(window.cell(22), QPoint(5, 5));
+    QVERIFY(hovered.isEmpty());
+}
+
+void GridTest::clickReportsCell()
+{
+    TableWindow window(TableVariant::Editor);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicked(&window, &TableWindow::cellClicked);
+    QTest::mouseClick(window.cell(6), Qt::LeftButton);
+    QTest::mouseClick(window.cell(7), Qt::RightButton);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), 6);
+}
+
+void GridTest::screenCheck_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("answer");  // 0: no message expected
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("1024x768 passes") << QSize(1024, 768) << 0 << true;
+    QTest::newRow("1920x1080 passes") << QSize(1920, 1080) << 0 << true;
+    QTest::newRow("1280x720, Yes") << QSize(1280, 720) << int(AnswerYes) << true;
+    QTest::newRow("1023x768, Cancel") << QSize(1023, 768) << int(AnswerCancel) << false;
+    QTest::newRow("800x600, Yes") << QSize(800, 600) << int(AnswerYes) << true;
+    QTest::newRow("800x600, No") << QSize(800, 600) << int(AnswerNo) << false;
+    QTest::newRow("800x600, Cancel") << QSize(800, 600) << int(AnswerCancel) << false;
+}
+
+void GridTest::screenCheck()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, answer);
+    QFETCH(bool, goesOn);
+    ScriptedDesktop desktop;
+    desktop.setScreenSize(screen);
+    desktop.setStartProgramResult(false);  // a failed start changes nothing
+    if (answer)
+        desktop.answerMessage(answer);
+
+    QCOMPARE(CheckScreenSize(desktop, QStringLiteral("Some Title")), goesOn);
+
+    QList<ScriptedDesktop::Call::Kind> expected;
+    if (answer)
+        expected.append(ScriptedDesktop::Call::Message);
+    const std::optional<ProgramCall> settings = FindDisplaySettings();
+    if (answer == AnswerNo && settings)
+        expected.append(ScriptedDesktop::Call::StartProgram);
+    if (!goesOn)
+        expected.append(ScriptedDesktop::Call::EndProgram);
+    QList<ScriptedDesktop::Call::Kind> kinds;
+    for (const ScriptedDesktop::Call &call : desktop.calls())
+        kinds.append(call.kind);
+    QCOMPARE(kinds, expected);
+    QCOMPARE(desktop.ended(), !goesOn);
+    QVERIFY(desktop.unexpected().isEmpty());
+
+    if (answer) {
+        const MessageRequest message = desktop.messages().constFirst();
+        QCOMPARE(message.title, QStringLiteral("Some Title"));
+        QCOMPARE(message.icon, MessageIcon::Exclamation);
+        QCOMPARE(message.buttons, MessageButtons::YesNoCancel);
+        QCOMPARE(message.defaultButton, 2);  // No: Enter at once ends the program
+        QVERIFY(message.systemModal);
+        QVERIFY(message.text.contains(QStringLiteral(" of %1x%2 might").arg(screen.width()).arg(screen.height())));
+    }
+    if (answer == AnswerNo && settings) {
+        QCOMPARE(desktop.calls().at(1).program, settings->program);
+        QCOMPARE(desktop.calls().at(1).arguments, settings->arguments);
+    }
+}
+
+void GridTest::screenWarningText()
+{
+    QCOMPARE(ScreenSizeWarning(QSize(800, 600)),
+             QStringLiteral("This program is designed to be viewed at a resolution of 1024x768 or higher. "
+                            "The current resolution of 800x600 might not yield the most optimal results.\r\n\r\n"
+                            "Continue?  Choosing No will launch Control Panel."));
+}
+
+void GridTest::displaySettingsLookup_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("program");  // empty: none found
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing installed") << QStringList() << QString() << QStringList();
+    QTest::newRow("only arandr") << QStringList{QStringLiteral("arandr")} << QStringLiteral("arandr")
+                                 << QStringList();
+    QTest::newRow("lxrandr before arandr")
+        << QStringList{QStringLiteral("arandr"), QStringLiteral("lxrandr")} << QStringLiteral("lxrandr")
+        << QStringList();
+    QTest::newRow("GNOME first, with its display page")
+        << QStringList{QStringLiteral("arandr"), QStringLiteral("gnome-control-center")}
+        << QStringLiteral("gnome-control-center") << QStringList{QStringLiteral("display")};
+    QTest::newRow("KDE, with its screen module")
+        << QStringList{QStringLiteral("systemsettings"), QStringLiteral("xfce4-display-settings")}
+        << QStringLiteral("systemsettings") << QStringList{QStringLiteral("kcm_kscreen")};
+}
+
+void GridTest::displaySettingsLookup()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    for (const QString &name : installed) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // A file that is not executable does not count.
+    QFile plain(folder.filePath(QStringLiteral("xfce4-display-settings")));
+    if (!plain.exists())
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+
+    const std::optional<ProgramCall> found = FindDisplaySettings({folder.path()});
+    if (program.isEmpty()) {
+        QVERIFY(!found);
+        return;
+    }
+    QVERIFY(found);
+    QCOMPARE(found->program, folder.filePath(program));
+    QCOMPARE(found->arguments, arguments);
+}
+
+void GridTest::qtFileFilter()
+{
+    QCOMPARE(QtFileFilter(FjdFileFilter()), QStringLiteral("Forjan Files (*.fjd);;All Files (*)"));
+    QCOMPARE(QtFileFilter(QStringLiteral("Tables|*.fjd;*.FJD")), QStringLiteral("Tables (*.fjd *.FJD)"));
+}
+
+QTEST_MAIN(GridTest)
+#include "grid_test.moc"
