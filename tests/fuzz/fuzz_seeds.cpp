@@ -1,0 +1,152 @@
+// Writes a few real FJD files into a folder, as the fuzzer's starting corpus, each
+// reaching another part of the reader: the gate, a digest, a password in the clear,
+// records filled to the last byte, placeholders, odd flags and colours.
+// Usage: fjd_fuzz_seeds <folder>
+
+#include "element_file.h"
+#include "password.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using fj::ElementDocument;
+
+// A text of exactly n bytes, drawn from the whole code page so the reader's
+// conversion sees high bytes too.
+QString Filler(int n, int seed)
+{
+    static const QString pool = QStringLiteral("AbZ09 -/\u00E9\u00FC\u00DF\u20AC\u2122\u0160\u0081\u00FF\r\n");
+    QString text;
+    for (int i = 0; i < n; ++i)
+        text += pool[(i * 7 + seed) % pool.size()];
+    return text;
+}
+
+ElementDocument Default()
+{
+    ElementDocument document;
+    fj::ResetDocument(document);
+    return document;
+}
+
+ElementDocument Protected()
+{
+    ElementDocument document = Default();
+    document.header.authorName = QStringLiteral("A. Teacher");
+    document.header.dateText = QStringLiteral("12/03/1998");
+    document.header.isProtected = fj::FlagYes;
+    document.header.password = fj::PasswordDigest(QStringLiteral("chem")).value_or(QString());
+    document.record(1).symbol = QStringLiteral("H");
+    return document;
+}
+
+// A file that holds its password in the clear, as older files do. Its digest takes 94
+// more bytes than the clear text, one more than the header has left.
+ElementDocument ClearPassword()
+{
+    ElementDocument document = Default();
+    document.header.authorName = Filler(60, 3);
+    document.header.dateText = Filler(56, 4);
+    document.header.isProtected = fj::FlagYes;
+    document.header.password = QStringLiteral("pw");  // 118 bytes; as a digest 212
+    return document;
+}
+
+// Every element's texts fill its record to the last byte; the header too.
+ElementDocument Full()
+{
+    ElementDocument document = Default();
+    for (int i = 1; i <= fj::CellCount; ++i) {
+        fj::ElementRecord &record = document.record(i);
+        record.symbol = Filler(3, i);
+        record.quickInfo = Filler(30, i + 1);
+        for (int k = 1; k <= fj::EntryCount; ++k)
+            record.entry(k) = Filler(k == fj::EntryCount ? 26 : 18, i + k);  // 3 + 30 + 7*18 + 26 = 185
+    }
+    document.header.authorName = Filler(100, 1);
+    document.header.dateText = Filler(111, 2);  // 211 bytes, no password
+    return document;
+}
+
+// The eight placeholders leave 25 bytes for symbol and quick info.
+ElementDocument Placeholders()
+{
+    ElementDocument document = Default();
+    for (int i = 1; i <= fj::CellCount; ++i) {
+        fj::ElementRecord &record = document.record(i);
+        for (int k = 1; k <= fj::EntryCount; ++k)
+            record.entry(k) = fj::EntryPlaceholder(k);
+        record.symbol = Filler(i % 4, i);
+        record.quickInfo = Filler(25 - i % 4, i);
+    }
+    return document;
+}
+
+// Hidden and no-info cells, colours with a top byte, odd flag values.
+ElementDocument Flags()
+{
+    ElementDocument document = Default();
+    for (int i = 1; i <= fj::CellCount; ++i) {
+        fj::ElementRecord &record = document.record(i);
+        record.hidden = qint16(i % 3 == 0 ? fj::FlagYes : i % 3);
+        record.noInfo = qint16(i % 2 == 0 ? fj::FlagYes : -i);
+        record.foreColor = qint32(0xFF000000u | quint32(i));
+        record.backColor = qint32(0x80000000u | quint32(i) << 8);
+        record.symbol = i % 5 == 0 ? QString() : QStringLiteral("X%1").arg(i);
+    }
+    document.header.isProtected = 1;  // protected, no password
+    return document;
+}
+
+// The fuzz target's gate accepts when the low bit of the input's last byte is set. The
+// reader ignores bytes after the 219 records, so a protected table goes in a second
+// time with one byte 0x01 appended, to get past the gate.
+bool WriteWithGateOpen(const QString &path, const ElementDocument &document)
+{
+    const std::optional<QByteArray> bytes = fj::EncodeElementFile(document);
+    if (!bytes)
+        return false;
+    QFile file(path);
+    const QByteArray opened = *bytes + '\x01';
+    return file.open(QIODevice::WriteOnly) && file.write(opened) == opened.size() && file.flush();
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    const std::vector<std::pair<const char *, std::function<ElementDocument()>>> seeds{
+        {"default.fjd", Default}, {"protected.fjd", Protected},
+        {"clear-password.fjd", ClearPassword}, {"full.fjd", Full},
+        {"placeholders.fjd", Placeholders}, {"flags.fjd", Flags}};
+    for (const auto &[name, make] : seeds) {
+        const ElementDocument document = make();
+        const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+        fj::WriteFault fault;
+        if (!fj::WriteElementFile(path, document, &fault)) {
+            std::fprintf(stderr, "%s: %s\n", name, qPrintable(fault.describe()));
+            return 1;
+        }
+        if (document.header.isProtected != 0 && !WriteWithGateOpen(path + QStringLiteral(".open"), document)) {
+            std::fprintf(stderr, "%s.open: cannot write\n", name);
+            return 1;
+        }
+    }
+    return 0;
+}
