@@ -1,0 +1,185 @@
+#include "editor_rig.h"
+
+#include "color_label.h"
+#include "description_window.h"
+#include "element_file.h"
+#include "multi_line_text.h"
+#include "properties_window.h"
+#include "table_window.h"
+#include "toolbox_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+namespace fj::test {
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+bool g_handlerInstalled = false;
+
+// The offscreen screen cannot raise windows or pass size hints on, and says so each
+// time; the editor asks it to on every start-up. Everything else gets through.
+void QuietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
+EditorRig::EditorRig() : m_app(std::make_unique<EditorApp>(desktop))
+{
+    if (!g_handlerInstalled) {
+        g_previousHandler = qInstallMessageHandler(QuietOffscreen);
+        g_handlerInstalled = true;
+    }
+    m_started = m_app->start();
+}
+
+EditorRig::~EditorRig() = default;
+
+QWidget *EditorRig::properties(const QString &name) const
+{
+    return m_app->propertiesWindow().findChild<QWidget *>(name);
+}
+
+QWidget *EditorRig::description(const QString &name) const
+{
+    return m_app->descriptionWindow().findChild<QWidget *>(name);
+}
+
+QLineEdit *EditorRig::box(const QString &name) const
+{
+    return qobject_cast<QLineEdit *>(properties(name));
+}
+
+QPlainTextEdit *EditorRig::entry8() const
+{
+    return qobject_cast<QPlainTextEdit *>(properties(QStringLiteral("txtElementEntry(8)")));
+}
+
+QCheckBox *EditorRig::check(const QString &name) const
+{
+    return qobject_cast<QCheckBox *>(properties(name));
+}
+
+ColorLabel *EditorRig::colorLabel(const QString &name) const
+{
+    return qobject_cast<ColorLabel *>(properties(name));
+}
+
+QLabel *EditorRig::cell(int i) const
+{
+    return m_app->tableWindow().cell(i);
+}
+
+QString EditorRig::quickInfoLine() const
+{
+    return m_app->tableWindow().quickInfoLabel()->text();
+}
+
+QString EditorRig::previewText(int k) const
+{
+    QWidget *preview = description(QStringLiteral("txtElementEntry(%1)").arg(k));
+    if (auto *line = qobject_cast<QLineEdit *>(preview))
+        return line->text();
+    return RecordText(qobject_cast<QPlainTextEdit *>(preview));
+}
+
+QString EditorRig::byLine() const
+{
+    return qobject_cast<QPlainTextEdit *>(description(QStringLiteral("txtByLine")))->toPlainText();
+}
+
+void EditorRig::clickCell(int i)
+{
+    click(cell(i));
+}
+
+void EditorRig::click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void EditorRig::clickCheck(const QString &name)
+{
+    QCheckBox *box = check(name);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+void EditorRig::replaceText(QLineEdit *box, const QString &text)
+{
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, text);
+}
+
+void EditorRig::typeEntry(int k, const QString &text)
+{
+    if (k < EntryCount) {
+        replaceText(box(QStringLiteral("txtElementEntry(%1)").arg(k)), text);
+        return;
+    }
+    QPlainTextEdit *multi = entry8();
+    multi->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(multi, Qt::Key_Backspace);
+        return;
+    }
+    // Typed line by line: Return makes the line break.
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(multi, Qt::Key_Return);
+        QTest::keyClicks(multi, lines[i]);
+    }
+}
+
+void EditorRig::focusAndLeave(QWidget *box)
+{
+    QWidget *window = box->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    box->setFocus(Qt::MouseFocusReason);
+    box->clearFocus();
+}
+
+void EditorRig::runTask(int task)
+{
+    click(m_app->toolBox().taskButton(task));
+}
+
+bool PlaceTable(const QString &path, const QString &symbol, const QString &storedPassword, qint16 isProtected)
+{
+    ElementDocument document;
+    document.record(1).symbol = symbol;
+    document.header.authorName = QStringLiteral("Maker of ") + symbol;
+    document.header.dateText = QStringLiteral("2024");
+    document.header.password = storedPassword;
+    document.header.isProtected = isProtected;
+    return WriteElementFile(path, document);
+}
+
+QString SymbolInFile(const QString &path)
+{
+    const ReadOutcome outcome = ReadElementFileQuietly(path);
+    if (outcome.result != ReadResult::Loaded)
+        return QStringLiteral("(none)");
+    return outcome.document.record(1).symbol;
+}
+
+}  // namespace fj::test

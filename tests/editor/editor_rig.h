@@ -1,0 +1,78 @@
+#pragma once
+
+// An editor on a scripted desktop, started and shown on the offscreen screen, with a
+// temporary folder for its files, and helpers that act as the user does: clicks on
+// the real cells, check boxes and buttons, keystrokes into the real boxes.
+
+#include "editor_app.h"
+#include "element_document.h"
+#include "scripted_desktop.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace fj {
+class ColorLabel;
+}
+
+namespace fj::test {
+
+class EditorRig {
+public:
+    EditorRig();  // builds the editor and runs its start-up
+    ~EditorRig();
+
+    ScriptedDesktop desktop;
+    EditorApp &app() { return *m_app; }
+    const ElementDocument &document() const { return m_app->model().document(); }
+    const ElementRecord &record(int i) const { return document().record(i); }
+    const FileHeaderRecord &header() const { return document().header; }
+    bool started() const { return m_started; }
+
+    // A file in the rig's own temporary folder.
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+
+    // Controls by their objectName; nullptr when there is none.
+    QWidget *properties(const QString &name) const;
+    QWidget *description(const QString &name) const;
+    QLineEdit *box(const QString &name) const;            // a properties text box
+    QPlainTextEdit *entry8() const;                       // properties txtElementEntry(8)
+    QCheckBox *check(const QString &name) const;
+    ColorLabel *colorLabel(const QString &name) const;
+    QLabel *cell(int i) const;
+    QString quickInfoLine() const;
+    QString previewText(int k) const;                     // description txtElementEntry(k), CR LF
+    QString byLine() const;
+
+    // The user's actions.
+    void clickCell(int i);
+    void click(QWidget *widget);                           // a left click in its middle
+    void clickCheck(const QString &name);                  // a click on the box's indicator
+    void replaceText(QLineEdit *box, const QString &text); // select all, then type (or delete)
+    void typeEntry(int k, const QString &text);            // replace entry box k's text by typing
+    void focusAndLeave(QWidget *box);                      // give the box the focus, then take it
+    void runTask(int task);                                // click cmdTasks(task)
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<EditorApp> m_app;
+    bool m_started = false;
+};
+
+// Writes a table whose element 1 has the symbol and whose header holds the stored
+// password and protection flag. False when the file could not be written.
+bool PlaceTable(const QString &path, const QString &symbol, const QString &storedPassword = {},
+                qint16 isProtected = 0);
+
+// Element 1's symbol of the table in the file, or "(none)" when it does not read.
+QString SymbolInFile(const QString &path);
+
+}  // namespace fj::test
