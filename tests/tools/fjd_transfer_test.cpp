@@ -1,0 +1,203 @@
+// fjd export and fjd import: the JSON and CSV forms, the round trip, and bad input.
+
+#include "fjd_fixtures.h"
+
+#include "element_file.h"
+#include "password.h"
+#include "sample_table.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace fj {
+namespace {
+
+using test::RunFjdHere;
+
+QString Exported(const QTemporaryDir &folder, const ElementDocument &document, bool csv)
+{
+    const QString table = test::WriteFile(folder, QStringLiteral("in.fjd"), test::EncodedBytes(document));
+    const test::FjdRun run = RunFjdHere(csv ? QStringList{QStringLiteral("export"), QStringLiteral("--csv"), table}
+                                            : QStringList{QStringLiteral("export"), table});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    return test::WriteFile(folder, csv ? QStringLiteral("table.csv") : QStringLiteral("table.json"), run.outBytes);
+}
+
+ElementDocument Imported(const QString &input)
+{
+    const QString out = input + QStringLiteral(".fjd");
+    const test::FjdRun run = RunFjdHere({QStringLiteral("import"), input, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const ReadOutcome read = ReadElementFileQuietly(out);
+    EXPECT_EQ(read.result, ReadResult::Loaded) << read.fault.describe().toStdString();
+    return read.document;
+}
+
+TEST(FjdExport, JsonHasTheAgreedShapeWithStoredIntegersAndTheStoredPassword)
+{
+    QTemporaryDir folder;
+    ElementDocument document;
+    document.record(1).foreColor = -1;
+    document.record(1).symbol = QStringLiteral("\u20AC\"");
+    document.header.password = PasswordDigest(QStringLiteral("pw")).value_or(QString());
+    const QByteArray json = test::ReadFile(Exported(folder, document, false));
+    const QList<QByteArray> lines = json.split('\n');
+    EXPECT_EQ(lines[0], "{\"header\": {\"authorName\": \"\", \"dateText\": \"\", \"isProtected\": 0, \"password\": \""
+                            + document.header.password.toUtf8() + "\"},");
+    EXPECT_EQ(lines[1], "\"elements\": [");
+    EXPECT_EQ(lines[2], "{\"index\": 1, \"hidden\": 0, \"symbol\": \"\xE2\x82\xAC\\\"\", \"foreColor\": -1, "
+                        "\"backColor\": 12632256, \"quickInfo\": \"\", \"noInfo\": 0, "
+                        "\"entries\": [\"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\"]},");
+    EXPECT_TRUE(lines[217].startsWith("{\"index\": 216,"));
+    EXPECT_FALSE(QJsonDocument::fromJson(json).isNull());
+}
+
+TEST(FjdExport, CsvIsASpreadsheetTableWithBlueFirstColours)
+{
+    QTemporaryDir folder;
+    ElementDocument document;
+    document.record(2).backColor = 0x00112233;  // red 0x33, blue 0x11
+    document.record(2).quickInfo = QStringLiteral("Iron, \"Fe\"");
+    const QByteArray csv = test::ReadFile(Exported(folder, document, true));
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));  // so that a spreadsheet knows the text is UTF-8
+    const QStringList rows = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(rows[0], QStringLiteral("authorName,dateText,isProtected,password"));
+    EXPECT_EQ(rows[2], QStringLiteral("index,hidden,symbol,foreColor,backColor,quickInfo,noInfo,"
+                                      "entry1,entry2,entry3,entry4,entry5,entry6,entry7,entry8"));
+    EXPECT_EQ(rows[4], QStringLiteral("2,0,,000008,112233,\"Iron, \"\"Fe\"\"\",0,,,,,,,,"));
+    EXPECT_EQ(rows.size(), 3 + 216 + 1);  // the last line ends with CR LF too
+}
+
+TEST(FjdTransfer, ExportThenImportGivesBackAnEqualDocument)
+{
+    struct Case {
+        const char *name;
+        ElementDocument document;
+    };
+    const Case cases[] = {
+        {"empty table", ElementDocument{}},
+        {"sample table", MakeSampleTable(QStringLiteral(FJ_BODR_DIR)).value_or(ElementDocument{})},
+        {"every record at its limit", test::DocumentAtTheLimits()},
+    };
+    for (const Case &c : cases) {
+        for (const bool csv : {false, true}) {
+            QTemporaryDir folder;
+            EXPECT_EQ(Imported(Exported(folder, c.document, csv)), c.document) << c.name << (csv ? " as CSV" : " as JSON");
+        }
+    }
+}
+
+TEST(FjdImport, RefusesBadJsonNamingThePlace)
+{
+    QTemporaryDir folder;
+    // One element per line: line 2 is element 1, line 217 element 216.
+    const QStringList lines = QString::fromUtf8(test::ReadFile(Exported(folder, ElementDocument{}, false))).split(u'\n');
+    const auto withLine = [&](int n, const QString &text) {
+        QStringList copy = lines;
+        copy[n] = text;
+        return copy.join(u'\n').toUtf8();
+    };
+    const auto element = [](int index, const QString &fields, const QString &entries) {
+        return QStringLiteral("{\"index\": %1, %2, \"entries\": [%3]},").arg(index).arg(fields, entries);
+    };
+    const QString fields = QStringLiteral("\"hidden\": 0, \"symbol\": \"\", \"foreColor\": 8, \"backColor\": 12632256, "
+                                          "\"quickInfo\": \"\", \"noInfo\": 0");
+    const QString eight = QStringLiteral("\"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\"");
+    const auto first = [&](const QString &from, const QString &to) {
+        return withLine(2, element(1, QString(fields).replace(from, to), eight));
+    };
+    QStringList short215 = lines;
+    short215.removeAt(217);
+    short215[216].chop(1);  // its comma
+    struct Case {
+        const char *name;
+        QByteArray json;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"header\": {\n  \"authorName\": ,", "line 2, column 18: illegal value"},
+        {"an array", "[1, 2]", "must be an object"},
+        {"one element short", short215.join(u'\n').toUtf8(), "elements: 215 objects, 216 expected"},
+        {"seven entries", withLine(2, element(1, fields, QStringLiteral("\"\", \"\", \"\", \"\", \"\", \"\", \"\""))),
+         "elements[0].entries: 7 entries, 8 expected"},
+        {"colour too large", withLine(3, element(2, QString(fields).replace(QStringLiteral("8,"), QStringLiteral("4294967296,")), eight)),
+         "elements[1].foreColor: 4294967296 is out of range (-2147483648..2147483647)"},
+        {"flag too large", first(QStringLiteral("\"hidden\": 0"), QStringLiteral("\"hidden\": 40000")),
+         "elements[0].hidden: 40000 is out of range (-32768..32767)"},
+        {"flag not whole", first(QStringLiteral("\"hidden\": 0"), QStringLiteral("\"hidden\": 1.5")),
+         "elements[0].hidden: 1.5 is not a whole number"},
+        {"symbol not text", first(QStringLiteral("\"symbol\": \"\""), QStringLiteral("\"symbol\": 7")),
+         "elements[0].symbol: a string is expected"},
+        {"key missing", first(QStringLiteral("\"hidden\": 0, "), QString()), "elements[0].hidden: missing"},
+        {"unknown key", first(QStringLiteral("\"noInfo\": 0"), QStringLiteral("\"noInfo\": 0, \"colour\": 1")),
+         "elements[0].colour: unknown key"},
+        {"index twice", withLine(2, element(2, fields, eight)), "elements[1].index: cell 2 is given twice"},
+        {"index outside", withLine(2, element(217, fields, eight)), "elements[0].index: 217 is not a cell (1..216)"},
+        {"too long for the record",
+         first(QStringLiteral("\"symbol\": \"\""), QStringLiteral("\"symbol\": \"%1\"").arg(QString(186, u'x'))),
+         "The texts of element 1 together need 186 bytes, 1 more than the 185 that fit."},
+        {"not storable", first(QStringLiteral("\"symbol\": \"\""), QStringLiteral("\"symbol\": \"\u03A9\"")),
+         "The symbol of element 1 holds the character \u201C\u03A9\u201D (U+03A9), which an FJD file cannot store."},
+    };
+    const QString out = folder.filePath(QStringLiteral("out.fjd"));
+    const QByteArray before = test::EncodedBytes(ElementDocument{});
+    for (const Case &c : cases) {
+        test::WriteFile(folder, QStringLiteral("out.fjd"), before);
+        const QString input = test::WriteFile(folder, QStringLiteral("bad.json"), c.json);
+        const test::FjdRun run = RunFjdHere({QStringLiteral("import"), input, QStringLiteral("-o"), out});
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("fjd import: "))) << c.name;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << c.name << ": " << run.err.toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << c.name;
+        EXPECT_EQ(test::ReadFile(out), before) << c.name << ": the old file must stay as it was";
+    }
+}
+
+TEST(FjdImport, RefusesBadCsvNamingLineAndColumn)
+{
+    QTemporaryDir folder;
+    const QString good = QString::fromUtf8(test::ReadFile(Exported(folder, ElementDocument{}, true)));
+    const QString row5 = QStringLiteral("\r\n2,0,,000008,C0C0C0,,0,,,,,,,,\r\n");
+    struct Case {
+        const char *name;
+        QString csv;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"a field too few", QString(good).replace(row5, QStringLiteral("\r\n2,0,,000008,C0C0C0,,0,,,,,,,\r\n")),
+         "line 5: the element row has 14 fields, 15 expected"},
+        {"quote not closed", good + QStringLiteral("\"open"), "line 220: a quoted field is not closed"},
+        {"a row short", QString(good).replace(row5, QStringLiteral("\r\n")), "218 rows, 219 expected"},
+        {"bad colour", QString(good).replace(row5, QStringLiteral("\r\n2,0,,000008,GRAY,,0,,,,,,,,\r\n")),
+         "line 5, column backColor: \"GRAY\" is not a colour"},
+        {"bad flag", QString(good).replace(row5, QStringLiteral("\r\n2,yes,,000008,C0C0C0,,0,,,,,,,,\r\n")),
+         "line 5, column hidden: \"yes\" is not a whole number"},
+        {"wrong titles", QString(good).replace(QStringLiteral("quickInfo"), QStringLiteral("info")),
+         "line 3: the titles index,hidden"},
+    };
+    for (const Case &c : cases) {
+        const QString input = test::WriteFile(folder, QStringLiteral("bad.csv"), c.csv.toUtf8());
+        const test::FjdRun run = RunFjdHere({QStringLiteral("import"), input, QStringLiteral("-o"),
+                                             folder.filePath(QStringLiteral("out.fjd"))});
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << c.name << ": " << run.err.toStdString();
+    }
+}
+
+TEST(FjdImport, StoresAPasswordGivenInTheClearAsItsDigestAndReadsStandardInput)
+{
+    QTemporaryDir folder;
+    const QByteArray json = test::ReadFile(Exported(folder, ElementDocument{}, false))
+                                .replace("\"isProtected\": 0, \"password\": \"\"", "\"isProtected\": -1, \"password\": \"open sesame\"");
+    const QString out = folder.filePath(QStringLiteral("p.fjd"));
+    const test::FjdRun run = RunFjdHere({QStringLiteral("import"), QStringLiteral("-"), QStringLiteral("-o"), out}, json);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_FALSE(test::ReadFile(out).contains("open sesame"));
+    const ReadOutcome read = ReadElementFileQuietly(out);
+    EXPECT_TRUE(IsDigestForm(read.document.header.password));
+    EXPECT_TRUE(CheckPassword(QStringLiteral("open sesame"), read.document.header.password));
+}
+
+}  // namespace
+}  // namespace fj

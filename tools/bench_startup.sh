@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Compares lumeta's start-up with a bare Qt Widgets window, as whole processes on a
+# virtual X screen: the time from starting the program until its window has painted
+# (lumeta with its table loaded from DEFAULT.FJD) and the program has ended, and the
+# peak resident memory. Prints the medians and the ratios lumeta / bare.
+#
+#   tools/bench_startup.sh [BUILD_DIR] [RUNS]
+#
+# BUILD_DIR defaults to build-bench in this checkout and is configured as a Release
+# build when it does not exist yet; RUNS (default 15) runs of each program, after one
+# warm-up run each. The two programs measured are built for this only:
+# lumeta_startup_probe is lumeta's own main, compiled to end after the table window's
+# first paint; bench_bare_window is a bare window of the same size that does the same.
+# Needs: Xvfb, xwininfo (x11-utils), /usr/bin/time.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source_dir="$(cd "$here/.." && pwd)"
+build="${1:-$source_dir/build-bench}"
+runs="${2:-15}"
+
+for tool in Xvfb xwininfo /usr/bin/time; do
+    command -v "$tool" >/dev/null || { echo "bench_startup: $tool is not installed" >&2; exit 2; }
+done
+
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+    generator=()
+    command -v ninja >/dev/null && generator=(-G Ninja)
+    cmake -S "$source_dir" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DFJ_TESTS=OFF >/dev/null
+fi
+cmake --build "$build" --target lumeta_startup_probe bench_bare_window sample_table -j2 >/dev/null
+lumeta="$build/viewer/lumeta_startup_probe"
+bare="$build/viewer/bench_bare_window"
+[[ -f "$build/viewer/DEFAULT.FJD" ]] || { echo "bench_startup: no DEFAULT.FJD beside the viewer" >&2; exit 2; }
+
+display=99
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+scratch="$(mktemp -d)"
+trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+
+# One run: prints "milliseconds kilobytes".
+measure() {
+    local start end
+    start=$(date +%s%N)
+    if ! timeout 30 /usr/bin/time -v -o "$scratch/time" "$1" >/dev/null 2>&1; then
+        echo "bench_startup: $1 did not end by itself" >&2
+        exit 1
+    fi
+    end=$(date +%s%N)
+    local kb
+    kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$scratch/time")
+    echo "$(( (end - start) / 1000 )) $kb" | awk '{printf "%.1f %d\n", $1 / 1000, $2}'
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+measure "$lumeta" >/dev/null
+measure "$bare" >/dev/null
+: >"$scratch/lumeta"
+: >"$scratch/bare"
+for _ in $(seq "$runs"); do
+    measure "$lumeta" >>"$scratch/lumeta"
+    measure "$bare" >>"$scratch/bare"
+done
+
+lumeta_ms=$(cut -d' ' -f1 "$scratch/lumeta" | median)
+bare_ms=$(cut -d' ' -f1 "$scratch/bare" | median)
+lumeta_kb=$(cut -d' ' -f2 "$scratch/lumeta" | median)
+bare_kb=$(cut -d' ' -f2 "$scratch/bare" | median)
+
+echo "start to shown and ended, median of $runs runs; peak resident memory, median"
+printf '%-8s %10s ms %10s KiB\n' lumeta "$lumeta_ms" "$lumeta_kb" bare "$bare_ms" "$bare_kb"
+awk -v lt="$lumeta_ms" -v bt="$bare_ms" -v lk="$lumeta_kb" -v bk="$bare_kb" \
+    'BEGIN {printf "ratio lumeta / bare: start-up %.2f, peak memory %.2f\n", lt / bt, lk / bk}'
