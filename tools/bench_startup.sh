@@ -42,7 +42,7 @@ trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$scrat
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
-# One run: prints "milliseconds kilobytes".
+# One run: prints "wall-milliseconds kilobytes cpu-milliseconds".
 measure() {
     local start end
     start=$(date +%s%N)
@@ -51,9 +51,9 @@ measure() {
         exit 1
     fi
     end=$(date +%s%N)
-    local kb
-    kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$scratch/time")
-    echo "$(( (end - start) / 1000 )) $kb" | awk '{printf "%.1f %d\n", $1 / 1000, $2}'
+    awk -F': ' -v wall="$(( (end - start) / 1000 ))" '
+        /User time/ {cpu += $2} /System time/ {cpu += $2} /Maximum resident set size/ {kb = $2}
+        END {printf "%.1f %d %.0f\n", wall / 1000, kb, cpu * 1000}' "$scratch/time"
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -71,8 +71,11 @@ lumeta_ms=$(cut -d' ' -f1 "$scratch/lumeta" | median)
 bare_ms=$(cut -d' ' -f1 "$scratch/bare" | median)
 lumeta_kb=$(cut -d' ' -f2 "$scratch/lumeta" | median)
 bare_kb=$(cut -d' ' -f2 "$scratch/bare" | median)
+lumeta_cpu=$(cut -d' ' -f3 "$scratch/lumeta" | median)
+bare_cpu=$(cut -d' ' -f3 "$scratch/bare" | median)
 
-echo "start to shown and ended, median of $runs runs; peak resident memory, median"
-printf '%-8s %10s ms %10s KiB\n' lumeta "$lumeta_ms" "$lumeta_kb" bare "$bare_ms" "$bare_kb"
-awk -v lt="$lumeta_ms" -v bt="$bare_ms" -v lk="$lumeta_kb" -v bk="$bare_kb" \
-    'BEGIN {printf "ratio lumeta / bare: start-up %.2f, peak memory %.2f\n", lt / bt, lk / bk}'
+echo "medians of $runs runs: start to shown and ended (wall and CPU), peak resident memory"
+printf '%-8s %8s ms wall %6s ms CPU %8s KiB\n' lumeta "$lumeta_ms" "$lumeta_cpu" "$lumeta_kb" \
+    bare "$bare_ms" "$bare_cpu" "$bare_kb"
+awk -v lt="$lumeta_ms" -v bt="$bare_ms" -v lc="$lumeta_cpu" -v bc="$bare_cpu" -v lk="$lumeta_kb" -v bk="$bare_kb" \
+    'BEGIN {printf "ratio lumeta / bare: start-up %.2f (CPU %.2f), peak memory %.2f\n", lt / bt, lc / bc, lk / bk}'

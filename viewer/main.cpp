@@ -3,9 +3,14 @@
 #include "program_icon.h"
 #include "qt_desktop.h"
 #include "system_services.h"
+#include "table_window.h"
 #include "viewer_app.h"
 
 #include <QApplication>
+
+#ifdef FJ_QUIT_WHEN_SHOWN
+#include "quit_when_shown.h"
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -18,5 +23,8 @@ int main(int argc, char *argv[])
     fj::ViewerApp viewer(desktop, fj::ProgramFolder(), arguments.join(u' '));
     if (!viewer.start() || desktop.ended())
         return 0;
+#ifdef FJ_QUIT_WHEN_SHOWN
+    new fj::bench::QuitWhenShown(*viewer.tableWindow());
+#endif
     return QApplication::exec();
 }
