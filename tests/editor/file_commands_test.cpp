@@ -1,0 +1,322 @@
+// The toolbox's file commands: every path through New File, Open File, Save File and
+// Save File As with its questions and answers, the file state they leave, and the
+// password prompt.
+
+#include "editor_rig.h"
+
+#include "toolbox_window.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include "password.h"
+
+using namespace fj;
+using namespace fj::test;
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void commandPaths_data();
+    void commandPaths();
+    void passwordPromptIsMaskedAndStartsWithItsText();
+    void saveAfterNewFileProposesUntitled();
+    void failedOpenLeavesSaveWritingToThePreviousFile();
+
+private:
+    void placeFixtures(EditorRig &rig);
+
+    QString m_secretDigest;  // made once: a digest costs a noticeable fraction of a second
+};
+
+// Every dialog the desktop was asked for, in order, in a line each: "ask [title] text",
+// "say [title] first line", "input [title] prompt", "open dialog: name",
+// "save dialog: name". The rig's folder reads "@".
+static QStringList Summary(const ScriptedDesktop &desktop, const QString &folder)
+{
+    QStringList lines;
+    for (const ScriptedDesktop::Call &call : desktop.calls()) {
+        QString line;
+        switch (call.kind) {
+        case ScriptedDesktop::Call::Message:
+            line = QStringLiteral("%1 [%2] %3")
+                       .arg(call.message.buttons == MessageButtons::Ok ? QStringLiteral("say") : QStringLiteral("ask"),
+                            call.message.title, call.message.text.section(u'\n', 0, 0));
+            break;
+        case ScriptedDesktop::Call::Input:
+            line = QStringLiteral("input [%1] %2").arg(call.input.title, call.input.prompt);
+            break;
+        case ScriptedDesktop::Call::FileDialog:
+            line = (call.fileDialog.kind == FileDialogKind::Open ? QStringLiteral("open dialog: ")
+                                                                 : QStringLiteral("save dialog: "))
+                   + call.fileDialog.fileName;
+            break;
+        case ScriptedDesktop::Call::StartProgram:
+            line = QStringLiteral("start ") + call.program;
+            break;
+        case ScriptedDesktop::Call::EndProgram:
+            line = QStringLiteral("end");
+            break;
+        }
+        lines << line.replace(folder + u'/', QStringLiteral("@"));
+    }
+    return lines;
+}
+
+// "@name" is a file in the rig's folder, "" a cancelled dialog.
+static QString Resolve(const EditorRig &rig, const QString &name)
+{
+    return name.startsWith(u'@') ? rig.path(name.mid(1)) : name;
+}
+
+void FileCommandsTest::initTestCase()
+{
+    const std::optional<QString> digest = PasswordDigest(QStringLiteral("secret"));
+    QVERIFY(digest);
+    m_secretDigest = *digest;
+}
+
+// The fixture files every row can use: existing.fjd, locked.fjd (password "secret"),
+// open.fjd (protected with an empty password), garbage.fjd and the folder folder.fjd.
+void FileCommandsTest::placeFixtures(EditorRig &rig)
+{
+    QVERIFY(PlaceTable(rig.path("existing.fjd"), QStringLiteral("E")));
+    QVERIFY(PlaceTable(rig.path("locked.fjd"), QStringLiteral("P"), m_secretDigest, FlagYes));
+    QVERIFY(PlaceTable(rig.path("open.fjd"), QStringLiteral("Q"), QString(), FlagYes));
+    QFile garbage(rig.path("garbage.fjd"));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write("This is not a table.\n");
+    garbage.close();
+    QVERIFY(QDir(rig.path(QString())).mkdir(QStringLiteral("folder.fjd")));
+}
+
+// Element 1's symbol is "X" in the editor; with a file, the file was saved first
+// holding "C", so that a save over it shows.
+static void PrepareDocument(EditorRig &rig, bool hasFile)
+{
+    if (hasFile) {
+        rig.replaceText(rig.box("txtSymbol"), QStringLiteral("C"));
+        rig.desktop.answerFile(rig.path("current.fjd"));
+        rig.runTask(TaskSaveFileAs);
+        QCOMPARE(SymbolInFile(rig.path("current.fjd")), QStringLiteral("C"));
+    }
+    rig.replaceText(rig.box("txtSymbol"), QStringLiteral("X"));
+    rig.desktop.clear();
+}
+
+void FileCommandsTest::commandPaths_data()
+{
+    QTest::addColumn<int>("task");
+    QTest::addColumn<bool>("hasFile");
+    QTest::addColumn<QList<int>>("answers");  // message boxes
+    QTest::addColumn<QStringList>("files");   // file dialogs
+    QTest::addColumn<QStringList>("inputs");  // password prompts
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("symbol");      // element 1 afterwards
+    QTest::addColumn<QStringList>("state");   // currentFileName, hasFileName, dialog's name
+    QTest::addColumn<QStringList>("contents"); // "file=element 1's symbol in it"
+
+    const QString ask = QStringLiteral("ask [Forjan] Save changes to current file?");
+    const QString overwrite = QStringLiteral("ask [Forjan] Overwrite existing file?");
+    const QString prompt = QStringLiteral("input [Forjan] This FJD file is protected.  Please enter the password:");
+    const QString wrong =
+        QStringLiteral("say [Forjan] Forjan could not open this file because the entered password was wrong.");
+    const QStringList untouched{"", "0", ""};
+    const QStringList untitled{"untitled.fjd", "0", "untitled.fjd"};
+    const QList<int> cancel{AnswerCancel}, no{AnswerNo}, yes{AnswerYes};
+
+    QTest::newRow("new: cancel") << int(TaskNewFile) << false << cancel << QStringList{} << QStringList{}
+                                 << QStringList{ask} << "X" << untouched << QStringList{};
+    QTest::newRow("new: no") << int(TaskNewFile) << false << no << QStringList{} << QStringList{} << QStringList{ask}
+                             << "" << untitled << QStringList{};
+    QTest::newRow("new: yes, no file, dialog cancelled")
+        << int(TaskNewFile) << false << yes << QStringList{""} << QStringList{}
+        << QStringList{ask, "save dialog: "} << "X" << untouched << QStringList{};
+    QTest::newRow("new: yes, no file, saved as") << int(TaskNewFile) << false << yes << QStringList{"@new.fjd"}
+                                                 << QStringList{} << QStringList{ask, "save dialog: "} << ""
+                                                 << untitled << QStringList{"new.fjd=X"};
+    QTest::newRow("new: yes with a file") << int(TaskNewFile) << true << yes << QStringList{} << QStringList{}
+                                          << QStringList{ask} << "" << untitled << QStringList{"current.fjd=X"};
+    QTest::newRow("new: no with a file") << int(TaskNewFile) << true << no << QStringList{} << QStringList{}
+                                         << QStringList{ask} << "" << untitled << QStringList{"current.fjd=C"};
+
+    QTest::newRow("open: cancel") << int(TaskOpenFile) << false << cancel << QStringList{} << QStringList{}
+                                  << QStringList{ask} << "X" << untouched << QStringList{};
+    QTest::newRow("open: no, dialog cancelled") << int(TaskOpenFile) << false << no << QStringList{""}
+                                                << QStringList{} << QStringList{ask, "open dialog: "} << "X"
+                                                << untouched << QStringList{};
+    QTest::newRow("open: no, loaded") << int(TaskOpenFile) << false << no << QStringList{"@existing.fjd"}
+                                      << QStringList{} << QStringList{ask, "open dialog: "} << "E"
+                                      << QStringList{"@existing.fjd", "1", "@existing.fjd"} << QStringList{};
+    QTest::newRow("open: yes with a file, loaded")
+        << int(TaskOpenFile) << true << yes << QStringList{"@existing.fjd"} << QStringList{}
+        << QStringList{ask, "open dialog: @current.fjd"} << "E" << QStringList{"@existing.fjd", "1", "@existing.fjd"}
+        << QStringList{"current.fjd=X"};
+    QTest::newRow("open: yes, no file, save cancelled stops")
+        << int(TaskOpenFile) << false << yes << QStringList{""} << QStringList{}
+        << QStringList{ask, "save dialog: "} << "X" << untouched << QStringList{};
+    QTest::newRow("open: not a table") << int(TaskOpenFile) << false << no << QStringList{"@garbage.fjd"}
+                                       << QStringList{}
+                                       << QStringList{ask, "open dialog: ",
+                                                      "say [Forjan v1.0] This file does not have the FJDv1.0 header"}
+                                       << "X" << QStringList{"", "0", "@garbage.fjd"} << QStringList{};
+    QTest::newRow("open: missing file, no message")
+        << int(TaskOpenFile) << false << no << QStringList{"@missing.fjd"} << QStringList{}
+        << QStringList{ask, "open dialog: "} << "X" << QStringList{"", "0", "@missing.fjd"} << QStringList{};
+    QTest::newRow("open: protected, right password")
+        << int(TaskOpenFile) << false << no << QStringList{"@locked.fjd"} << QStringList{"secret"}
+        << QStringList{ask, "open dialog: ", prompt} << "P" << QStringList{"@locked.fjd", "1", "@locked.fjd"}
+        << QStringList{};
+    QTest::newRow("open: protected, wrong password, with a file")
+        << int(TaskOpenFile) << true << no << QStringList{"@locked.fjd"} << QStringList{"wrong"}
+        << QStringList{ask, "open dialog: @current.fjd", prompt, wrong} << "X"
+        << QStringList{"@current.fjd", "1", "@locked.fjd"} << QStringList{"current.fjd=C", "locked.fjd=P"};
+    QTest::newRow("open: protected, the prompt's own text") << int(TaskOpenFile) << false << no
+                                                            << QStringList{"@locked.fjd"} << QStringList{"<Password>"}
+                                                            << QStringList{ask, "open dialog: ", prompt, wrong} << "X"
+                                                            << QStringList{"", "0", "@locked.fjd"} << QStringList{};
+    QTest::newRow("open: empty stored password, prompt cancelled")
+        << int(TaskOpenFile) << false << no << QStringList{"@open.fjd"} << QStringList{""}
+        << QStringList{ask, "open dialog: ", prompt} << "Q" << QStringList{"@open.fjd", "1", "@open.fjd"}
+        << QStringList{};
+
+    QTest::newRow("save as: new path, no question")
+        << int(TaskSaveFileAs) << false << QList<int>{} << QStringList{"@new.fjd"} << QStringList{}
+        << QStringList{"save dialog: "} << "X" << QStringList{"@new.fjd", "1", "@new.fjd"} << QStringList{"new.fjd=X"};
+    QTest::newRow("save as: cancelled") << int(TaskSaveFileAs) << false << QList<int>{} << QStringList{""}
+                                        << QStringList{} << QStringList{"save dialog: "} << "X" << untouched
+                                        << QStringList{};
+    QTest::newRow("save as: existing, yes") << int(TaskSaveFileAs) << false << yes << QStringList{"@existing.fjd"}
+                                            << QStringList{} << QStringList{"save dialog: ", overwrite} << "X"
+                                            << QStringList{"@existing.fjd", "1", "@existing.fjd"}
+                                            << QStringList{"existing.fjd=X"};
+    QTest::newRow("save as: existing, no, then cancelled")
+        << int(TaskSaveFileAs) << false << no << QStringList{"@existing.fjd", ""} << QStringList{}
+        << QStringList{"save dialog: ", overwrite, "save dialog: @existing.fjd"} << "X"
+        << QStringList{"", "0", "@existing.fjd"} << QStringList{"existing.fjd=E"};
+    QTest::newRow("save as: existing, no, then another path")
+        << int(TaskSaveFileAs) << true << no << QStringList{"@existing.fjd", "@new.fjd"} << QStringList{}
+        << QStringList{"save dialog: @current.fjd", overwrite, "save dialog: @existing.fjd"} << "X"
+        << QStringList{"@new.fjd", "1", "@new.fjd"} << QStringList{"existing.fjd=E", "new.fjd=X", "current.fjd=C"};
+    QTest::newRow("save as: folder missing, not written")
+        << int(TaskSaveFileAs) << false << QList<int>{} << QStringList{"@nowhere/new.fjd"} << QStringList{}
+        << QStringList{"save dialog: ", "say [Forjan] The table was not saved to @nowhere/new.fjd."} << "X"
+        << QStringList{"@nowhere/new.fjd", "0", "@nowhere/new.fjd"} << QStringList{"nowhere/new.fjd=(none)"};
+    QTest::newRow("save as: a folder, not written, with a file")
+        << int(TaskSaveFileAs) << true << QList<int>{} << QStringList{"@folder.fjd"} << QStringList{}
+        << QStringList{"save dialog: @current.fjd", "say [Forjan] The table was not saved to @folder.fjd."} << "X"
+        << QStringList{"@folder.fjd", "1", "@folder.fjd"} << QStringList{"current.fjd=C"};
+
+    QTest::newRow("save: no file goes to save as") << int(TaskSaveFile) << false << QList<int>{}
+                                                   << QStringList{"@new.fjd"} << QStringList{}
+                                                   << QStringList{"save dialog: "} << "X"
+                                                   << QStringList{"@new.fjd", "1", "@new.fjd"}
+                                                   << QStringList{"new.fjd=X"};
+    QTest::newRow("save: with a file, no dialog")
+        << int(TaskSaveFile) << true << QList<int>{} << QStringList{} << QStringList{} << QStringList{} << "X"
+        << QStringList{"@current.fjd", "1", "@current.fjd"} << QStringList{"current.fjd=X"};
+}
+
+void FileCommandsTest::commandPaths()
+{
+    QFETCH(int, task);
+    QFETCH(bool, hasFile);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, symbol);
+    QFETCH(QStringList, state);
+    QFETCH(QStringList, contents);
+
+    EditorRig rig;
+    placeFixtures(rig);
+    PrepareDocument(rig, hasFile);
+    for (const int answer : answers)
+        rig.desktop.answerMessage(answer);
+    for (const QString &file : files) {
+        if (file.isEmpty())
+            rig.desktop.cancelFile();
+        else
+            rig.desktop.answerFile(Resolve(rig, file));
+    }
+    for (const QString &input : inputs)
+        rig.desktop.answerInput(input);
+
+    rig.runTask(task);
+
+    const QString folder = QDir(rig.path(QString())).absolutePath();
+    QCOMPARE(Summary(rig.desktop, folder), calls);
+    QVERIFY2(rig.desktop.unexpected().isEmpty(), qPrintable(rig.desktop.unexpected().join(u'\n')));
+    QVERIFY(rig.desktop.scriptUsedUp());
+    QCOMPARE(rig.record(1).symbol, symbol);
+    const FileState &after = rig.app().fileState();
+    QCOMPARE(after.currentFileName, Resolve(rig, state[0]));
+    QCOMPARE(after.hasFileName, state[1] == QLatin1String("1"));
+    QCOMPARE(after.dialogFileName, Resolve(rig, state[2]));
+    for (const QString &content : contents) {
+        const QString file = content.section(u'=', 0, 0);
+        QCOMPARE(file + u'=' + SymbolInFile(rig.path(file)), content);
+    }
+    QVERIFY(!rig.app().ended());
+}
+
+void FileCommandsTest::passwordPromptIsMaskedAndStartsWithItsText()
+{
+    EditorRig rig;
+    placeFixtures(rig);
+    rig.desktop.answerMessage(AnswerNo);
+    rig.desktop.answerFile(rig.path("locked.fjd"));
+    rig.desktop.answerInput(QStringLiteral("wrong"));
+    rig.runTask(TaskOpenFile);
+    const QList<ScriptedDesktop::Call> &calls = rig.desktop.calls();
+    QCOMPARE(calls.size(), 4);
+    QCOMPARE(calls[2].input, (InputRequest{QStringLiteral("This FJD file is protected.  Please enter the password:"),
+                                           QStringLiteral("Forjan"), QStringLiteral("<Password>"), true}));
+    QCOMPARE(calls[3].message.icon, MessageIcon::None);
+    QCOMPARE(calls[3].message.buttons, MessageButtons::Ok);
+    const MessageRequest &question = calls[0].message;
+    QCOMPARE(question.icon, MessageIcon::Exclamation);
+    QCOMPARE(question.buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(question.defaultButton, 1);
+    QCOMPARE(calls[1].fileDialog.filter, FjdFileFilter());
+}
+
+void FileCommandsTest::saveAfterNewFileProposesUntitled()
+{
+    EditorRig rig;
+    rig.desktop.answerMessage(AnswerNo);
+    rig.runTask(TaskNewFile);
+    rig.desktop.answerFile(rig.path("first.fjd"));
+    rig.runTask(TaskSaveFile);
+    QCOMPARE(rig.desktop.calls().last().fileDialog.fileName, QStringLiteral("untitled.fjd"));
+    // Right after Save File As, Save File writes to the same path without a dialog.
+    rig.replaceText(rig.box("txtSymbol"), QStringLiteral("Li"));
+    rig.desktop.clear();
+    rig.runTask(TaskSaveFile);
+    QVERIFY(rig.desktop.calls().isEmpty());
+    QCOMPARE(SymbolInFile(rig.path("first.fjd")), QStringLiteral("Li"));
+}
+
+void FileCommandsTest::failedOpenLeavesSaveWritingToThePreviousFile()
+{
+    EditorRig rig;
+    placeFixtures(rig);
+    PrepareDocument(rig, true);
+    const ElementDocument before = rig.document();
+    rig.desktop.answerMessage(AnswerNo);
+    rig.desktop.answerFile(rig.path("locked.fjd"));
+    rig.desktop.answerInput(QStringLiteral("guess"));
+    rig.runTask(TaskOpenFile);
+    QCOMPARE(rig.document(), before);
+    rig.desktop.clear();
+    rig.runTask(TaskSaveFile);
+    QVERIFY(rig.desktop.calls().isEmpty());
+    QCOMPARE(SymbolInFile(rig.path("current.fjd")), QStringLiteral("X"));
+    QCOMPARE(SymbolInFile(rig.path("locked.fjd")), QStringLiteral("P"));
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "file_commands_test.moc"
