@@ -124,8 +124,12 @@ void EditorRig::replaceText(QLineEdit *box, const QString &text)
     box->selectAll();
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, char(c.unicode()));
+        else  // a key that types a character beyond ASCII
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void EditorRig::typeEntry(int k, const QString &text)

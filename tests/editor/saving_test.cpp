@@ -1,0 +1,153 @@
+// What a save writes and how it fails: the message a failed write shows, and the
+// table's password, which is digested once before a save rather than per keystroke.
+
+#include "editor_rig.h"
+
+#include "element_file.h"
+#include "password.h"
+#include "system_services.h"
+#include "toolbox_window.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace fj;
+using namespace fj::test;
+
+class SavingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void failedWriteTellsWhyAndKeepsTheOldFile_data();
+    void failedWriteTellsWhyAndKeepsTheOldFile();
+    void typedPasswordIsDigestedOnceForTheSave();
+    void newFileForgetsTheTypedPassword();
+    void openedFileKeepsItsStoredPassword();
+    void passwordTheFileCannotHoldFailsTheSave();
+};
+
+// The stored password of a written file, read as the viewer reads it.
+static QString StoredPassword(const QString &path)
+{
+    return ReadElementFileQuietly(path).document.header.password;
+}
+
+void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("target");   // in the rig's folder
+    QTest::addColumn<int>("symbolLength"); // of element 1's symbol
+    QTest::addColumn<QString>("reasonHas");
+
+    QTest::newRow("folder does not exist") << "nowhere/new.fjd" << 1 << "";
+    QTest::newRow("the path is a folder") << "folder.fjd" << 1 << "";
+    QTest::newRow("texts of an element too long") << "existing.fjd" << 190 << "185";
+}
+
+void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile()
+{
+    QFETCH(QString, target);
+    QFETCH(int, symbolLength);
+    QFETCH(QString, reasonHas);
+    EditorRig rig;
+    QVERIFY(PlaceTable(rig.path("existing.fjd"), QStringLiteral("E")));
+    QVERIFY(QDir(rig.path(QString())).mkdir(QStringLiteral("folder.fjd")));
+    rig.replaceText(rig.box("txtSymbol"), QString(symbolLength, u'W'));
+    const QString path = rig.path(target);
+    // What the writer itself says of this failure.
+    WriteFault fault;
+    QVERIFY(!WriteElementFile(path, rig.document(), &fault));
+    QVERIFY(!fault.describe().isEmpty());
+    QVERIFY(fault.describe().contains(reasonHas));
+
+    rig.desktop.answerFile(path);
+    if (FileExists(path))
+        rig.desktop.answerMessage(AnswerYes);  // overwrite
+    QCOMPARE(rig.app().files().SaveFileAs(), NotSaved);
+    QVERIFY(rig.desktop.scriptUsedUp());
+
+    const QList<MessageRequest> messages = rig.desktop.messages();
+    const MessageRequest &told = messages.constLast();
+    QCOMPARE(told.text, QStringLiteral("The table was not saved to %1.\n\n%2").arg(path, fault.describe()));
+    QCOMPARE(told.title, QStringLiteral("Forjan"));
+    QCOMPARE(told.icon, MessageIcon::Exclamation);
+    QCOMPARE(told.buttons, MessageButtons::Ok);
+    QCOMPARE(SymbolInFile(rig.path("existing.fjd")), QStringLiteral("E"));
+    QCOMPARE(rig.app().fileState().currentFileName, path);
+    QVERIFY(!rig.app().fileState().hasFileName);
+}
+
+void SavingTest::typedPasswordIsDigestedOnceForTheSave()
+{
+    EditorRig rig;
+    rig.clickCheck("chkProtected");
+    rig.replaceText(rig.box("txtPassword"), QStringLiteral("s3cret"));
+    // Keystrokes make no digest: the header still holds what it held.
+    QCOMPARE(rig.header().password, QString());
+
+    rig.desktop.answerFile(rig.path("one.fjd"));
+    rig.runTask(TaskSaveFileAs);
+    const QString stored = StoredPassword(rig.path("one.fjd"));
+    QVERIFY(IsDigestForm(stored));
+    QVERIFY(CheckPassword(QStringLiteral("s3cret"), stored));
+    QCOMPARE(rig.header().password, stored);
+
+    // No edit since: the next save writes the same digest, with the same salt.
+    rig.runTask(TaskSaveFile);
+    QCOMPARE(StoredPassword(rig.path("one.fjd")), stored);
+
+    // An edit: the next save digests the box's new text.
+    QTest::keyClick(rig.box("txtPassword"), '!');
+    rig.runTask(TaskSaveFile);
+    QVERIFY(CheckPassword(QStringLiteral("s3cret!"), StoredPassword(rig.path("one.fjd"))));
+    QVERIFY(rig.desktop.unexpected().isEmpty());
+}
+
+void SavingTest::newFileForgetsTheTypedPassword()
+{
+    EditorRig rig;
+    rig.clickCheck("chkProtected");
+    rig.replaceText(rig.box("txtPassword"), QStringLiteral("typed"));
+    rig.desktop.answerMessage(AnswerNo);
+    rig.runTask(TaskNewFile);
+    QCOMPARE(rig.box("txtPassword")->text(), QStringLiteral("typed"));
+    rig.desktop.answerFile(rig.path("new.fjd"));
+    rig.runTask(TaskSaveFile);
+    QCOMPARE(StoredPassword(rig.path("new.fjd")), QString());
+}
+
+void SavingTest::openedFileKeepsItsStoredPassword()
+{
+    EditorRig rig;
+    const std::optional<QString> digest = PasswordDigest(QStringLiteral("secret"));
+    QVERIFY(digest);
+    QVERIFY(PlaceTable(rig.path("locked.fjd"), QStringLiteral("P"), *digest, FlagYes));
+    rig.clickCheck("chkProtected");
+    rig.replaceText(rig.box("txtPassword"), QStringLiteral("typed"));
+    rig.desktop.answerMessage(AnswerNo);
+    rig.desktop.answerFile(rig.path("locked.fjd"));
+    rig.desktop.answerInput(QStringLiteral("secret"));
+    rig.runTask(TaskOpenFile);
+    QCOMPARE(rig.record(1).symbol, QStringLiteral("P"));
+    rig.desktop.answerFile(rig.path("copy.fjd"));
+    rig.runTask(TaskSaveFileAs);
+    QCOMPARE(StoredPassword(rig.path("copy.fjd")), *digest);
+}
+
+void SavingTest::passwordTheFileCannotHoldFailsTheSave()
+{
+    EditorRig rig;
+    rig.clickCheck("chkProtected");
+    rig.replaceText(rig.box("txtPassword"), QStringLiteral("\u03A9mega"));  // Greek capital omega: not in the code page
+    const QString path = rig.path("omega.fjd");
+    rig.desktop.answerFile(path);
+    QCOMPARE(rig.app().files().SaveFileAs(), NotSaved);
+    QVERIFY(!QFile::exists(path));
+    const QString text = rig.desktop.messages().constLast().text;
+    QVERIFY(text.startsWith(QStringLiteral("The table was not saved to %1.\n\nThe password").arg(path)));
+    QVERIFY(!text.contains(QStringLiteral("\u03A9")));  // the message does not show the secret
+    QCOMPARE(rig.app().fileState().currentFileName, path);
+    QVERIFY(!rig.app().fileState().hasFileName);
+}
+
+QTEST_MAIN(SavingTest)
+#include "saving_test.moc"

@@ -1,0 +1,175 @@
+// Ending the editor and its windows: Exit with each answer, closing the toolbox and
+// the other windows, View All and the toolbox's own focus.
+
+#include "editor_rig.h"
+
+#include "description_window.h"
+#include "properties_window.h"
+#include "table_window.h"
+#include "toolbox_window.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace fj;
+using namespace fj::test;
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void exitPaths_data();
+    void exitPaths();
+    void closingTheToolboxAnsweredCancelKeepsItOpen();
+    void closingTheToolboxAnsweredNoEndsInOrder();
+    void closingOtherWindowsOnlyHidesThem();
+    void focusOnTheToolboxItselfShowsAllWindows();
+};
+
+// Records the order in which windows are hidden.
+class HideRecorder : public QObject {
+public:
+    QStringList hidden;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            hidden << watched->objectName();
+        return false;
+    }
+};
+
+static QList<QWidget *> Windows(EditorApp &app)
+{
+    return {&app.tableWindow(), &app.toolBox(), &app.descriptionWindow(), &app.propertiesWindow()};
+}
+
+void WindowsTest::exitPaths_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("files");  // "" cancels the dialog
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<int>("dialogs");        // message boxes and file dialogs shown
+    QTest::addColumn<QString>("written");    // file that holds the table afterwards, if any
+
+    QTest::newRow("cancel") << QList<int>{AnswerCancel} << QStringList{} << false << 1 << "";
+    QTest::newRow("no") << QList<int>{AnswerNo} << QStringList{} << true << 1 << "";
+    QTest::newRow("yes, saved") << QList<int>{AnswerYes} << QStringList{"new.fjd"} << true << 2 << "new.fjd";
+    // Ending after a save that did not happen would lose the edits the user asked to keep.
+    QTest::newRow("yes, save dialog cancelled: keeps running")
+        << QList<int>{AnswerYes} << QStringList{""} << false << 2 << "";
+    QTest::newRow("yes, write failed: keeps running")
+        << QList<int>{AnswerYes} << QStringList{"nowhere/new.fjd"} << false << 3 << "";
+}
+
+void WindowsTest::exitPaths()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, files);
+    QFETCH(bool, ends);
+    QFETCH(int, dialogs);
+    QFETCH(QString, written);
+    EditorRig rig;
+    rig.replaceText(rig.box("txtSymbol"), QStringLiteral("X"));
+    const ElementDocument before = rig.document();
+    for (const int answer : answers)
+        rig.desktop.answerMessage(answer);
+    for (const QString &file : files) {
+        if (file.isEmpty())
+            rig.desktop.cancelFile();
+        else
+            rig.desktop.answerFile(rig.path(file));
+    }
+
+    rig.runTask(TaskExit);
+
+    QVERIFY(rig.desktop.scriptUsedUp());
+    QVERIFY(rig.desktop.unexpected().isEmpty());
+    QCOMPARE(rig.app().ended(), ends);
+    QCOMPARE(rig.desktop.ended(), ends);
+    QCOMPARE(rig.desktop.calls().size(), dialogs + (ends ? 1 : 0));
+    QCOMPARE(rig.desktop.calls().constFirst().message.text, QStringLiteral("Save changes to current file?"));
+    if (!written.isEmpty())
+        QCOMPARE(SymbolInFile(rig.path(written)), QStringLiteral("X"));
+    for (QWidget *window : Windows(rig.app()))
+        QCOMPARE(window->isVisible(), !ends);
+    if (ends)
+        return;
+    // Still running with the same table; a later Exit asks again.
+    QVERIFY(!rig.app().exitInProgress());
+    QCOMPARE(rig.document(), before);
+    rig.desktop.clear();
+    rig.desktop.answerMessage(AnswerNo);
+    rig.runTask(TaskExit);
+    QVERIFY(rig.app().ended());
+}
+
+void WindowsTest::closingTheToolboxAnsweredCancelKeepsItOpen()
+{
+    EditorRig rig;
+    rig.desktop.answerMessage(AnswerCancel);
+    QVERIFY(!rig.app().toolBox().close());
+    QVERIFY(rig.app().toolBox().isVisible());
+    QVERIFY(!rig.app().ended());
+    QCOMPARE(rig.desktop.calls().size(), 1);
+    for (QWidget *window : Windows(rig.app()))
+        QVERIFY(window->isVisible());
+}
+
+void WindowsTest::closingTheToolboxAnsweredNoEndsInOrder()
+{
+    EditorRig rig;
+    HideRecorder recorder;
+    for (QWidget *window : Windows(rig.app()))
+        window->installEventFilter(&recorder);
+    rig.desktop.answerMessage(AnswerNo);
+    rig.app().toolBox().close();
+    QCOMPARE(rig.desktop.messageTexts(), QStringList{QStringLiteral("Save changes to current file?")});
+    QCOMPARE(recorder.hidden, (QStringList{"frmTable", "frmToolBox", "frmDescription", "frmProperties"}));
+    QVERIFY(rig.desktop.ended());
+    QVERIFY(rig.app().ended());
+}
+
+void WindowsTest::closingOtherWindowsOnlyHidesThem()
+{
+    EditorRig rig;
+    rig.clickCell(12);
+    rig.replaceText(rig.box("txtSymbol"), QStringLiteral("Mg"));
+    const ElementDocument before = rig.document();
+    for (QWidget *window : {static_cast<QWidget *>(&rig.app().tableWindow()),
+                            static_cast<QWidget *>(&rig.app().descriptionWindow()),
+                            static_cast<QWidget *>(&rig.app().propertiesWindow())}) {
+        window->close();
+        QVERIFY(!window->isVisible());
+    }
+    QVERIFY(!rig.app().ended());
+    rig.runTask(TaskViewAll);
+    for (QWidget *window : Windows(rig.app()))
+        QVERIFY(window->isVisible());
+    // Nothing was reset or checked again.
+    QVERIFY(rig.desktop.calls().isEmpty());
+    QCOMPARE(rig.document(), before);
+    QCOMPARE(rig.cell(12)->text(), QStringLiteral("Mg"));
+    QCOMPARE(rig.app().model().selectedIndex(), 12);
+}
+
+void WindowsTest::focusOnTheToolboxItselfShowsAllWindows()
+{
+    EditorRig rig;
+    rig.app().tableWindow().close();
+    rig.app().descriptionWindow().close();
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(&rig.app().toolBox(), &focus);
+    QVERIFY(rig.app().tableWindow().isVisible());
+    QVERIFY(rig.app().descriptionWindow().isVisible());
+    QVERIFY(rig.desktop.calls().isEmpty());
+
+    // A focus that lands on one of its buttons is not the window's own.
+    rig.app().tableWindow().close();
+    QCoreApplication::sendEvent(rig.app().toolBox().taskButton(TaskNewFile), &focus);
+    QVERIFY(!rig.app().tableWindow().isVisible());
+}
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"
