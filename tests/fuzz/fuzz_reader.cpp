@@ -5,9 +5,12 @@
 // - a loaded table is written back: every field keeps its bytes (only a symbol with
 //   tag 0 becomes tag 8 with no text, and a password held in the clear becomes its
 //   digest), and the written file reads back as the same table.
-// The one write that may fail is the header after such a digest: 96 characters can
-// push name, date and password past the 211 bytes of the record; then it must fail
-// as too long, on the header, by the right count.
+// Two writes may fail, both as too long, by the right count, on the first record
+// that overruns:
+// - the header after such a digest: 96 characters can push name, date and password
+//   past the 211 bytes of the record;
+// - an element whose symbol had tag 0: the two bytes the reader saved on the symbol's
+//   count can hold texts, up to 187 bytes, that the writer's tag 8 leaves no room for.
 // The low bit of the last input byte makes the gate accept or refuse.
 
 #include "cp1252.h"
@@ -121,6 +124,14 @@ void CheckBytesKept(QByteArrayView in, QByteArrayView out, const RawHeader &stor
     }
 }
 
+void RequireTooLong(const std::optional<QByteArray> &out, const fj::WriteFault &fault, int element, qsizetype bytes)
+{
+    REQUIRE(!out);
+    REQUIRE(fault.kind == fj::WriteFault::Kind::TooLong);
+    REQUIRE(fault.element == element);
+    REQUIRE(fault.bytesNeeded == bytes);
+}
+
 void CheckWriteBack(QByteArrayView in, const fj::ElementDocument &document)
 {
     const fj::FileHeaderRecord &header = document.header;
@@ -135,11 +146,20 @@ void CheckWriteBack(QByteArrayView in, const fj::ElementDocument &document)
     const qsizetype headerText = header.authorName.size() + header.dateText.size() + header.password.size();
     if (headerText > fj::HeaderTextBytes) {
         REQUIRE(upgraded);
-        REQUIRE(!out);
-        REQUIRE(fault.kind == fj::WriteFault::Kind::TooLong);
-        REQUIRE(fault.element == 0);
-        REQUIRE(fault.bytesNeeded == headerText);
+        RequireTooLong(out, fault, 0, headerText);
         return;
+    }
+    for (int i = 1; i <= fj::CellCount; ++i) {
+        const fj::ElementRecord &element = document.record(i);
+        qsizetype texts = element.symbol.size() + element.quickInfo.size();
+        for (const QString &entry : element.entries)
+            texts += entry.size();
+        if (texts > fj::ElementTextBytes) {
+            REQUIRE(CountAt(in, RecordStart(i + 3) + 2) == 0);  // symbol tag
+            REQUIRE(texts <= fj::ElementTextBytes + 2);
+            RequireTooLong(out, fault, i, texts);
+            return;
+        }
     }
     REQUIRE(out);
     REQUIRE(out->size() == fj::FileLength);

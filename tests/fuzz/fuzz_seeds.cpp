@@ -105,17 +105,34 @@ ElementDocument Flags()
     return document;
 }
 
+// What the writer never makes but older files hold: element 1's symbol with tag 0 and
+// no count, which leaves 187 bytes for the other texts. It reads, but cannot be
+// written back as it is.
+QByteArray Tag0Symbol()
+{
+    QByteArray bytes = fj::EncodeElementFile(Default()).value_or(QByteArray());
+    QByteArray record(4, '\0');                        // hidden 0, symbol tag 0
+    record += QByteArray::fromHex("08000000c0c0c000");  // the default colours
+    record += QByteArray::fromHex("bb00") + QByteArray(187, 'q');  // quick info
+    record += QByteArray(2 + 2 * fj::EntryCount, '\0');  // noInfo, eight empty entries
+    return bytes.size() == fj::FileLength ? bytes.replace(3 * fj::RecordLength, fj::RecordLength, record)
+                                          : QByteArray();
+}
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && file.flush();
+}
+
 // The fuzz target's gate accepts when the low bit of the input's last byte is set. The
 // reader ignores bytes after the 219 records, so a protected table goes in a second
 // time with one byte 0x01 appended, to get past the gate.
 bool WriteWithGateOpen(const QString &path, const ElementDocument &document)
 {
     const std::optional<QByteArray> bytes = fj::EncodeElementFile(document);
-    if (!bytes)
-        return false;
-    QFile file(path);
-    const QByteArray opened = *bytes + '\x01';
-    return file.open(QIODevice::WriteOnly) && file.write(opened) == opened.size() && file.flush();
+    return bytes && WriteBytes(path, *bytes + '\x01');
 }
 
 }  // namespace
@@ -147,6 +164,10 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s.open: cannot write\n", name);
             return 1;
         }
+    }
+    if (!WriteBytes(folder + QStringLiteral("/tag0-symbol.fjd"), Tag0Symbol())) {
+        std::fprintf(stderr, "tag0-symbol.fjd: cannot write\n");
+        return 1;
     }
     return 0;
 }
