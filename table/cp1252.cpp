@@ -39,6 +39,7 @@ QString FromCp1252(QByteArrayView bytes)
 std::optional<QByteArray> ToCp1252(QStringView text, qsizetype *badPosition)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();  // not bytes[i], which checks for sharing on every byte
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int b = ByteOf(text[i].unicode());
         if (b < 0) {
@@ -46,7 +47,7 @@ std::optional<QByteArray> ToCp1252(QStringView text, qsizetype *badPosition)
                 *badPosition = i;
             return std::nullopt;
         }
-        bytes[i] = static_cast<char>(b);
+        out[i] = static_cast<char>(b);
     }
     return bytes;
 }

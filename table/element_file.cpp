@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -19,6 +20,10 @@ namespace {
 
 constexpr qsizetype RecordStart(int record) { return qsizetype(record - 1) * RecordLength; }
 
+// Field names for faults, as views: a read that succeeds builds no text for them.
+constexpr std::array<QStringView, EntryCount> EntryFields{u"entry 1", u"entry 2", u"entry 3", u"entry 4",
+                                                          u"entry 5", u"entry 6", u"entry 7", u"entry 8"};
+
 // Reads the fields of one record front to back and refuses to read past the end of
 // the record or of the file. The first refusal is kept as the fault.
 class RecordReader {
@@ -29,46 +34,47 @@ public:
     {
     }
 
-    bool int16(const QString &field, qint16 &value)
+    // `part` names a piece of the field in a fault: " length", " tag".
+    bool int16(QStringView field, qint16 &value, QStringView part = {})
     {
-        if (!take(field, 2))
+        if (!take(field, part, 2))
             return false;
         value = qFromLittleEndian<qint16>(m_file.data() + m_pos - 2);
         return true;
     }
 
-    bool int32(const QString &field, qint32 &value)
+    bool int32(QStringView field, qint32 &value)
     {
-        if (!take(field, 4))
+        if (!take(field, {}, 4))
             return false;
         value = qFromLittleEndian<qint32>(m_file.data() + m_pos - 4);
         return true;
     }
 
-    bool text(const QString &field, QString &value)
+    bool text(QStringView field, QString &value)
     {
         qint16 count = 0;
-        if (!int16(field + QStringLiteral(" length"), count))
+        if (!int16(field, count, u" length"))
             return false;
         const qsizetype bytes = quint16(count);
-        if (!take(field, bytes))
+        if (!take(field, {}, bytes))
             return false;
         value = FromCp1252(m_file.sliced(m_pos - bytes, bytes));
         return true;
     }
 
     // Tag 8: a text follows; tag 0: no value, read as the empty text.
-    bool taggedText(const QString &field, QString &value)
+    bool taggedText(QStringView field, QString &value)
     {
         qint16 tag = 0;
-        if (!int16(field + QStringLiteral(" tag"), tag))
+        if (!int16(field, tag, u" tag"))
             return false;
         if (tag == 0) {
             value.clear();
             return true;
         }
         if (tag != 8)
-            return refuse(field + QStringLiteral(" tag"), m_pos - 2,
+            return refuse(field, u" tag", m_pos - 2,
                           QStringLiteral("tag %1 is neither 0 nor 8").arg(tag));
         return text(field, value);
     }
@@ -76,11 +82,11 @@ public:
     const ReadFault &fault() const { return m_fault; }
 
 private:
-    bool take(const QString &field, qsizetype bytes)
+    bool take(QStringView field, QStringView part, qsizetype bytes)
     {
         if (m_pos + bytes > m_end) {
             const bool pastFile = m_end < RecordStart(m_record) + RecordLength && m_pos + bytes > m_file.size();
-            return refuse(field, m_pos,
+            return refuse(field, part, m_pos,
                           QStringLiteral("%1 byte(s) needed, %2 left in the %3")
                               .arg(bytes)
                               .arg(std::max<qsizetype>(0, m_end - m_pos))
@@ -90,9 +96,9 @@ private:
         return true;
     }
 
-    bool refuse(const QString &field, qsizetype offset, const QString &reason)
+    bool refuse(QStringView field, QStringView part, qsizetype offset, const QString &reason)
     {
-        m_fault = ReadFault{m_record, field, offset, reason};
+        m_fault = ReadFault{m_record, field.toString() + part.toString(), offset, reason};
         return false;
     }
 
@@ -134,7 +140,7 @@ bool DecodeElement(QByteArrayView file, int record, ElementRecord &element, Read
         && reader.text(QStringLiteral("quickInfo"), element.quickInfo)
         && reader.int16(QStringLiteral("noInfo"), element.noInfo);
     for (int k = 1; ok && k <= EntryCount; ++k)
-        ok = reader.text(QStringLiteral("entry %1").arg(k), element.entry(k));
+        ok = reader.text(EntryFields[k - 1], element.entry(k));
     if (!ok)
         fault = reader.fault();
     return ok;

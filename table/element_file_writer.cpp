@@ -7,26 +7,35 @@
 
 #include <QtEndian>
 
+#include <array>
+
 namespace fj {
 
 namespace {
+
+// Field names for faults, as views: a write that succeeds builds no text for them.
+constexpr std::array<QStringView, EntryCount> EntryFields{u"entry 1", u"entry 2", u"entry 3", u"entry 4",
+                                                          u"entry 5", u"entry 6", u"entry 7", u"entry 8"};
 
 // Builds one record. Texts are converted first; the record is checked against its
 // length once all fields are in.
 class RecordWriter {
 public:
-    RecordWriter(int element, WriteFault *fault) : m_element(element), m_fault(fault) {}
+    RecordWriter(int element, WriteFault *fault) : m_element(element), m_fault(fault)
+    {
+        m_bytes.reserve(RecordLength);
+    }
 
     void int16(qint16 value) { append(value); }
     void int32(qint32 value) { append(value); }
 
-    bool text(const QString &field, const QString &value)
+    bool text(QStringView field, const QString &value)
     {
         qsizetype bad = 0;
         const std::optional<QByteArray> bytes = ToCp1252(value, &bad);
         if (!bytes) {
             if (m_fault)
-                *m_fault = WriteFault{WriteFault::Kind::Unencodable, m_element, field, 0, value.at(bad), {}};
+                *m_fault = WriteFault{WriteFault::Kind::Unencodable, m_element, field.toString(), 0, value.at(bad), {}};
             return false;
         }
         m_textBytes += bytes->size();
@@ -35,7 +44,7 @@ public:
         return true;
     }
 
-    bool taggedText(const QString &field, const QString &value)
+    bool taggedText(QStringView field, const QString &value)
     {
         int16(8);
         return text(field, value);
@@ -94,7 +103,7 @@ std::optional<QByteArray> EncodeElement(int index, const ElementRecord &element,
         return std::nullopt;
     writer.int16(element.noInfo);
     for (int k = 1; k <= EntryCount; ++k)
-        if (!writer.text(QStringLiteral("entry %1").arg(k), element.entry(k)))
+        if (!writer.text(EntryFields[k - 1], element.entry(k)))
             return std::nullopt;
     return writer.finish();
 }
