@@ -65,7 +65,11 @@ DescriptionWindow &ViewerApp::description()
         m_description = new DescriptionWindow(m_table.get());
         m_descriptionUnloaded = FlagNo;
         connect(m_description, &DescriptionWindow::activated, this, &ViewerApp::descriptionActivated);
-        connect(m_description, &DescriptionWindow::closed, this, [this] { m_descriptionUnloaded = FlagYes; });
+        // The closed window deletes itself later; from now on it is gone for the viewer.
+        connect(m_description, &DescriptionWindow::closed, this, [this] {
+            m_descriptionUnloaded = FlagYes;
+            m_description = nullptr;
+        });
     }
     return *m_description;
 }
@@ -94,9 +98,16 @@ void ViewerApp::ShowAbout()
 {
     if (!m_about) {
         m_about = new AboutWindow(m_table.get());
-        connect(m_about, &AboutWindow::activated, this, [this] { m_aboutShown = FlagYes; });
+        // An activation that arrives late, after Okay hid the window, must not suspend browsing.
+        connect(m_about, &AboutWindow::activated, this, [this] {
+            if (m_about && m_about->isVisible())
+                m_aboutShown = FlagYes;
+        });
         connect(m_about, &AboutWindow::okayed, this, &ViewerApp::okayAbout);
-        connect(m_about, &AboutWindow::closed, this, [this] { m_aboutShown = FlagNo; });
+        connect(m_about, &AboutWindow::closed, this, [this] {
+            m_aboutShown = FlagNo;
+            m_about = nullptr;
+        });
     }
     m_aboutShown = FlagYes;
     m_about->show();
