@@ -6,11 +6,13 @@
 #include "password.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,35 @@ void Memcpy48K(benchmark::State &state)
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * source.size());
+}
+
+// The least any reader of this document pays: one text per field, made from its
+// bytes by Qt's own Latin-1 conversion, none of the file's checks.
+void TextsOnly(benchmark::State &state)
+{
+    const QByteArray &bytes = FullTableBytes();
+    std::vector<std::pair<qsizetype, qsizetype>> fields;  // where each text's bytes are
+    for (int record = 4; record <= fj::RecordCount; ++record) {
+        qsizetype pos = qsizetype(record - 1) * fj::RecordLength + 4;
+        auto next = [&] {
+            const qsizetype count = qFromLittleEndian<quint16>(bytes.constData() + pos);
+            fields.emplace_back(pos + 2, count);
+            pos += 2 + count;
+        };
+        next();
+        pos += 8;
+        next();
+        pos += 2;
+        for (int k = 0; k < fj::EntryCount; ++k)
+            next();
+    }
+    std::vector<QString> texts(fields.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            texts[i] = QString::fromLatin1(bytes.constData() + fields[i].first, fields[i].second);
+        benchmark::DoNotOptimize(texts.data());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
 void Decode(benchmark::State &state)
@@ -128,6 +159,7 @@ void CheckPassword(benchmark::State &state)
 }  // namespace
 
 BENCHMARK(Memcpy48K);
+BENCHMARK(TextsOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Decode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Encode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadFileQuietly)->Unit(benchmark::kMicrosecond);
