@@ -110,11 +110,11 @@ void EditorApp::runTask(int task)
         m_files.OpenFile();
         break;
     case TaskSaveFile:
-        m_files.SaveFile();  // a failure has told the user; nothing else follows from it
-        break;
+        SaveFile();  // a failure has told the user; nothing else follows from it
+        return;
     case TaskSaveFileAs:
-        m_files.SaveFileAs();
-        break;
+        SaveFileAs();
+        return;
     case TaskViewAll:
         ShowAllWindows();
         break;
@@ -125,6 +125,20 @@ void EditorApp::runTask(int task)
         return;
     }
     sync();
+}
+
+SaveResult EditorApp::SaveFile()
+{
+    const SaveResult result = m_files.SaveFile();
+    sync();
+    return result;
+}
+
+SaveResult EditorApp::SaveFileAs()
+{
+    const SaveResult result = m_files.SaveFileAs();
+    sync();
+    return result;
 }
 
 void EditorApp::ShowAllWindows()

@@ -40,7 +40,6 @@ public:
 
     const EditorModel &model() const { return m_model; }
     const FileState &fileState() const { return m_files.state(); }
-    FileCommands &files() { return m_files; }
 
     TableWindow &tableWindow() const { return *m_table; }
     DescriptionWindow &descriptionWindow() const { return *m_description; }
@@ -49,6 +48,9 @@ public:
 
     // The toolbox's commands, cmdTasks 0..5.
     void runTask(int task);
+    // Save File and Save File As with their results (the buttons do not use them).
+    SaveResult SaveFile();
+    SaveResult SaveFileAs();
     // Shows the table, description, properties and toolbox windows, in that order;
     // the toolbox ends in front.
     void ShowAllWindows();
