@@ -41,21 +41,30 @@ EditorApp::~EditorApp() = default;
 
 void EditorApp::connectProperties()
 {
+    // Each edit goes to the model, then every window is brought up to date.
     PropertiesWindow *p = m_properties.get();
-    EditorModel &m = m_model;
-    connect(p, &PropertiesWindow::entryEdited, this, [&](int k, const QString &t) { edit([&] { m.entryEdited(k, t); }); });
-    connect(p, &PropertiesWindow::entryFocusLost, this, [&](int k) { edit([&] { m.entryFocusLost(k); }); });
-    connect(p, &PropertiesWindow::symbolEdited, this, [&](const QString &t) { edit([&] { m.symbolEdited(t); }); });
-    connect(p, &PropertiesWindow::quickInfoEdited, this, [&](const QString &t) { edit([&] { m.quickInfoEdited(t); }); });
-    connect(p, &PropertiesWindow::nameEdited, this, [&](const QString &t) { edit([&] { m.nameEdited(t); }); });
-    connect(p, &PropertiesWindow::dateEdited, this, [&](const QString &t) { edit([&] { m.dateEdited(t); }); });
-    connect(p, &PropertiesWindow::passwordEdited, this, [&](const QString &t) { edit([&] { m.passwordEdited(t); }); });
-    connect(p, &PropertiesWindow::visibleClicked, this, [&](bool on) { edit([&] { m.visibleClicked(on); }); });
-    connect(p, &PropertiesWindow::protectedClicked, this, [&](bool on) { edit([&] { m.protectedClicked(on); }); });
-    connect(p, &PropertiesWindow::standardInfoClicked, this, [&](bool on) { edit([&] { m.standardInfoClicked(on); }); });
+    connect(p, &PropertiesWindow::entryEdited, this,
+            [this](int k, const QString &text) { edit([&] { m_model.entryEdited(k, text); }); });
+    connect(p, &PropertiesWindow::entryFocusLost, this, [this](int k) { edit([&] { m_model.entryFocusLost(k); }); });
+    connect(p, &PropertiesWindow::symbolEdited, this,
+            [this](const QString &text) { edit([&] { m_model.symbolEdited(text); }); });
+    connect(p, &PropertiesWindow::quickInfoEdited, this,
+            [this](const QString &text) { edit([&] { m_model.quickInfoEdited(text); }); });
+    connect(p, &PropertiesWindow::nameEdited, this,
+            [this](const QString &text) { edit([&] { m_model.nameEdited(text); }); });
+    connect(p, &PropertiesWindow::dateEdited, this,
+            [this](const QString &text) { edit([&] { m_model.dateEdited(text); }); });
+    connect(p, &PropertiesWindow::passwordEdited, this,
+            [this](const QString &text) { edit([&] { m_model.passwordEdited(text); }); });
+    connect(p, &PropertiesWindow::visibleClicked, this, [this](bool on) { edit([&] { m_model.visibleClicked(on); }); });
+    connect(p, &PropertiesWindow::protectedClicked, this,
+            [this](bool on) { edit([&] { m_model.protectedClicked(on); }); });
+    connect(p, &PropertiesWindow::standardInfoClicked, this,
+            [this](bool on) { edit([&] { m_model.standardInfoClicked(on); }); });
     connect(p, &PropertiesWindow::paletteClicked, this,
-            [&](HexBoxRole role, int i) { edit([&] { m.paletteClicked(role, i); }); });
-    connect(p, &PropertiesWindow::changeClicked, this, [&](HexBoxRole role) { edit([&] { m.changeClicked(role); }); });
+            [this](HexBoxRole role, int i) { edit([&] { m_model.paletteClicked(role, i); }); });
+    connect(p, &PropertiesWindow::changeClicked, this,
+            [this](HexBoxRole role) { edit([&] { m_model.changeClicked(role); }); });
     connect(p, &PropertiesWindow::hexEdited, this, [this](HexBoxRole role, const QString &text, int caret) {
         edit([&] { m_model.hexEdited(role, text, caret); });
         const PropertiesState &state = m_model.properties();
