@@ -157,7 +157,8 @@ void EditorRig::focusAndLeave(QWidget *box)
 {
     QWidget *window = box->window();
     window->activateWindow();
-    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("focusAndLeave: the window %s did not become active", qPrintable(window->objectName()));
     box->setFocus(Qt::MouseFocusReason);
     box->clearFocus();
 }
