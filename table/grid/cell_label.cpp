@@ -1,5 +1,7 @@
 #include "cell_label.h"
 
+#include "color_contrast.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +26,14 @@ void CellLabel::setColors(const QColor &back, const QColor &fore)
     update();
 }
 
+void CellLabel::setCurrent(bool current)
+{
+    if (current == m_current)
+        return;
+    m_current = current;
+    update();
+}
+
 void CellLabel::paintEvent(QPaintEvent *)
 {
     // Painted by hand rather than through style sheets or palettes: 216 cells with a
@@ -36,6 +46,10 @@ void CellLabel::paintEvent(QPaintEvent *)
     painter.drawText(box.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine, text());
     painter.setPen(Qt::black);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
+    if (m_current) {
+        painter.setPen(QPen(ContrastingInk(m_back), 1, Qt::DotLine));
+        painter.drawRect(box.adjusted(2, 2, -3, -3));
+    }
 }
 
 void CellLabel::reportHover()

@@ -2,7 +2,9 @@
 
 // One cell of the table window, Elements(i): a label that paints its own back and
 // fore colour inside a single one-pixel border, shows its caption as plain text,
-// and reports the pointer as semantic signals carrying its index.
+// and reports the pointer as semantic signals carrying its index. The current cell
+// (the one the keyboard moves from) also shows a dotted frame inside its border, in
+// black or white, whichever stands out on its back colour; its colours stay as set.
 
 #include <QColor>
 #include <QLabel>
@@ -19,6 +21,9 @@ public:
     void setColors(const QColor &back, const QColor &fore);
     QColor backColor() const { return m_back; }
     QColor foreColor() const { return m_fore; }
+
+    void setCurrent(bool current);
+    bool isCurrent() const { return m_current; }
 
 signals:
     // The pointer entered or moved over the cell while it is visible and enabled.
@@ -40,6 +45,7 @@ private:
     QColor m_back;
     QColor m_fore;
     bool m_pressed = false;
+    bool m_current = false;
 };
 
 }  // namespace fj

@@ -1,7 +1,9 @@
 #include "table_window.h"
 
+#include "cell_grid.h"
 #include "cell_label.h"
 #include "cell_layout.h"
+#include "grid_accessibility.h"
 
 #include <QLayout>
 
@@ -23,15 +25,6 @@ VariantLook LookOf(TableVariant variant)
     if (variant == TableVariant::Viewer)
         return {u"Lumora - Periodic Table of Elements", 3225, 825};
     return {u"Forjan - Periodic Table of Elements", 4710, 375};
-}
-
-QFont MainGridFont()
-{
-    // Liberation Serif has the metrics of the serif face the table was designed with.
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPointSize(12);
-    font.setStyleHint(QFont::Serif);
-    return font;
 }
 
 }  // namespace
@@ -61,8 +54,13 @@ TableWindow::TableWindow(TableVariant variant, QWidget *parent)
     setWindowFlags(frame | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
 
-    m_client = new QWidget(this);
+    m_client = new CellGrid(this);
     m_client->setObjectName(QStringLiteral("clientArea"));
+    m_client->setAccessibleName(QStringLiteral("Periodic Table of Elements"));
+    m_client->setAccessibleDescription(
+        variant == TableVariant::Viewer
+            ? QStringLiteral("The arrow keys, Home and End move between the cells.")
+            : QStringLiteral("The arrow keys, Home and End move between the cells; Return edits the symbol."));
     m_client->setFixedSize(Pixels(TableClientWidth), Pixels(TableClientHeight));
     QPalette palette = m_client->palette();
     palette.setColor(QPalette::Window, ColorFromBgr(WindowBackColor));
@@ -72,18 +70,16 @@ TableWindow::TableWindow(TableVariant variant, QWidget *parent)
     setCentralWidget(m_client);
 
     const QColor windowText = palette.color(QPalette::WindowText);
-    const QFont gridFont = MainGridFont();
     for (int i = 1; i <= CellCount; ++i) {
-        const CellPlace &place = CellPlaces[i - 1];
-        auto *cell = new CellLabel(i, m_client);
-        cell->setGeometry(place.pixels());
-        if (place.inMainGrid)
-            cell->setFont(gridFont);
+        CellLabel *cell = m_client->cell(i);
         cell->setColors(ColorFromBgr(WindowBackColor), windowText);
         connect(cell, &CellLabel::hovered, this, &TableWindow::cellHovered);
         connect(cell, &CellLabel::clicked, this, &TableWindow::cellClicked);
-        m_cells[i - 1] = cell;
     }
+    connect(m_client, &CellGrid::moveRequested, this, &TableWindow::cellKeyMove);
+    connect(m_client, &CellGrid::enterPressed, this, &TableWindow::cellEnter);
+    // The keys work as soon as the window is up.
+    m_client->setFocus();
 
     m_quickInfo = new QLabel(m_client);
     m_quickInfo->setObjectName(QStringLiteral("lblQuickInfo"));
@@ -98,7 +94,12 @@ TableWindow::TableWindow(TableVariant variant, QWidget *parent)
 
 QLabel *TableWindow::cell(int i) const
 {
-    return m_cells[i - 1];
+    return m_client->cell(i);
+}
+
+QWidget *TableWindow::clientArea() const
+{
+    return m_client;
 }
 
 QLabel *TableWindow::quickInfoLabel() const
@@ -108,34 +109,52 @@ QLabel *TableWindow::quickInfoLabel() const
 
 QColor TableWindow::cellBackColor(int i) const
 {
-    return m_cells[i - 1]->backColor();
+    return m_client->cell(i)->backColor();
 }
 
 QColor TableWindow::cellForeColor(int i) const
 {
-    return m_cells[i - 1]->foreColor();
+    return m_client->cell(i)->foreColor();
 }
 
 void TableWindow::setCellColors(int i, const QColor &back, const QColor &fore)
 {
-    m_cells[i - 1]->setColors(back, fore);
+    m_client->cell(i)->setColors(back, fore);
+}
+
+int TableWindow::currentCell() const
+{
+    return m_client->currentCell();
+}
+
+void TableWindow::setCurrentCell(int i)
+{
+    m_client->setCurrentCell(i);
+}
+
+bool TableWindow::cellMarkedCurrent(int i) const
+{
+    return m_client->cell(i)->isCurrent();
 }
 
 void RefreshCells(TableWindow &window, const ElementDocument &document)
 {
-    const bool viewer = window.variant() == TableVariant::Viewer;
-    for (int i = 1; i <= CellCount; ++i) {
-        const ElementRecord &record = document.record(i);
-        QLabel *cell = window.cell(i);
-        if (viewer) {
-            // Only -1 (all bits set) hides; every other value shows the cell.
-            const bool shown = static_cast<qint16>(~record.hidden) != 0;
-            cell->setEnabled(shown);
-            cell->setVisible(shown);
-        }
-        cell->setText(record.symbol);
-        window.setCellColors(i, ColorFromBgr(record.backColor), ColorFromBgr(record.foreColor));
+    for (int i = 1; i <= CellCount; ++i)
+        RefreshCell(window, i, document.record(i));
+}
+
+void RefreshCell(TableWindow &window, int i, const ElementRecord &record)
+{
+    QLabel *cell = window.cell(i);
+    if (window.variant() == TableVariant::Viewer) {
+        // Only -1 (all bits set) hides; every other value shows the cell.
+        const bool shown = static_cast<qint16>(~record.hidden) != 0;
+        cell->setEnabled(shown);
+        cell->setVisible(shown);
     }
+    cell->setText(record.symbol);
+    window.setCellColors(i, ColorFromBgr(record.backColor), ColorFromBgr(record.foreColor));
+    SetAccessibleName(cell, CellAccessibleName(record));
 }
 
 }  // namespace fj

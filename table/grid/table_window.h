@@ -3,7 +3,8 @@
 // frmTable, the table window both programs open with: 216 cell labels Elements(1..216)
 // in one fixed layout and the quick-info line lblQuickInfo under them. Cell i always
 // shows record i of the program's document. The window turns pointer events into
-// cellHovered / cellClicked; the application object decides what happens.
+// cellHovered / cellClicked and keys into cellKeyMove / cellEnter; the application
+// object decides what happens, and tells the window which cell is current.
 //
 // The window is a QMainWindow so that the viewer can give it a menu bar; the client
 // area under the menu bar is fixed at 8895 x 5055 twips, and so is the window.
@@ -15,13 +16,11 @@
 #include <QMainWindow>
 #include <QString>
 
-#include <array>
-
 class QLabel;
 
 namespace fj {
 
-class CellLabel;
+class CellGrid;
 class Desktop;
 
 enum class TableVariant { Viewer, Editor };
@@ -34,21 +33,31 @@ public:
     TableVariant variant() const { return m_variant; }
     QLabel *cell(int i) const;      // Elements(i), i in 1..216
     QLabel *quickInfoLabel() const; // lblQuickInfo
-    QWidget *clientArea() const { return m_client; }  // the cells' parent, 8895 x 5055 twips
+    QWidget *clientArea() const;     // the cells' parent, 8895 x 5055 twips; takes the keys
 
     // Colours of cell i as it draws them (back, fore).
     QColor cellBackColor(int i) const;
     QColor cellForeColor(int i) const;
     void setCellColors(int i, const QColor &back, const QColor &fore);
 
+    // The current cell (the viewer's current element, the editor's selection): the
+    // keys move from it, and it shows a focus frame. 0: none.
+    int currentCell() const;
+    void setCurrentCell(int i);
+    // Whether cell i shows the focus frame of the current cell.
+    bool cellMarkedCurrent(int i) const;
+
 signals:
     void cellHovered(int index);  // pointer moved over a visible, enabled cell
     void cellClicked(int index);  // left click on a cell
+    // An arrow key, Home or End asks to move to cell `index`: the nearest cell that is
+    // not hidden in that direction (see cell_navigation.h). Nothing is sent at an edge.
+    void cellKeyMove(int index);
+    void cellEnter(int index);    // Return or Enter on the current cell
 
 private:
     TableVariant m_variant;
-    QWidget *m_client = nullptr;
-    std::array<CellLabel *, CellCount> m_cells{};
+    CellGrid *m_client = nullptr;
     QLabel *m_quickInfo = nullptr;
 };
 
@@ -62,7 +71,10 @@ QColor ColorFromBgr(qint32 value);
 
 // Copies every record's look into its cell. The viewer variant also hides and
 // disables exactly the cells whose hidden is -1; the editor variant never does.
+// Each cell's accessible name follows its record too (CellAccessibleName).
 void RefreshCells(TableWindow &window, const ElementDocument &document);
+// The same for one cell; nothing changes where the cell already shows the record.
+void RefreshCell(TableWindow &window, int i, const ElementRecord &record);
 
 // The start-up display check. True: start-up goes on. False: the program has been
 // ended through the desktop (after starting the display settings on No) and the

@@ -1,0 +1,129 @@
+#include "cell_grid.h"
+
+#include "cell_label.h"
+#include "cell_layout.h"
+#include "cell_navigation.h"
+#include "grid_accessibility.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+
+#include <optional>
+
+namespace fj {
+
+namespace {
+
+QFont MainGridFont()
+{
+    // Liberation Serif has the metrics of the serif face the table was designed with.
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSize(12);
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+std::optional<GridMove> MoveOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return GridMove::Left;
+    case Qt::Key_Right:
+        return GridMove::Right;
+    case Qt::Key_Up:
+        return GridMove::Up;
+    case Qt::Key_Down:
+        return GridMove::Down;
+    case Qt::Key_Home:
+        return GridMove::First;
+    case Qt::Key_End:
+        return GridMove::Last;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+CellGrid::CellGrid(QWidget *parent) : QWidget(parent)
+{
+    InstallGridAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
+    const QFont gridFont = MainGridFont();
+    for (int i = 1; i <= CellCount; ++i) {
+        const CellPlace &place = CellPlaces[std::size_t(i - 1)];
+        auto *cell = new CellLabel(i, this);
+        cell->setGeometry(place.pixels());
+        if (place.inMainGrid)
+            cell->setFont(gridFont);
+        m_cells[std::size_t(i - 1)] = cell;
+    }
+}
+
+bool CellGrid::usable(int i) const
+{
+    // isHidden, not isVisible: the answer must not depend on whether the window is up.
+    return i >= 1 && i <= CellCount && !cell(i)->isHidden();
+}
+
+void CellGrid::setCurrentCell(int i)
+{
+    if (i == m_current)
+        return;
+    if (m_current != 0)
+        cell(m_current)->setCurrent(false);
+    m_current = i;
+    if (m_current != 0)
+        cell(m_current)->setCurrent(true);
+    if (hasFocus())
+        announceCurrent();
+}
+
+int CellGrid::target(GridMove move) const
+{
+    return NeighbourCell(m_current, move, [this](int i) { return usable(i); });
+}
+
+void CellGrid::requestMove(int i)
+{
+    if (usable(i))
+        emit moveRequested(i);
+}
+
+void CellGrid::keyPressEvent(QKeyEvent *event)
+{
+    // Keys with Ctrl or Alt belong to the menus and shortcuts.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (const std::optional<GridMove> move = MoveOfKey(event->key())) {
+        event->accept();
+        requestMove(target(*move));  // 0, at an edge, asks nothing
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        if (m_current != 0)
+            emit enterPressed(m_current);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CellGrid::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    announceCurrent();
+}
+
+void CellGrid::announceCurrent()
+{
+    // Screen readers follow the focus: inside the grid it is on the current cell.
+    if (m_current == 0 || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(cell(m_current), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+}  // namespace fj

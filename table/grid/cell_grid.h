@@ -1,0 +1,59 @@
+#pragma once
+
+// The table window's client area: the 216 cells in their fixed places, the current
+// cell, and the keyboard. It takes the focus and turns keys into requests:
+// - the arrow keys, Home and End ask to move to the cell NeighbourCell picks from the
+//   current one (cell_navigation.h), among the cells that are not hidden;
+// - Return and Enter ask to act on the current cell.
+// It never moves the current cell itself: the application decides, and sets it.
+//
+// For assistive technology the grid is a table of 12 rows and 18 columns whose
+// children are the cells that are not hidden, in reading order, then the other
+// controls (grid_accessibility.h).
+
+#include "element_document.h"
+
+#include <QWidget>
+
+#include <array>
+
+namespace fj {
+
+class CellLabel;
+enum class GridMove;
+
+class CellGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit CellGrid(QWidget *parent);
+
+    CellLabel *cell(int i) const { return m_cells[std::size_t(i - 1)]; }  // i in 1..216
+    // A cell the keyboard may move to, and assistive technology sees: one not hidden.
+    bool usable(int i) const;
+
+    int currentCell() const { return m_current; }  // 0: none yet
+    // Marks cell i (1..216, or 0 for none) as the current one; with the focus here,
+    // assistive technology is told the focus moved to it.
+    void setCurrentCell(int i);
+
+    // The cell a move from the current cell goes to, 0 when there is none.
+    int target(GridMove move) const;
+    // Asks to make cell i current, as a key does; nothing when the cell is not usable.
+    void requestMove(int i);
+
+signals:
+    void moveRequested(int index);  // a key asks to make cell `index` current
+    void enterPressed(int index);   // Return or Enter on the current cell
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void announceCurrent();
+
+    std::array<CellLabel *, CellCount> m_cells{};
+    int m_current = 0;
+};
+
+}  // namespace fj
