@@ -23,7 +23,8 @@ public:
     // A tool window of the given table window, hidden, deleted when closed.
     explicit DescriptionWindow(QWidget *tableWindow);
 
-    // Fills the entries (each after one blank) and the by-line.
+    // Fills the entries (each after one blank) and the by-line. Assistive technology
+    // reads each entry box as "topic: value".
     void showRecord(const ElementRecord &record, const FileHeaderRecord &header);
 
     QLabel *topicLabel(int k) const { return m_topics[k - 1]; }  // lblDataTopic(k)

@@ -61,6 +61,8 @@ void ViewerApp::createTable()
     m_table = std::make_unique<TableWindow>(TableVariant::Viewer);
     m_table->installEventFilter(this);
     connect(m_table.get(), &TableWindow::cellHovered, this, &ViewerApp::CellMouseMove);
+    // A key move onto a cell does exactly what the pointer moving onto it does.
+    connect(m_table.get(), &TableWindow::cellKeyMove, this, &ViewerApp::CellMouseMove);
     buildMenu();
 }
 

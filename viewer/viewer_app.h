@@ -48,7 +48,8 @@ public:
     // Closes every window and ends the program, asking nothing.
     void Exit();
 
-    // The pointer moved over cell i (a visible, enabled cell).
+    // The pointer moved over cell i (a visible, enabled cell), or a key asked to move
+    // there: both take this one path.
     void CellMouseMove(int index);
     void ShowQuickInfo(int index);
     // Makes element i current and fills the description window from it.

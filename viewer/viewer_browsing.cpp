@@ -31,6 +31,7 @@ void ViewerApp::ShowElement(int index)
 {
     const int previous = m_currentIndex;
     m_currentIndex = qint16(index);
+    m_table->setCurrentCell(index);  // the keys move on from here
 
     // The window is shown only on a change from an element without information to one
     // with it, or after the user closed it; between two elements with information it
