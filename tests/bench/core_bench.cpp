@@ -16,10 +16,12 @@
 
 namespace {
 
-// A text of exactly n bytes, high code page characters included.
+// A text of exactly n bytes, as a table holds them: mostly ASCII, some Latin-1 and now
+// and then a character of code page 1252's own (the en dash).
 QString Text(int n, int seed)
 {
-    static const QString pool = QStringLiteral("Hydrogen 1.008 -259/-253 \u00E9\u00C5\u20AC\u2122, 1766");
+    static const QString pool =
+        QStringLiteral("Hydrogen 1.008 -259.14 \u00B0C / -252.87 \u00B0C, Cavendish 1766, \u00C5ngstr\u00F6m \u2013 ");
     QString text;
     for (int i = 0; i < n; ++i)
         text += pool[(i + seed) % pool.size()];
