@@ -1,0 +1,107 @@
+// Moving between cells with the keys, on the grid as drawn: one table of cases, each
+// a set of hidden cells, a starting cell, a move and where it must land.
+
+#include "cell_layout.h"
+#include "cell_navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace fj;
+
+namespace {
+
+std::set<int> Range(int first, int last)
+{
+    std::set<int> cells;
+    for (int i = first; i <= last; ++i)
+        cells.insert(i);
+    return cells;
+}
+
+std::set<int> Join(std::set<int> a, const std::set<int> &b)
+{
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+struct MoveCase {
+    std::string name;
+    std::set<int> hidden;
+    int from;
+    GridMove move;
+    int to;  // 0: no move
+};
+
+// Row 1 of the main grid is 18 (left) .. 1 (right); row 2 is 36 .. 19; the strip 199 .. 216.
+// In row 2, column c is cell 36 - c; in row 3, cell 54 - c.
+const std::vector<MoveCase> &Cases()
+{
+    using enum GridMove;
+    static const std::vector<MoveCase> cases{
+        {"left along a row, towards higher numbers", {}, 1, Left, 2},
+        {"right along a row", {}, 2, Right, 1},
+        {"right at the right edge", {}, 1, Right, 0},
+        {"left at the left edge", {}, 18, Left, 0},
+        {"left along the strip", {}, 216, Left, 215},
+        {"down from the top right", {}, 1, Down, 19},
+        {"up from the main grid into the strip", {}, 1, Up, 216},
+        {"down from the strip into the main grid", {}, 199, Down, 18},
+        {"up at the top edge", {}, 216, Up, 0},
+        {"down at the bottom edge", {}, 181, Down, 0},
+        {"home is the top left of the strip", {}, 100, First, 199},
+        {"end is the bottom right of the main grid", {}, 100, Last, 181},
+        {"left skips hidden cells", Range(2, 16), 1, Left, 17},
+        {"right skips hidden cells", Range(2, 16), 17, Right, 1},
+        {"left with only hidden cells beyond", Range(2, 18), 1, Left, 0},
+        {"up to the nearest usable column in the row above", Range(2, 17), 20, Up, 1},
+        {"down to the nearest column of a sparse row", Range(2, 17), 207, Down, 18},
+        {"a tie between columns goes left", Join(Range(19, 29), Join({31}, Range(33, 36))), 13, Down, 32},
+        {"down passes over a hidden row", Range(19, 36), 1, Down, 37},
+        {"up passes over a hidden row", Range(19, 36), 37, Up, 1},
+        {"up with the whole strip hidden", Range(199, 216), 1, Up, 0},
+        {"home with the strip hidden", Range(199, 216), 100, First, 18},
+        {"home skips hidden strip cells", {199, 200}, 1, First, 201},
+        {"end with the bottom rows hidden", Range(163, 198), 1, Last, 145},
+        {"down with only hidden rows below", Range(163, 198), 145, Down, 0},
+        {"from a hidden cell", {7}, 7, Left, 8},
+        {"from no cell, a direction does nothing", {}, 0, Right, 0},
+        {"from no cell, home still works", {}, 0, First, 199},
+        {"nothing usable", Range(1, CellCount), 0, Last, 0},
+    };
+    return cases;
+}
+
+}  // namespace
+
+TEST(CellNavigation, MovesOnTheGridAsDrawn)
+{
+    for (const MoveCase &c : Cases()) {
+        SCOPED_TRACE(c.name);
+        const auto usable = [&](int i) { return !c.hidden.contains(i); };
+        EXPECT_EQ(NeighbourCell(c.from, c.move, usable), c.to);
+    }
+}
+
+TEST(CellNavigation, SpotsMatchTheCellPlaces)
+{
+    for (int i = 1; i <= CellCount; ++i) {
+        const GridSpot spot = SpotOfCell(i);
+        const CellPlace &place = CellPlaces[std::size_t(i - 1)];
+        ASSERT_EQ(CellAtSpot(spot.row, spot.column), i) << "cell " << i;
+        // Same column, same left edge; a lower row, a lower top edge.
+        EXPECT_EQ(place.left, GridMargin + spot.column * ColumnPitch) << "cell " << i;
+        EXPECT_EQ(place.inMainGrid, spot.row > 0) << "cell " << i;
+        if (spot.row > 0) {
+            EXPECT_EQ(place.top, MainGridTop + (spot.row - 1) * RowPitch) << "cell " << i;
+        }
+    }
+    EXPECT_EQ(SpotOfCell(1), (GridSpot{1, 17}));
+    EXPECT_EQ(SpotOfCell(199), (GridSpot{0, 0}));
+    EXPECT_EQ(CellAtSpot(GridRows, 0), 0);
+    EXPECT_EQ(CellAtSpot(0, GridColumns), 0);
+    EXPECT_EQ(CellAtSpot(-1, 3), 0);
+}
