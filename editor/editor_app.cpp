@@ -29,8 +29,7 @@ EditorApp::EditorApp(Desktop &desktop)
       m_properties(std::make_unique<PropertiesWindow>()),
       m_toolBox(std::make_unique<ToolBoxWindow>())
 {
-    for (QWidget *window : {static_cast<QWidget *>(m_table.get()), static_cast<QWidget *>(m_description.get()),
-                            static_cast<QWidget *>(m_properties.get()), static_cast<QWidget *>(m_toolBox.get())})
+    for (QWidget *window : windowsToShow())
         window->installEventFilter(this);
     connect(m_table.get(), &TableWindow::cellClicked, this, [this](int k) { edit([&] { m_model.SelectElement(k); }); });
     connect(m_toolBox.get(), &ToolBoxWindow::taskClicked, this, &EditorApp::runTask);
@@ -38,6 +37,16 @@ EditorApp::EditorApp(Desktop &desktop)
 }
 
 EditorApp::~EditorApp() = default;
+
+std::array<QWidget *, 4> EditorApp::windowsToShow() const
+{
+    return {m_table.get(), m_description.get(), m_properties.get(), m_toolBox.get()};
+}
+
+std::array<QWidget *, 4> EditorApp::windowsToClose() const
+{
+    return {m_table.get(), m_toolBox.get(), m_description.get(), m_properties.get()};
+}
 
 void EditorApp::connectProperties()
 {
@@ -157,8 +166,7 @@ void EditorApp::ShowAllWindows()
     if (m_showingAll || m_ended)
         return;
     m_showingAll = true;
-    for (QWidget *window : {static_cast<QWidget *>(m_table.get()), static_cast<QWidget *>(m_description.get()),
-                            static_cast<QWidget *>(m_properties.get()), static_cast<QWidget *>(m_toolBox.get())}) {
+    for (QWidget *window : windowsToShow()) {
         window->show();
         window->raise();
     }
@@ -175,9 +183,7 @@ bool EditorApp::ExitEditor()
         m_exitInProgress = true;
         if (answer == AnswerNo || m_files.SaveFile() == Saved) {
             m_ended = true;
-            for (QWidget *window : {static_cast<QWidget *>(m_table.get()), static_cast<QWidget *>(m_toolBox.get()),
-                                    static_cast<QWidget *>(m_description.get()),
-                                    static_cast<QWidget *>(m_properties.get())})
+            for (QWidget *window : windowsToClose())
                 window->hide();
             m_desktop.endProgram();
             return true;

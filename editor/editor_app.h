@@ -12,7 +12,10 @@
 
 #include <QObject>
 
+#include <array>
 #include <memory>
+
+class QWidget;
 
 namespace fj {
 
@@ -65,6 +68,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The four windows in the order View All shows them, and in the order Exit closes them.
+    std::array<QWidget *, 4> windowsToShow() const;
+    std::array<QWidget *, 4> windowsToClose() const;
     void connectProperties();
     // Brings every window up to date with the model.
     void sync();
