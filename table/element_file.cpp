@@ -84,16 +84,21 @@ public:
 private:
     bool take(QStringView field, QStringView part, qsizetype bytes)
     {
-        if (m_pos + bytes > m_end) {
-            const bool pastFile = m_end < RecordStart(m_record) + RecordLength && m_pos + bytes > m_file.size();
-            return refuse(field, part, m_pos,
-                          QStringLiteral("%1 byte(s) needed, %2 left in the %3")
-                              .arg(bytes)
-                              .arg(std::max<qsizetype>(0, m_end - m_pos))
-                              .arg(pastFile ? QStringLiteral("file") : QStringLiteral("record")));
-        }
+        if (m_pos + bytes > m_end)
+            return overrun(field, part, bytes);
         m_pos += bytes;
         return true;
+    }
+
+    // Kept out of take(), which runs for every field of every record.
+    Q_DECL_COLD_FUNCTION bool overrun(QStringView field, QStringView part, qsizetype bytes)
+    {
+        const bool pastFile = m_end < RecordStart(m_record) + RecordLength && m_pos + bytes > m_file.size();
+        return refuse(field, part, m_pos,
+                      QStringLiteral("%1 byte(s) needed, %2 left in the %3")
+                          .arg(bytes)
+                          .arg(std::max<qsizetype>(0, m_end - m_pos))
+                          .arg(pastFile ? QStringLiteral("file") : QStringLiteral("record")));
     }
 
     bool refuse(QStringView field, QStringView part, qsizetype offset, const QString &reason)
