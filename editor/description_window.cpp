@@ -1,6 +1,7 @@
 #include "description_window.h"
 
 #include "cell_layout.h"
+#include "grid_accessibility.h"
 #include "multi_line_text.h"
 #include "table_window.h"
 
@@ -64,6 +65,9 @@ DescriptionWindow::DescriptionWindow(QWidget *parent) : QWidget(parent)
     m_byLine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_byLine->setGeometry(TwipsRect(120, 3840, 5175, 375));
     m_byLine->setPlainText(m_shown.byLine);
+    for (int k = 1; k <= EntryCount; ++k)
+        SetAccessibleName(k < EntryCount ? static_cast<QWidget *>(m_entries[std::size_t(k - 1)]) : m_entry8,
+                          EntryAccessibleName(k, m_shown.entries[std::size_t(k - 1)]));
 }
 
 void DescriptionWindow::mirror(const DescriptionState &state)
@@ -82,6 +86,9 @@ void DescriptionWindow::mirror(const DescriptionState &state)
         } else {
             SetRecordText(m_entry8, state.entries[i]);
         }
+        // Assistive technology reads each preview box as "topic: value".
+        SetAccessibleName(k < EntryCount ? static_cast<QWidget *>(m_entries[i]) : m_entry8,
+                          EntryAccessibleName(k, state.entries[i]));
     }
     if (state.byLine != m_shown.byLine)
         m_byLine->setPlainText(state.byLine);

@@ -1,0 +1,72 @@
+#include "contrast_hint.h"
+
+#include "cell_layout.h"
+#include "color_contrast.h"
+#include "element_document.h"
+#include "table_window.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace fj {
+
+ContrastCheck CheckContrast(qint32 foreColor, qint32 backColor)
+{
+    const double ratio = ContrastRatio(ColorFromBgr(foreColor), ColorFromBgr(backColor));
+    return {ratio, ratio < MinimumContrast};
+}
+
+QString ContrastHintText(double ratio)
+{
+    // One decimal, rounded down, so that 2.96 never reads as the 3.0 it falls short of.
+    const double shown = std::floor(ratio * 10.0) / 10.0;
+    return QStringLiteral("Low contrast: the text colour and the background colour are %1:1 apart; "
+                          "3:1 or more reads well.")
+        .arg(shown, 0, 'f', 1);
+}
+
+ContrastHint::ContrastHint(QWidget *propertiesWindow) : QWidget(propertiesWindow)
+{
+    setObjectName(QStringLiteral("lblContrastHint"));
+    // Right of lblAnotherTestColor (which ends at 3015), left of the element frame
+    // (which starts at 3240), on the text colour's row.
+    setGeometry(TwipsRect(3045, 2280, 180, 255));
+    setAccessibleName(QStringLiteral("Low contrast"));
+    hide();
+}
+
+void ContrastHint::showFor(const ElementRecord &record)
+{
+    const ContrastCheck check = CheckContrast(record.foreColor, record.backColor);
+    if (check.low && check.ratio != m_check.ratio) {
+        const QString text = ContrastHintText(check.ratio);
+        setToolTip(text);
+        setAccessibleDescription(text);
+    }
+    m_check = check;
+    setVisible(check.low);
+}
+
+void ContrastHint::paintEvent(QPaintEvent *)
+{
+    // A small amber triangle with an exclamation mark, the usual sign for "look here".
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 2.5, -0.5, -2.5);
+    QPainterPath triangle;
+    triangle.moveTo(box.center().x(), box.top());
+    triangle.lineTo(box.right(), box.bottom());
+    triangle.lineTo(box.left(), box.bottom());
+    triangle.closeSubpath();
+    painter.setPen(QPen(QColor(0x60, 0x40, 0x00), 1));
+    painter.setBrush(QColor(0xF5, 0xB4, 0x00));
+    painter.drawPath(triangle);
+    painter.setPen(QPen(Qt::black, 1.5));
+    const double x = box.center().x();
+    painter.drawLine(QPointF(x, box.top() + 4), QPointF(x, box.bottom() - 4));
+    painter.drawPoint(QPointF(x, box.bottom() - 2));
+}
+
+}  // namespace fj

@@ -1,0 +1,48 @@
+#pragma once
+
+// A quiet warning in the properties window when the selected cell's text would be
+// hard to read: its text and back colour stand less than 3:1 apart (color_contrast.h).
+// It is a small marker beside the text-colour swatch, in the free strip between the
+// colour controls and the element frame, so no other control moves; the ratio is in
+// its tooltip. It only tells: it never changes or refuses a colour.
+
+#include <QString>
+#include <QWidget>
+
+namespace fj {
+
+struct ElementRecord;
+
+// Below this ratio the marker shows.
+inline constexpr double MinimumContrast = 3.0;
+
+struct ContrastCheck {
+    double ratio = 21.0;
+    bool low = false;  // ratio below MinimumContrast
+};
+
+// The contrast of a cell's colours as the document holds them (0x00BBGGRR).
+ContrastCheck CheckContrast(qint32 foreColor, qint32 backColor);
+
+// The marker's tooltip for a ratio, e.g. "Low contrast: the text colour and the
+// background colour are 2.2:1 apart; 3:1 or more reads well."
+QString ContrastHintText(double ratio);
+
+class ContrastHint : public QWidget {
+    Q_OBJECT
+public:
+    // Hidden, in its place on the given properties window.
+    explicit ContrastHint(QWidget *propertiesWindow);
+
+    // Shows the marker when the record's colours are too close, hides it otherwise.
+    void showFor(const ElementRecord &record);
+    double ratio() const { return m_check.ratio; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    ContrastCheck m_check;
+};
+
+}  // namespace fj
