@@ -28,8 +28,10 @@ while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$
 xvfb_pid=""
 editor_pid=""
 cleanup() {
-    [[ -n "$editor_pid" ]] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    # No errexit here: a killed process's status must not stop the X server's end.
+    set +e
+    if [[ -n "$editor_pid" ]]; then kill "$editor_pid" 2>/dev/null; wait "$editor_pid" 2>/dev/null; fi
+    if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
     return 0
 }
 trap cleanup EXIT
