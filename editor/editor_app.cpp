@@ -1,6 +1,8 @@
 #include "editor_app.h"
 
+#include "contrast_hint.h"
 #include "description_window.h"
+#include "keyboard_access.h"
 #include "properties_window.h"
 #include "table_window.h"
 #include "toolbox_window.h"
@@ -10,16 +12,6 @@
 #include <QLabel>
 
 namespace fj {
-
-namespace {
-
-void PaintCell(TableWindow &table, int i, const ElementRecord &record)
-{
-    table.cell(i)->setText(record.symbol);
-    table.setCellColors(i, ColorFromBgr(record.backColor), ColorFromBgr(record.foreColor));
-}
-
-}  // namespace
 
 EditorApp::EditorApp(Desktop &desktop)
     : m_desktop(desktop),
@@ -31,7 +23,13 @@ EditorApp::EditorApp(Desktop &desktop)
 {
     for (QWidget *window : windowsToShow())
         window->installEventFilter(this);
-    connect(m_table.get(), &TableWindow::cellClicked, this, [this](int k) { edit([&] { m_model.SelectElement(k); }); });
+    // A key move selects exactly as a click does; Return goes on to the symbol box.
+    const auto selectCell = [this](int k) { edit([&] { m_model.SelectElement(k); }); };
+    connect(m_table.get(), &TableWindow::cellClicked, this, selectCell);
+    connect(m_table.get(), &TableWindow::cellKeyMove, this, selectCell);
+    connect(m_table.get(), &TableWindow::cellEnter, this, [this] { FocusSymbolBox(*m_properties); });
+    m_contrastHint = new ContrastHint(m_properties.get());
+    NameEditorControls(*m_properties);
     connect(m_toolBox.get(), &ToolBoxWindow::taskClicked, this, &EditorApp::runTask);
     connectProperties();
 }
@@ -107,8 +105,14 @@ void EditorApp::sync()
     } else {
         for (int i = 1; i <= CellCount; ++i)
             if (effects.cells.test(std::size_t(i - 1)))
-                PaintCell(*m_table, i, document.record(i));
+                RefreshCell(*m_table, i, document.record(i));
     }
+    // The selected cell also after a quick-info edit, which repaints nothing but renames
+    // the cell for screen readers; the keys move on from it.
+    const int selected = m_model.selectedIndex();
+    RefreshCell(*m_table, selected, document.record(selected));
+    m_table->setCurrentCell(selected);
+    m_contrastHint->showFor(document.record(selected));
     QLabel *quickInfo = m_table->quickInfoLabel();
     if (quickInfo->text() != m_model.quickInfoLine())
         quickInfo->setText(m_model.quickInfoLine());

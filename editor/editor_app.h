@@ -19,6 +19,7 @@ class QWidget;
 
 namespace fj {
 
+class ContrastHint;
 class Desktop;
 class DescriptionWindow;
 class PropertiesWindow;
@@ -91,6 +92,7 @@ private:
     bool m_exitInProgress = false;
     bool m_ended = false;
     bool m_showingAll = false;
+    ContrastHint *m_contrastHint = nullptr;  // a child of the properties window
 };
 
 }  // namespace fj
