@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 here=$(pwd)
 
 packages=(g++ cmake ninja-build pkg-config file dpkg-dev
-  qt6-base-dev qt6-svg-dev qt6-svg-plugins libgl-dev libssl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libssl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation bodr
   xvfb xauth x11-utils imagemagick
