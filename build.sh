@@ -38,6 +38,13 @@ build() {  # build DIR [cmake options...]
   cmake --build "$dir" -j "$jobs"
 }
 
+build_targets() {  # build_targets DIR "TARGET..." [cmake options...]
+  local dir=$1 targets=$2; shift 2
+  cmake -S "$here" -B "$dir" -G Ninja "$@" >/dev/null
+  # shellcheck disable=SC2086
+  cmake --build "$dir" -j "$jobs" --target $targets
+}
+
 # Runs ctest in DIR and adds its counts to the totals.
 passed=0; failed=0
 run_ctest() {
@@ -83,12 +90,10 @@ test)
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_ctest build-asan "AddressSanitizer + UndefinedBehaviorSanitizer build" || status=1
-  if [ -f tests/fuzz/run_fuzz.sh ]; then
-    step "fuzzing the reader for 60 s" bash tests/fuzz/run_fuzz.sh build-fuzz 60 || true
-  fi
-  if [ -f tools/check_install.sh ]; then
-    step "Debian package: build, install into a scratch root, run" bash tools/check_install.sh build || true
-  fi
+  build_targets build-fuzz "fuzz_reader fjd_fuzz_seeds" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DFJ_FUZZ=ON -DFJ_SANITIZE=ON -DFJ_BENCH=OFF
+  step "fuzzing the reader for 60 s" bash tests/fuzz/run_fuzz.sh build-fuzz 60
+  step "Debian package: build, install into a scratch root, run" bash tools/check_install.sh build
   [ "$failed" -eq 0 ] || status=1
   echo
   echo "summary: $passed passed, $failed failed"
