@@ -1,0 +1,625 @@
+// The editor soak's toolbox commands: each question and dialog is scripted before the
+// click, from what the editor's file state and the files on disk say it will meet;
+// afterwards the files, the table and the file state are checked against the answers.
+
+#include "editor_soak.h"
+
+#include "cp1252.h"
+#include "description_window.h"
+#include "properties_window.h"
+#include "table_window.h"
+#include "password.h"
+#include "system_services.h"
+#include "toolbox_window.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+
+namespace fj::soak {
+
+namespace {
+
+const QString SaveChanges = QStringLiteral("Save changes to current file?");
+const QString Overwrite = QStringLiteral("Overwrite existing file?");
+const QString WrongPassword = QStringLiteral("Forjan could not open this file because the entered password was wrong.");
+const QString NoHeaderText = QStringLiteral("This file does not have the FJDv1.0 header");
+const QString BadFormatText = QStringLiteral("This file does not have the FJDv1.0 format");
+const QString FixtureFolder = QStringLiteral("fixtures");
+const QString SpecialFolder = QStringLiteral("special");
+
+ElementDocument FixtureTable(const QString &tag)
+{
+    ElementDocument document;
+    ResetDocument(document);
+    for (int i = 1; i <= CellCount; ++i) {
+        ElementRecord &record = document.record(i);
+        record.symbol = tag.left(2) + QString::number(i);
+        record.quickInfo = tag + u' ' + QString::number(i);
+        record.backColor = 0x00101010 * (i % 15);
+        record.foreColor = 0x00FFFFFF - record.backColor;
+        record.noInfo = i % 17 == 0 ? FlagYes : FlagNo;
+        for (int k = 1; k <= EntryCount; ++k)
+            record.entry(k) = QStringLiteral("%1 %2.%3").arg(tag).arg(i).arg(k);
+    }
+    document.header.authorName = tag + QStringLiteral(" maker");
+    document.header.dateText = QStringLiteral("2024");
+    return document;
+}
+
+// Values only a file brings: flags other than -1 and 0, colours above 0xFFFFFF, a
+// lone line feed in the multi-line entry, an empty name and date.
+ElementDocument OddTable()
+{
+    ElementDocument document = FixtureTable(QStringLiteral("Odd"));
+    ElementRecord &first = document.record(1);
+    for (int k = 1; k < EntryCount; ++k)
+        first.entry(k).clear();
+    first.entry(EntryCount) = QStringLiteral("one\ntwo\rthree");
+    first.hidden = 1;
+    first.noInfo = 1;
+    first.backColor = 0x7F123456;
+    first.foreColor = -1;
+    document.record(2).hidden = -2;
+    document.record(3).noInfo = 5;
+    document.header.authorName.clear();
+    document.header.dateText.clear();
+    return document;
+}
+
+// The stored password the editor's gate is asked about when it reads these bytes, or
+// nothing when the read never asks.
+std::optional<QString> GateQuestion(const QByteArray &bytes)
+{
+    std::optional<QString> asked;
+    DecodeElementFile(bytes, [&](const QString &stored) {
+        asked = stored;
+        return false;
+    });
+    return asked;
+}
+
+// The password text of the header record that becomes the table's (record 3), as
+// the file holds it.
+QString StoredPassword(const QByteArray &bytes)
+{
+    qsizetype at = 2 * RecordLength;
+    const auto text = [&] {
+        if (at + 2 > bytes.size())
+            return QString();
+        const int count = quint8(bytes[at]) | quint8(bytes[at + 1]) << 8;
+        at += 2;
+        const QString value = FromCp1252(QByteArrayView(bytes).sliced(at, qMin<qsizetype>(count, bytes.size() - at)));
+        at += count;
+        return value;
+    };
+    text();  // authorName
+    text();  // dateText
+    at += 2; // isProtected
+    return text();
+}
+
+// Where two tables differ first, in words.
+QString FirstDifference(const ElementDocument &a, const ElementDocument &b)
+{
+    if (a.header != b.header)
+        return QStringLiteral("header (%1|%2|%3|%4 against %5|%6|%7|%8)")
+            .arg(a.header.authorName, a.header.dateText)
+            .arg(a.header.isProtected)
+            .arg(a.header.password.left(8), b.header.authorName, b.header.dateText)
+            .arg(b.header.isProtected)
+            .arg(b.header.password.left(8));
+    for (int i = 1; i <= CellCount; ++i) {
+        const ElementRecord &x = a.record(i);
+        const ElementRecord &y = b.record(i);
+        if (x == y)
+            continue;
+        QString field = x.symbol != y.symbol ? QStringLiteral("symbol") : x.quickInfo != y.quickInfo ? QStringLiteral("quickInfo")
+                      : x.hidden != y.hidden ? QStringLiteral("hidden") : x.noInfo != y.noInfo ? QStringLiteral("noInfo")
+                      : x.backColor != y.backColor || x.foreColor != y.foreColor ? QStringLiteral("colours")
+                                                                                 : QStringLiteral("entries");
+        return QStringLiteral("element %1, %2").arg(i).arg(field);
+    }
+    return QStringLiteral("nothing");
+}
+
+// A flag as the check box that shows it writes it back: unchanged, or -1/0.
+bool SameOrWrittenBack(qint16 loaded, qint16 held, bool yesWhenNonzero)
+{
+    if (loaded == held)
+        return true;
+    const bool yes = yesWhenNonzero ? loaded != 0 : loaded == FlagYes;
+    return held == (yes ? FlagYes : FlagNo);
+}
+
+// Why a table installed by an open differs from the file, or nothing. Selecting
+// element 1 may store placeholders in its empty entries, write its check boxes back
+// as -1/0 and put "Your name" and "date" into an empty header.
+QString LoadedDifference(const ElementDocument &held, const ElementDocument &file, const QString &rawPassword)
+{
+    for (int i = 2; i <= CellCount; ++i)
+        if (held.record(i) != file.record(i))
+            return QStringLiteral("element %1 is not the file's").arg(i);
+    const ElementRecord &r = held.record(1);
+    const ElementRecord &f = file.record(1);
+    if (r.symbol != f.symbol || r.quickInfo != f.quickInfo || r.backColor != f.backColor || r.foreColor != f.foreColor)
+        return QStringLiteral("element 1's texts or colours are not the file's");
+    if (!SameOrWrittenBack(f.noInfo, r.noInfo, true) && !SameOrWrittenBack(f.noInfo, r.noInfo, false))
+        return QStringLiteral("element 1's noInfo %1 is not the file's %2").arg(r.noInfo).arg(f.noInfo);
+    if (!SameOrWrittenBack(f.hidden, r.hidden, false))
+        return QStringLiteral("element 1's hidden %1 is not the file's %2").arg(r.hidden).arg(f.hidden);
+    for (int k = 1; k <= EntryCount; ++k)
+        if (r.entry(k) != f.entry(k) && !(f.entry(k).isEmpty() && r.entry(k) == EntryPlaceholder(k)))
+            return QStringLiteral("element 1's entry %1 is not the file's").arg(k);
+    const FileHeaderRecord &h = held.header;
+    const FileHeaderRecord &g = file.header;
+    if (h.authorName != (g.authorName.isEmpty() ? QStringLiteral("Your name") : g.authorName)
+        || h.dateText != (g.dateText.isEmpty() ? QStringLiteral("date") : g.dateText))
+        return QStringLiteral("the maker's name or date is not the file's");
+    // A file that holds the password itself is read with its digest instead.
+    const bool digested = !rawPassword.isEmpty() && !IsDigestForm(rawPassword);
+    const bool samePassword = digested ? IsDigestForm(h.password) && CheckPassword(rawPassword, h.password)
+                                       : h.password == g.password;
+    if (!samePassword || !SameOrWrittenBack(g.isProtected, h.isProtected, true))
+        return QStringLiteral("the protection is not the file's");
+    return QString();
+}
+
+}  // namespace
+
+void EditorSoak::placeFixtures()
+{
+    QDir folder(m_folder);
+    folder.mkpath(FixtureFolder);
+    folder.mkpath(SpecialFolder + QStringLiteral("/folder.fjd"));
+    folder.mkpath(QStringLiteral("dir.fjd"));  // a save target that is a folder
+
+    // One digest for the protected fixture: each costs a noticeable part of a second.
+    const std::optional<QString> digest = PasswordDigest(QStringLiteral("secret"));
+    expect(digest.has_value(), QStringLiteral("no digest could be made"));
+    m_lockedDigest = digest.value_or(QString());
+    m_passwords.insert(m_lockedDigest, QStringLiteral("secret"));
+    m_passwords.insert(QStringLiteral("plain"), QStringLiteral("plain"));
+    m_passwords.insert(QString(), QString());
+
+    ElementDocument locked = FixtureTable(QStringLiteral("Locked"));
+    locked.header.isProtected = FlagYes;
+    locked.header.password = m_lockedDigest;
+    ElementDocument plain = FixtureTable(QStringLiteral("Plain"));
+    plain.header.isProtected = 1;
+    plain.header.password = QStringLiteral("plain");  // a file that holds the password itself
+    ElementDocument open = FixtureTable(QStringLiteral("Open"));
+    open.header.isProtected = FlagYes;  // protected, with no password
+    const std::pair<QString, ElementDocument> tables[] = {{QStringLiteral("good.fjd"), FixtureTable(QStringLiteral("Good"))},
+                                                          {QStringLiteral("odd.fjd"), OddTable()},
+                                                          {QStringLiteral("locked.fjd"), locked},
+                                                          {QStringLiteral("locked-plain.fjd"), plain},
+                                                          {QStringLiteral("locked-empty.fjd"), open}};
+    for (const auto &[name, table] : tables) {
+        const std::optional<QByteArray> bytes = EncodeElementFile(table);
+        expect(bytes.has_value(), QStringLiteral("fixture %1 does not fit").arg(name));
+        m_fixtures.insert(FixtureFolder + u'/' + name, bytes.value_or(QByteArray()));
+    }
+    const QByteArray good = m_fixtures.value(FixtureFolder + QStringLiteral("/good.fjd"));
+    m_fixtures.insert(FixtureFolder + QStringLiteral("/bad-header.fjd"), QByteArrayLiteral("just some text\n"));
+    m_fixtures.insert(FixtureFolder + QStringLiteral("/bad-format.fjd"), good.left(99 * RecordLength + 50));
+    m_fixtures.insert(FixtureFolder + QStringLiteral("/empty.fjd"), QByteArray());
+    restoreFixtures();
+    // Reading this fails even for root: it is the memory of the reading process, whose
+    // first page is never mapped.
+    QFile::link(QStringLiteral("/proc/self/mem"), folder.filePath(SpecialFolder + QStringLiteral("/unreadable.fjd")));
+}
+
+void EditorSoak::restoreFixtures()
+{
+    for (auto it = m_fixtures.cbegin(); it != m_fixtures.cend(); ++it) {
+        QFile file(QDir(m_folder).filePath(it.key()));
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == it.value())
+            continue;
+        file.close();
+        QFile::remove(file.fileName());
+        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+            expect(false, QStringLiteral("fixture %1 could not be placed").arg(it.key()));
+    }
+}
+
+QMap<QString, QByteArray> EditorSoak::snapshot() const
+{
+    QMap<QString, QByteArray> files = FolderFiles(m_folder);
+    const QMap<QString, QByteArray> fixtures = FolderFiles(QDir(m_folder).filePath(FixtureFolder));
+    for (auto it = fixtures.cbegin(); it != fixtures.cend(); ++it)
+        files.insert(FixtureFolder + u'/' + it.key(), it.value());
+    return files;
+}
+
+void EditorSoak::checkFilesUnchanged(const QString &except)
+{
+    const QString skip = except.isEmpty() ? QString() : QDir(m_folder).relativeFilePath(except);
+    const QMap<QString, QByteArray> now = snapshot();
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (it.key() == skip)
+            continue;
+        const auto before = m_filesBefore.constFind(it.key());
+        if (!expect(before != m_filesBefore.cend(), QStringLiteral("a file %1 appeared in the folder").arg(it.key())))
+            return;
+        if (!expect(*before == it.value(), QStringLiteral("the file %1 changed, the save went elsewhere or failed").arg(it.key())))
+            return;
+    }
+    for (auto it = m_filesBefore.cbegin(); it != m_filesBefore.cend(); ++it)
+        if (!expect(it.key() == skip || now.contains(it.key()), QStringLiteral("the file %1 went missing").arg(it.key())))
+            return;
+}
+
+const ReadOutcome &EditorSoak::readAccepting(const QByteArray &bytes)
+{
+    const QByteArray key = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    auto it = m_reads.find(key);
+    if (it == m_reads.end()) {
+        if (m_reads.size() > 64)
+            m_reads.clear();
+        it = m_reads.insert(key, DecodeElementFile(bytes, [](const QString &) { return true; }));
+    }
+    return *it;
+}
+
+QString EditorSoak::saveTarget()
+{
+    static const QStringList Names{QStringLiteral("a.fjd"), QStringLiteral("b.fjd"), QStringLiteral("c.fjd"),
+                                   QStringLiteral("\u00FCml\u00E4ut n\u00E4me.fjd"), QStringLiteral("no extension"),
+                                   QStringLiteral("dir.fjd"), QStringLiteral("missing/x.fjd")};
+    return QDir(m_folder).filePath(Names.at(m_random.weighted({6, 4, 3, 2, 1, 1, 1})));
+}
+
+QString EditorSoak::openTarget()
+{
+    static const QStringList Saved{QStringLiteral("a.fjd"), QStringLiteral("b.fjd"), QStringLiteral("c.fjd"),
+                                   QStringLiteral("\u00FCml\u00E4ut n\u00E4me.fjd"), QStringLiteral("no extension")};
+    static const QStringList Others{
+        QStringLiteral("fixtures/good.fjd"),        QStringLiteral("fixtures/odd.fjd"),
+        QStringLiteral("fixtures/locked.fjd"),      QStringLiteral("fixtures/locked-empty.fjd"),
+        QStringLiteral("fixtures/locked-plain.fjd"), QStringLiteral("fixtures/bad-header.fjd"),
+        QStringLiteral("fixtures/bad-format.fjd"),  QStringLiteral("fixtures/empty.fjd"),
+        QStringLiteral("special/unreadable.fjd"),   QStringLiteral("special/folder.fjd"),
+        QStringLiteral("special/missing.fjd")};
+    const int choice = m_random.weighted({40, 8, 8, 4, 3, 1, 5, 5, 2, 2, 2, 2});
+    const QString name = choice == 0 ? Saved.at(m_random.below(int(Saved.size()))) : Others.at(choice - 1);
+    return QDir(m_folder).filePath(name);
+}
+
+int EditorSoak::predictRefusal(const QString &target) const
+{
+    const QFileInfo info(target);
+    if (!info.absoluteDir().exists() || info.isDir())
+        return 3;
+    ElementDocument table = document();
+    if (m_app->model().passwordPending()) {
+        if (!ToCp1252(m_passwordBox))
+            return 2;
+        table.header.password = m_passwordBox.isEmpty() ? QString() : QString(PasswordDigestLength, u'0');
+    }
+    WriteFault fault;
+    if (EncodeElementFile(table, &fault))
+        return 0;
+    return fault.kind == WriteFault::Kind::TooLong ? 1 : 2;
+}
+
+void EditorSoak::finishSavePlan(SavePlan &plan)
+{
+    if (plan.cancelled)
+        return;
+    plan.refusal = predictRefusal(plan.target);
+    plan.willWrite = plan.refusal == 0;
+    if (!plan.willWrite)
+        m_expectedMessages << QStringLiteral("The table was not saved to %1.").arg(plan.target);
+    m_notes << QStringLiteral("%1 %2").arg(plan.willWrite ? u"writes" : u"cannot write",
+                                           QDir(m_folder).relativeFilePath(plan.target));
+}
+
+EditorSoak::SavePlan EditorSoak::scriptSaveAs()
+{
+    SavePlan plan;
+    plan.asked = true;
+    plan.viaDialog = true;
+    for (int round = 0;; ++round) {
+        if (m_random.chance(0.1)) {
+            m_desktop.cancelFile();
+            m_notes << QStringLiteral("save dialog cancelled");
+            plan.cancelled = true;
+            return plan;
+        }
+        const QString path = saveTarget();
+        m_desktop.answerFile(path);
+        m_dialogName = path;
+        if (!FileExists(path))
+            break;
+        m_expectedMessages << Overwrite;
+        const bool yes = round >= 2 || m_random.chance(0.7);
+        m_desktop.answerMessage(yes ? AnswerYes : AnswerNo);
+        m_notes << QStringLiteral("overwrite %1? %2").arg(QDir(m_folder).relativeFilePath(path), yes ? u"Yes" : u"No");
+        if (yes)
+            break;
+    }
+    plan.target = m_dialogName;
+    finishSavePlan(plan);
+    return plan;
+}
+
+EditorSoak::SavePlan EditorSoak::scriptSave()
+{
+    if (!m_app->fileState().hasFileName)
+        return scriptSaveAs();
+    SavePlan plan;
+    plan.asked = true;
+    plan.target = m_app->fileState().currentFileName;
+    finishSavePlan(plan);
+    return plan;
+}
+
+EditorSoak::SavePlan EditorSoak::scriptSaveChanges(int answer)
+{
+    m_expectedMessages << SaveChanges;
+    m_desktop.answerMessage(answer);
+    m_notes << QStringLiteral("save changes? %1")
+                   .arg(answer == AnswerYes ? u"Yes" : answer == AnswerNo ? u"No" : u"Cancel");
+    return answer == AnswerYes ? scriptSave() : SavePlan{};
+}
+
+bool EditorSoak::answerGate(const std::optional<QString> &known, bool storedEmpty)
+{
+    m_gateAsked = true;
+    const int choice = m_random.weighted({known ? 5 : 0, 3, 2});
+    m_openAnswer = choice == 0 ? *known : choice == 1 ? QStringLiteral("wrong\u00B7%1").arg(m_random.below(100)) : QString();
+    m_desktop.answerInput(m_openAnswer);
+    m_notes << QStringLiteral("password %1").arg(choice == 0 ? u"right" : choice == 1 ? u"wrong" : u"cancelled");
+    const bool accepted = choice == 0 || (m_openAnswer.isEmpty() && storedEmpty);
+    if (!accepted)
+        m_expectedMessages << WrongPassword;
+    return accepted;
+}
+
+EditorSoak::OpenEnd EditorSoak::scriptOpen(QString *path, const SavePlan &save)
+{
+    m_gateAsked = false;
+    if (m_random.chance(0.08)) {
+        m_desktop.cancelFile();
+        m_notes << QStringLiteral("open dialog cancelled");
+        return OpenEnd::Cancelled;
+    }
+    *path = openTarget();
+    m_desktop.answerFile(*path);
+    m_dialogName = *path;
+    m_notes << QStringLiteral("open %1").arg(QDir(m_folder).relativeFilePath(*path));
+    if (save.willWrite && save.target == *path) {
+        // The file is the one the save before the open writes: it holds this table.
+        const FileHeaderRecord &header = document().header;
+        if (header.isProtected == 0)
+            return OpenEnd::Loaded;
+        const bool pending = m_app->model().passwordPending();
+        const QString stored = pending ? m_passwordBox : header.password;
+        const auto known = pending ? m_passwords.constEnd() : m_passwords.constFind(stored);
+        std::optional<QString> right = pending ? std::optional<QString>(m_passwordBox) : std::nullopt;
+        if (known != m_passwords.constEnd())
+            right = *known;
+        return answerGate(right, stored.isEmpty()) ? OpenEnd::Loaded : OpenEnd::Refused;
+    }
+    const std::optional<QByteArray> head = ReadFileHead(*path);
+    if (!head)
+        return OpenEnd::NotOpened;
+    if (const std::optional<QString> question = GateQuestion(*head)) {
+        const auto known = m_passwords.constFind(*question);
+        if (!answerGate(known != m_passwords.constEnd() ? std::optional<QString>(*known) : std::nullopt,
+                        question->isEmpty()))
+            return OpenEnd::Refused;
+    }
+    switch (readAccepting(*head).result) {
+    case ReadResult::Loaded:
+        return OpenEnd::Loaded;
+    case ReadResult::NoHeader:
+        m_expectedMessages << NoHeaderText;
+        return OpenEnd::NoHeader;
+    default:
+        m_expectedMessages << BadFormatText;
+        return OpenEnd::BadFormat;
+    }
+}
+
+void EditorSoak::fileCommand(int task)
+{
+    static const QString Names[] = {QStringLiteral("New File"), QStringLiteral("Open File"),
+                                    QStringLiteral("Save File"), QStringLiteral("Save File As"),
+                                    QStringLiteral("View All"), QStringLiteral("Exit")};
+    QPushButton *button = m_app->toolBox().taskButton(task);
+    if (task == TaskViewAll) {
+        m_log.add(Names[task]);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        for (QWidget *window : std::initializer_list<QWidget *>{&m_app->tableWindow(), &m_app->descriptionWindow(),
+                                                                 &m_app->propertiesWindow(), &m_app->toolBox()})
+            expect(window->isVisible(), QStringLiteral("View All left %1 hidden").arg(window->objectName()));
+        m_descriptionShown = true;
+        return;
+    }
+
+    const ElementDocument before = document();
+    const bool pending = m_app->model().passwordPending();
+    m_filesBefore = snapshot();
+    m_notes.clear();
+    int answer = 0;
+    SavePlan save;
+    if (task == TaskNewFile || task == TaskOpenFile || task == TaskExit) {
+        const int pick = m_random.weighted({3, 3, 2});
+        answer = pick == 0 ? AnswerYes : pick == 1 ? AnswerNo : AnswerCancel;
+        save = scriptSaveChanges(answer);
+    } else {
+        save = task == TaskSaveFile ? scriptSave() : scriptSaveAs();
+    }
+    const bool goesOn = answer == AnswerNo || (answer == AnswerYes && save.willWrite);
+    OpenEnd openEnd = OpenEnd::Cancelled;
+    QString openPath;
+    if (task == TaskOpenFile && goesOn)
+        openEnd = scriptOpen(&openPath, save);
+    const bool viaClose = task == TaskExit && m_random.chance(0.4);
+    m_log.add(QStringLiteral("%1%2: %3").arg(Names[task], viaClose ? QStringLiteral(" (closing the toolbox)") : QString(),
+                                           m_notes.join(QStringLiteral("; "))));
+    if (viaClose)
+        m_app->toolBox().close();
+    else
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+
+    const bool committed = pending && save.asked && !save.cancelled && ToCp1252(m_passwordBox).has_value();
+    if (!save.asked) {
+        checkFilesUnchanged(QString());
+    } else if (save.cancelled) {
+        ++m_figures.savesCancelled;
+        checkFilesUnchanged(QString());
+    } else {
+        checkSave(save, before, pending, task == TaskSaveFile || task == TaskSaveFileAs);
+        if (save.viaDialog) {
+            m_fileState.currentFileName = save.target;
+            m_fileState.hasFileName = m_fileState.hasFileName || save.willWrite;
+        }
+    }
+
+    switch (task) {
+    case TaskNewFile:
+        if (goesOn) {
+            m_fileState.currentFileName = QStringLiteral("untitled.fjd");
+            m_fileState.hasFileName = false;
+            m_dialogName = m_fileState.currentFileName;
+            m_selected = 1;
+            selectRan();
+            checkNewDocument();
+        } else {
+            expectSameTable(before, committed, QStringLiteral("New File that did not go on"));
+        }
+        break;
+    case TaskOpenFile:
+        if (goesOn)
+            checkOpen(openEnd, openPath, before, committed);
+        else
+            expectSameTable(before, committed, QStringLiteral("Open File that did not go on"));
+        break;
+    case TaskExit:
+        expect(m_app->ended() == goesOn, QStringLiteral("Exit %1").arg(goesOn ? u"did not end the editor" : u"ended the editor"));
+        if (m_app->ended()) {
+            expect(m_desktop.ended(), QStringLiteral("Exit did not end the program"));
+            for (QWidget *window : std::initializer_list<QWidget *>{&m_app->tableWindow(), &m_app->descriptionWindow(),
+                                                                     &m_app->propertiesWindow(), &m_app->toolBox()})
+                expect(!window->isVisible(), QStringLiteral("Exit left %1 open").arg(window->objectName()));
+            checkMessages();
+            m_expectedMessages.clear();
+            restoreFixtures();
+            ++m_figures.restarts;
+            startEditor();
+            checkNewDocument();
+            return;
+        }
+        expect(m_app->toolBox().isVisible() && !m_app->exitInProgress(), QStringLiteral("an Exit that did not end left the toolbox closed"));
+        expectSameTable(before, committed, QStringLiteral("Exit that did not end"));
+        break;
+    default:
+        expectSameTable(before, committed, Names[task]);
+        break;
+    }
+    m_fileState.dialogFileName = m_dialogName;
+    const FileState &state = m_app->fileState();
+    expect(state == m_fileState,
+           QStringLiteral("the file state is %1|%2|%3, expected %4|%5|%6")
+               .arg(state.currentFileName)
+               .arg(state.hasFileName)
+               .arg(state.dialogFileName, m_fileState.currentFileName)
+               .arg(m_fileState.hasFileName)
+               .arg(m_fileState.dialogFileName));
+    restoreFixtures();
+}
+
+void EditorSoak::checkSave(const SavePlan &plan, const ElementDocument &before, bool pending, bool stayed)
+{
+    ++m_figures.filesChecked;
+    if (!plan.willWrite) {
+        // The failure message is among the expected messages; the files must be as they were.
+        checkFilesUnchanged(QString());
+        ++m_figures.savesRefused;
+        int *reasons[] = {&m_figures.refusedTooLong, &m_figures.refusedUnencodable, &m_figures.refusedPath};
+        ++*reasons[plan.refusal - 1];
+        return;
+    }
+    const ReadOutcome back = ReadElementFileQuietly(plan.target);
+    if (!expect(back.result == ReadResult::Loaded,
+                QStringLiteral("a save that told nothing left %1 unreadable: %2").arg(plan.target, back.fault.describe())))
+        return;
+    ElementDocument expected = before;
+    const QString stored = back.document.header.password;
+    if (pending) {
+        // The typed password was digested for this save.
+        const bool right = m_passwordBox.isEmpty() ? stored.isEmpty() : IsDigestForm(stored) && CheckPassword(m_passwordBox, stored);
+        expect(right, QStringLiteral("the saved password is not the digest of the typed one"));
+        expected.header.password = stored;
+        m_passwords.insert(stored, m_passwordBox);
+    }
+    expect(back.document == expected, QStringLiteral("the saved file reads back different from the table saved: %1")
+                                          .arg(FirstDifference(back.document, expected)));
+    if (stayed)
+        expect(document() == back.document, QStringLiteral("after the save the editor's table differs from its file: %1")
+                                                .arg(FirstDifference(document(), back.document)));
+    checkFilesUnchanged(plan.target);
+    ++m_figures.savesWritten;
+}
+
+void EditorSoak::checkOpen(OpenEnd end, const QString &path, const ElementDocument &before, bool committed)
+{
+    if (end != OpenEnd::Loaded) {
+        if (end != OpenEnd::Cancelled)
+            ++m_figures.opensRefused;
+        expectSameTable(before, committed, QStringLiteral("a failed open"));
+        return;
+    }
+    ++m_figures.opensLoaded;
+    ++m_figures.filesChecked;
+    m_fileState.currentFileName = path;
+    m_fileState.hasFileName = true;
+    m_selected = 1;
+    selectRan();
+    // What the file held when it was opened, which a save just before may have written.
+    const std::optional<QByteArray> bytes = ReadFileHead(path);
+    if (!expect(bytes.has_value(), QStringLiteral("the opened file %1 is gone").arg(path)))
+        return;
+    const QString difference = LoadedDifference(document(), readAccepting(*bytes).document, StoredPassword(*bytes));
+    expect(difference.isEmpty(), QStringLiteral("the opened table is not the file's: %1").arg(difference));
+    expect(!m_app->model().passwordPending(), QStringLiteral("an opened table has a password waiting to be digested"));
+    if (m_gateAsked)
+        m_passwords.insert(document().header.password, m_openAnswer);
+}
+
+void EditorSoak::checkNewDocument()
+{
+    ElementDocument fresh;
+    ResetDocument(fresh);
+    fresh.header.authorName = QStringLiteral("Your name");
+    fresh.header.dateText = QStringLiteral("date");
+    ElementDocument held = document();
+    // Element 1 may hold placeholders: its boxes showed another element's texts.
+    for (int k = 1; k <= EntryCount; ++k)
+        if (held.record(1).entry(k) == EntryPlaceholder(k))
+            held.record(1).entry(k).clear();
+    expect(held == fresh, QStringLiteral("a new table is not empty: %1").arg(FirstDifference(held, fresh)));
+    expect(!m_app->model().passwordPending(), QStringLiteral("a new table has a password waiting to be digested"));
+}
+
+void EditorSoak::expectSameTable(const ElementDocument &before, bool committed, const QString &when)
+{
+    ElementDocument expected = before;
+    if (committed) {
+        // The typed password was digested before the write was tried.
+        const QString stored = document().header.password;
+        expect(m_passwordBox.isEmpty() ? stored.isEmpty() : IsDigestForm(stored),
+               QStringLiteral("after %1 the password is not a digest").arg(when));
+        expected.header.password = stored;
+    }
+    expect(document() == expected,
+           QStringLiteral("%1 changed the table: %2").arg(when, FirstDifference(document(), expected)));
+}
+
+}  // namespace fj::soak
