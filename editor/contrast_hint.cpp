@@ -39,6 +39,12 @@ ContrastHint::ContrastHint(QWidget *propertiesWindow) : QWidget(propertiesWindow
 
 void ContrastHint::showFor(const ElementRecord &record)
 {
+    // Called on every edit: the colours rarely change.
+    if (m_shownFor && record.foreColor == m_fore && record.backColor == m_back)
+        return;
+    m_shownFor = true;
+    m_fore = record.foreColor;
+    m_back = record.backColor;
     const ContrastCheck check = CheckContrast(record.foreColor, record.backColor);
     if (check.low && check.ratio != m_check.ratio) {
         const QString text = ContrastHintText(check.ratio);

@@ -43,6 +43,9 @@ protected:
 
 private:
     ContrastCheck m_check;
+    bool m_shownFor = false;  // m_fore and m_back hold the colours last shown for
+    qint32 m_fore = 0;
+    qint32 m_back = 0;
 };
 
 }  // namespace fj

@@ -96,14 +96,15 @@ void DescriptionWindow::showRecord(const ElementRecord &record, const FileHeader
             line->setText(text);
             // Show the beginning of a text longer than the box.
             line->setCursorPosition(0);
+            // Read as "topic: value", without the blank that only spaces the text from the frame.
+            line->setAccessibleName(EntryAccessibleName(k, record.entry(k)));
         }
-        // Read as "topic: value", without the blank that only spaces the text from the frame.
-        SetAccessibleName(line, EntryAccessibleName(k, record.entry(k)));
     }
     const QString comments = u' ' + DisplayLines(record.entry(EntryCount));
-    if (m_comments->toPlainText() != comments)
+    if (m_comments->toPlainText() != comments) {
         m_comments->setPlainText(comments);
-    SetAccessibleName(m_comments, EntryAccessibleName(EntryCount, record.entry(EntryCount)));
+        m_comments->setAccessibleName(EntryAccessibleName(EntryCount, record.entry(EntryCount)));
+    }
     m_byLine->setText(QStringLiteral("Made by ") + header.authorName + QStringLiteral(" on ") + header.dateText);
 }
 

@@ -159,20 +159,32 @@ void InstallGridAccessibility()
     Q_UNUSED(installed);
 }
 
+// Both names are made on every selection and every keystroke in the editor: each is
+// built in one allocation.
+
 QString CellAccessibleName(const ElementRecord &record)
 {
-    QStringList parts;
-    for (const QString &text : {record.symbol.trimmed(), record.quickInfo.trimmed()})
-        if (!text.isEmpty())
-            parts.append(text);
-    return parts.isEmpty() ? QStringLiteral("Empty cell") : parts.join(QStringLiteral(", "));
+    const QStringView symbol = QStringView(record.symbol).trimmed();
+    const QStringView quickInfo = QStringView(record.quickInfo).trimmed();
+    if (symbol.isEmpty() && quickInfo.isEmpty())
+        return QStringLiteral("Empty cell");
+    QString name;
+    name.reserve(symbol.size() + 2 + quickInfo.size());
+    name.append(symbol);
+    if (!symbol.isEmpty() && !quickInfo.isEmpty())
+        name.append(u", ");
+    return name.append(quickInfo);
 }
 
 QString EntryAccessibleName(int k, const QString &value)
 {
-    QString text = value;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return EntryTopic(k) + QStringLiteral(": ") + text;
+    const QStringView topic = EntryTopics[std::size_t(k - 1)];
+    QString name;
+    name.reserve(topic.size() + 2 + value.size());
+    name.append(topic).append(u": ").append(value);
+    if (value.contains(u'\r'))
+        name.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return name;
 }
 
 void SetAccessibleName(QWidget *widget, const QString &name)
