@@ -147,6 +147,7 @@ void PropertiesWindow::buildTextBoxes()
     m_password->setText(QStringLiteral("<Password>"));
     m_password->setEnabled(false);
     connect(m_password, &QLineEdit::textEdited, this, &PropertiesWindow::passwordEdited);
+    m_password->installEventFilter(this);
 
     m_name = addLineEdit(this, QStringLiteral("txtName"), QRect(3240, 120, 1815, 285));
     m_name->setText(QStringLiteral("<Your name>"));
@@ -203,6 +204,11 @@ QLineEdit *PropertiesWindow::addLineEdit(QWidget *parent, const QString &name, c
 
 bool PropertiesWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The masked box hides what it holds ("<Password>" at first), so typing into it
+    // replaces its whole text instead of adding to something the user cannot see. The
+    // selection waits until the click that brought the focus has placed the caret.
+    if (watched == m_password && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(m_password, &QLineEdit::selectAll, Qt::QueuedConnection);
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
         if (watched == m_entry8) {
             emit entryFocusLost(EntryCount);

@@ -21,6 +21,7 @@ private slots:
     void failedWriteTellsWhyAndKeepsTheOldFile_data();
     void failedWriteTellsWhyAndKeepsTheOldFile();
     void typedPasswordIsDigestedOnceForTheSave();
+    void typingIntoThePasswordBoxReplacesWhatItHides();
     void newFileForgetsTheTypedPassword();
     void openedFileKeepsItsStoredPassword();
     void passwordTheFileCannotHoldFailsTheSave();
@@ -99,6 +100,26 @@ void SavingTest::typedPasswordIsDigestedOnceForTheSave()
     QTest::keyClick(rig.box("txtPassword"), '!');
     rig.runTask(TaskSaveFile);
     QVERIFY(CheckPassword(QStringLiteral("s3cret!"), StoredPassword(rig.path("one.fjd"))));
+    QVERIFY(rig.desktop.unexpected().isEmpty());
+}
+
+void SavingTest::typingIntoThePasswordBoxReplacesWhatItHides()
+{
+    EditorRig rig;
+    rig.clickCheck("chkProtected");
+    QLineEdit *box = rig.box("txtPassword");
+    QCOMPARE(box->text(), QStringLiteral("<Password>"));
+    box->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(box->window()));
+    rig.click(box);  // the caret lands where the pointer is; the box then selects all
+    QVERIFY(box->hasFocus());
+    QCoreApplication::processEvents();
+    QTest::keyClicks(box, QStringLiteral("abc"));
+    QCOMPARE(box->text(), QStringLiteral("abc"));
+
+    rig.desktop.answerFile(rig.path("typed.fjd"));
+    rig.runTask(TaskSaveFileAs);
+    QVERIFY(CheckPassword(QStringLiteral("abc"), StoredPassword(rig.path("typed.fjd"))));
     QVERIFY(rig.desktop.unexpected().isEmpty());
 }
 
