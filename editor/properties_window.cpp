@@ -146,7 +146,10 @@ void PropertiesWindow::buildTextBoxes()
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setText(QStringLiteral("<Password>"));
     m_password->setEnabled(false);
-    connect(m_password, &QLineEdit::textEdited, this, &PropertiesWindow::passwordEdited);
+    // textChanged, not textEdited: a masked box empties itself on Ctrl+Z (it keeps no
+    // undo history) and reports that as a change only. The program's own settings of
+    // the text block the box's signals.
+    connect(m_password, &QLineEdit::textChanged, this, &PropertiesWindow::passwordEdited);
     m_password->installEventFilter(this);
 
     m_name = addLineEdit(this, QStringLiteral("txtName"), QRect(3240, 120, 1815, 285));

@@ -22,6 +22,7 @@ private slots:
     void failedWriteTellsWhyAndKeepsTheOldFile();
     void typedPasswordIsDigestedOnceForTheSave();
     void typingIntoThePasswordBoxReplacesWhatItHides();
+    void undoEmptiesThePasswordBoxAndWhatIsSaved();
     void newFileForgetsTheTypedPassword();
     void openedFileKeepsItsStoredPassword();
     void passwordTheFileCannotHoldFailsTheSave();
@@ -120,6 +121,24 @@ void SavingTest::typingIntoThePasswordBoxReplacesWhatItHides()
     rig.desktop.answerFile(rig.path("typed.fjd"));
     rig.runTask(TaskSaveFileAs);
     QVERIFY(CheckPassword(QStringLiteral("abc"), StoredPassword(rig.path("typed.fjd"))));
+    QVERIFY(rig.desktop.unexpected().isEmpty());
+}
+
+void SavingTest::undoEmptiesThePasswordBoxAndWhatIsSaved()
+{
+    // A masked box keeps no undo history: Ctrl+Z empties it, and a save then stores
+    // what it shows, no password, rather than the text typed before.
+    EditorRig rig;
+    rig.clickCheck("chkProtected");
+    QLineEdit *box = rig.box("txtPassword");
+    rig.replaceText(box, QStringLiteral("s3cret"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString());
+
+    rig.desktop.answerFile(rig.path("undone.fjd"));
+    rig.runTask(TaskSaveFileAs);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(StoredPassword(rig.path("undone.fjd")), QString());
     QVERIFY(rig.desktop.unexpected().isEmpty());
 }
 
