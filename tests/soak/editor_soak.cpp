@@ -3,6 +3,8 @@
 
 #include "editor_soak.h"
 
+#include "cell_grid.h"
+#include "cell_navigation.h"
 #include "color_label.h"
 #include "colors.h"
 #include "description_window.h"
@@ -59,7 +61,8 @@ bool IsEntryBox(const QWidget *box)
 
 }  // namespace
 
-EditorSoak::EditorSoak(unsigned seed, const QString &folder) : m_random(seed), m_folder(folder)
+EditorSoak::EditorSoak(unsigned seed, const QString &folder, int digests)
+    : m_random(seed), m_folder(folder), m_digestsLeft(digests)
 {
     m_log.trace = EnvironmentInt("FJ_SOAK_TRACE", 0) != 0;
     placeFixtures();
@@ -110,15 +113,18 @@ void EditorSoak::act()
     const bool standardInfoBefore =
         m_app->propertiesWindow().findChild<QCheckBox *>(QStringLiteral("chkElement"))->isChecked();
 
-    enum Action { Cell, Type, Paste, Hex, Palette, Change, Check, Leave, Close, File };
-    int action = m_random.weighted({20, 22, 10, 9, 6, 4, 7, 4, 1, 14});
+    enum Action { Cell, Key, Type, Paste, Hex, Palette, Change, Check, Leave, Close, File };
+    int action = m_random.weighted({17, 5, 22, 10, 9, 6, 4, 7, 4, 1, 14});
     const bool propertiesShown = m_app->propertiesWindow().isVisible();
-    if ((action == Cell && !m_app->tableWindow().isVisible()) || (action > Cell && action < Close && !propertiesShown)) {
+    if ((action <= Key && !m_app->tableWindow().isVisible()) || (action > Key && action < Close && !propertiesShown)) {
         action = File;  // the user brings the windows back first
     }
     switch (action) {
     case Cell:
         clickCell();
+        break;
+    case Key:
+        pressTableKey();
         break;
     case Type:
     case Paste:
@@ -174,11 +180,47 @@ void EditorSoak::selectRan()
 void EditorSoak::clickCell()
 {
     const int k = m_random.chance(0.1) ? m_selected : m_random.between(1, CellCount);
-    m_log.add(QStringLiteral("click cell %1").arg(k));
     QLabel *cell = m_app->tableWindow().cell(k);
+    if (m_random.chance(0.08)) {
+        // Only the left button selects.
+        m_log.add(QStringLiteral("right-click cell %1").arg(k));
+        QTest::mouseClick(cell, Qt::RightButton, {}, cell->rect().center());
+        return;
+    }
+    const bool twice = m_random.chance(0.1);
+    m_log.add(QStringLiteral("%1 cell %2").arg(twice ? u"double-click" : u"click").arg(k));
     QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+    if (twice)
+        QTest::mouseDClick(cell, Qt::LeftButton, {}, cell->rect().center());
     m_selected = k;
     selectRan();
+}
+
+void EditorSoak::pressTableKey()
+{
+    static const std::pair<Qt::Key, GridMove> Moves[] = {{Qt::Key_Left, GridMove::Left}, {Qt::Key_Right, GridMove::Right},
+                                                         {Qt::Key_Up, GridMove::Up},     {Qt::Key_Down, GridMove::Down},
+                                                         {Qt::Key_Home, GridMove::First}, {Qt::Key_End, GridMove::Last}};
+    auto *grid = qobject_cast<CellGrid *>(m_app->tableWindow().clientArea());
+    expect(grid->currentCell() == m_selected,
+           QStringLiteral("the table marks cell %1 current, element %2 is selected").arg(grid->currentCell()).arg(m_selected));
+    if (m_random.chance(0.12)) {
+        // Return on a cell goes on to its symbol.
+        m_log.add(QStringLiteral("Return in the table"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        PropertiesWindow &window = m_app->propertiesWindow();
+        expect(window.isVisible() && window.focusWidget() == window.findChild<QWidget *>(QStringLiteral("txtSymbol")),
+               QStringLiteral("Return in the table did not lead to the symbol box"));
+        return;
+    }
+    const auto &[key, move] = Moves[m_random.below(6)];
+    const int target = NeighbourCell(m_selected, move, [grid](int i) { return grid->usable(i); });
+    m_log.add(QStringLiteral("key %1 in the table (to cell %2)").arg(QKeySequence(key).toString()).arg(target));
+    QTest::keyClick(grid, key);
+    if (target != 0) {
+        m_selected = target;
+        selectRan();
+    }
 }
 
 void EditorSoak::focusBox(QWidget *box)
@@ -250,9 +292,13 @@ void EditorSoak::editTextBox(bool paste)
         names << QStringLiteral("txtElementEntry(%1)").arg(k);
     int choice = m_random.weighted({8, 6, 3, 3, 2, 2, 2, 2, 1, 1, 1, 3, 1});
     if (choice == 12) {
+        // A typed password costs a digest at the next save.
         QLineEdit *password = window.findChild<QLineEdit *>(QStringLiteral("txtPassword"));
-        if (!password->isEnabled())
+        const bool costs = !m_app->model().passwordPending();
+        if (!password->isEnabled() || (costs && m_digestsLeft <= 0))
             choice = 0;
+        else if (costs)
+            --m_digestsLeft;
     }
     const QString name = choice == 12 ? QStringLiteral("txtPassword") : names.at(choice);
     QWidget *box = window.findChild<QWidget *>(name);
@@ -265,7 +311,7 @@ void EditorSoak::editTextBox(bool paste)
     const bool multi = qobject_cast<QPlainTextEdit *>(box) != nullptr;
     const Qt::KeyboardModifiers endModifier = multi ? Qt::ControlModifier : Qt::NoModifier;
     const QString text = paste ? PastedText(m_random) : TypedText(m_random);
-    const int mode = m_random.weighted({6, 1, 2, 1});
+    const int mode = m_random.weighted({12, 2, 4, 2, 1, 1, 1, 2, 1});
     if (paste) {
         QApplication::clipboard()->setText(text);
         if (mode == 0 || mode == 3) {
@@ -293,10 +339,29 @@ void EditorSoak::editTextBox(bool paste)
         sendKey(box, Qt::Key_End, endModifier, QString(), false);
         for (int i = 0; i < count; ++i)
             sendKey(box, Qt::Key_Backspace, Qt::NoModifier, QString(), true);
-    } else {
+    } else if (mode == 3) {
         m_log.add(QStringLiteral("clear %1").arg(name));
         sendKey(box, Qt::Key_A, Qt::ControlModifier, QString(), false);
         sendKey(box, Qt::Key_Delete, Qt::NoModifier, QString(), true);
+    } else if (mode == 4 || mode == 5) {
+        m_log.add(QStringLiteral("%1 in %2").arg(mode == 4 ? u"undo" : u"redo", name));
+        sendKey(box, Qt::Key_Z, mode == 4 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier, QString(), true);
+    } else if (mode == 6) {
+        m_log.add(QStringLiteral("cut all of %1").arg(name));
+        sendKey(box, Qt::Key_A, Qt::ControlModifier, QString(), false);
+        sendKey(box, Qt::Key_X, Qt::ControlModifier, QString(), true);
+    } else if (mode == 7) {
+        const int steps = m_random.between(0, 5);
+        m_log.add(QStringLiteral("type %1 into %2 after %3 characters").arg(Quote(text), name).arg(steps));
+        sendKey(box, Qt::Key_Home, endModifier, QString(), false);
+        for (int i = 0; i < steps; ++i)
+            sendKey(box, Qt::Key_Right, Qt::NoModifier, QString(), false);
+        typeText(box, text);
+    } else {
+        m_log.add(QStringLiteral("Tab out of %1").arg(name));
+        sendKey(box, Qt::Key_Tab, Qt::NoModifier, QString(), false);
+        if (m_emptyFocusedEntry == box && !BoxText(box).isEmpty())
+            selectRan();
     }
     if (name == QLatin1String("txtPassword"))
         m_passwordBox = BoxText(box);

@@ -40,12 +40,16 @@ struct EditorSoakFigures {
     int opensLoaded = 0;
     int opensRefused = 0;    // bad files, wrong passwords, missing paths: nothing changed
     int restarts = 0;        // the editor ended through Exit and was started again
+    int passwordPrompts = 0; // protected files opened: right, wrong and cancelled answers
 };
 
 class EditorSoak {
 public:
     // folder: an empty folder the soak saves into and keeps its fixture files in.
-    EditorSoak(unsigned seed, const QString &folder);
+    // digests: how many password digests the soak may cost (each takes about a second
+    // in the sanitizer build); past them it neither types passwords nor opens files
+    // protected by one.
+    EditorSoak(unsigned seed, const QString &folder, int digests);
     ~EditorSoak();
 
     // Runs the actions; false at the first broken invariant.
@@ -81,6 +85,7 @@ private:
 
     // Editing (editor_soak.cpp).
     void clickCell();
+    void pressTableKey();
     void editTextBox(bool paste);
     void editHexBox();
     void clickPalette();
@@ -101,6 +106,7 @@ private:
     SavePlan scriptSave();
     SavePlan scriptSaveAs();
     OpenEnd scriptOpen(QString *path, const SavePlan &save);
+    int openCost(const QString &path, const SavePlan &save) const;  // digests an open costs
     bool answerGate(const std::optional<QString> &right, bool storedEmpty);
     void finishSavePlan(SavePlan &plan);
     int predictRefusal(const QString &target) const;  // 0 when the write will work
@@ -151,6 +157,7 @@ private:
 
     QHash<QString, QString> m_passwords;  // stored form -> the password it was made from
     QString m_lockedDigest;               // of the fixture's password
+    int m_digestsLeft = 0;
 };
 
 }  // namespace fj::soak

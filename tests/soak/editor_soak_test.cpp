@@ -27,14 +27,16 @@ void EditorSoakTest::randomUseKeepsTheTableAndItsFiles()
     QVERIFY(folder.isValid());
     QElapsedTimer timer;
     timer.start();
-    EditorSoak soak(seed, folder.path());
+    // A password digest takes about a second in the sanitizer build: a few of them.
+    const int digests = EnvironmentInt("FJ_SOAK_DIGESTS", qMax(4, actions / 150));
+    EditorSoak soak(seed, folder.path(), digests);
     const bool kept = soak.run(actions);
     const EditorSoakFigures &f = soak.figures();
     std::printf("editor soak: %d actions in %.1f s; saves: %d written and read back equal, %d refused with a message "
-                "and every file unchanged (%d too long, %d unencodable, %d bad path), %d cancelled; %d files checked; opens: %d loaded, %d refused; %d exits "
+                "and every file unchanged (%d too long, %d unencodable, %d bad path), %d cancelled; %d files checked; opens: %d loaded, %d refused, %d password prompts; %d exits "
                 "and restarts; %d Qt warnings; %s\n",
                 f.actions, double(timer.elapsed()) / 1000.0, f.savesWritten, f.savesRefused, f.refusedTooLong, f.refusedUnencodable, f.refusedPath, f.savesCancelled,
-                f.filesChecked, f.opensLoaded, f.opensRefused, f.restarts, WarningCount(),
+                f.filesChecked, f.opensLoaded, f.opensRefused, f.passwordPrompts, f.restarts, WarningCount(),
                 kept ? "0 failures" : "FAILED");
     if (!kept)
         std::printf("%s\nReplay with FJ_SOAK_SEED=%u FJ_SOAK_ACTIONS=%d\n", qPrintable(soak.failure()), seed, f.actions + 1);

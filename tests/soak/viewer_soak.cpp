@@ -1,6 +1,8 @@
 #include "viewer_soak.h"
 
 #include "about_window.h"
+#include "cell_grid.h"
+#include "cell_navigation.h"
 #include "description_window.h"
 #include "element_file.h"
 #include "system_services.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace fj::soak {
 
@@ -187,9 +190,12 @@ void ViewerSoak::act()
 {
     m_desktop.clear();
     m_expectedMessages.clear();
-    switch (m_random.weighted({60, 8, 8, 4, 4, 2, 3, 2, 2})) {
+    switch (m_random.weighted({60, 8, 8, 4, 4, 2, 3, 2, 2, 8})) {
     case 0:
         pointAtCell();
+        break;
+    case 9:
+        pressKey();
         break;
     case 1:
         pointAnywhere();
@@ -229,6 +235,14 @@ int ViewerSoak::cellAt(const QPoint &point) const
     return 0;
 }
 
+void ViewerSoak::movePointer(const QPoint &point)
+{
+    // The pointer enters the table window itself, wherever other windows lie on the
+    // screen, as it does on a desktop where the table is in front.
+    TableWindow *table = m_app->tableWindow();
+    QTest::mouseMove(table->windowHandle(), table->clientArea()->mapTo(table, point));
+}
+
 void ViewerSoak::pointAtCell()
 {
     const int i = m_random.between(1, CellCount);
@@ -237,7 +251,7 @@ void ViewerSoak::pointAtCell()
     const QPoint point = cell.topLeft() + QPoint(m_random.below(cell.width()), m_random.below(cell.height()));
     const int under = cellAt(point);
     m_log.add(QStringLiteral("point at cell %1%2").arg(i).arg(under == i ? QString() : QStringLiteral(" (reaching cell %1)").arg(under)));
-    QTest::mouseMove(table->clientArea(), point);
+    movePointer(point);
     hover(under);
 }
 
@@ -247,8 +261,28 @@ void ViewerSoak::pointAnywhere()
     const QPoint point(m_random.below(table->clientArea()->width()), m_random.below(table->clientArea()->height()));
     const int found = cellAt(point);
     m_log.add(QStringLiteral("point at %1,%2 (cell %3)").arg(point.x()).arg(point.y()).arg(found));
-    QTest::mouseMove(table->clientArea(), point);
+    movePointer(point);
     hover(found);
+}
+
+void ViewerSoak::pressKey()
+{
+    // The keys move among the shown cells as the pointer does, from the current one.
+    static const std::pair<Qt::Key, GridMove> Moves[] = {{Qt::Key_Left, GridMove::Left}, {Qt::Key_Right, GridMove::Right},
+                                                         {Qt::Key_Up, GridMove::Up},     {Qt::Key_Down, GridMove::Down},
+                                                         {Qt::Key_Home, GridMove::First}, {Qt::Key_End, GridMove::Last}};
+    auto *grid = qobject_cast<CellGrid *>(m_app->tableWindow()->clientArea());
+    if (m_random.chance(0.1)) {
+        m_log.add(QStringLiteral("Return in the table"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        return;
+    }
+    const auto &[key, move] = Moves[m_random.below(6)];
+    const int target = NeighbourCell(m_model.current, move,
+                                     [this](int i) { return m_model.document.record(i).hidden != FlagYes; });
+    m_log.add(QStringLiteral("key %1 in the table (to cell %2)").arg(QKeySequence(key).toString()).arg(target));
+    QTest::keyClick(grid, key);
+    hover(target);
 }
 
 void ViewerSoak::parkPointer()
@@ -264,7 +298,7 @@ void ViewerSoak::parkPointer()
             for (int i = 1; i <= CellCount && !covered; ++i)
                 covered = table->cell(i)->geometry().contains(QPoint(x, y));
             if (!covered) {
-                QTest::mouseMove(table->clientArea(), QPoint(x, y));
+                movePointer(QPoint(x, y));
                 return;
             }
         }

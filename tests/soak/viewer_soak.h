@@ -60,6 +60,7 @@ private:
 
     void pointAtCell();
     void pointAnywhere();
+    void pressKey();
     void openFile();
     void showAbout();
     void okayAbout();
@@ -68,7 +69,8 @@ private:
     void activateDescription();
     void exitAndStart();
     int cellAt(const QPoint &point) const;  // the shown cell the pointer reaches there, or 0
-    void parkPointer();                     // moves the pointer to a place between the cells
+    void parkPointer();
+    void movePointer(const QPoint &point);  // in the client area's coordinates                     // moves the pointer to a place between the cells
 
     // The model's rules.
     void hover(int i);

@@ -4,6 +4,7 @@
 #include "viewer_soak.h"
 
 #include "about_window.h"
+#include "cell_grid.h"
 #include "description_window.h"
 #include "table_window.h"
 
@@ -68,6 +69,8 @@ void ViewerSoak::check()
     expect(quickInfo == m_model.quickInfo,
            QStringLiteral("lblQuickInfo shows \"%1\", expected \"%2\"").arg(quickInfo, m_model.quickInfo));
     expect(app.tableWindow()->isVisible(), QStringLiteral("the table window is not shown"));
+    const int marked = qobject_cast<CellGrid *>(app.tableWindow()->clientArea())->currentCell();
+    expect(marked == m_model.current, QStringLiteral("the table marks cell %1 current, expected %2").arg(marked).arg(m_model.current));
     checkDescription();
     checkCells();
 
