@@ -6,7 +6,8 @@
 #
 # Usage: tools/soak.sh BUILD_DIR [MINUTES]     (MINUTES: 10 by default)
 # Per round: FJ_SOAK_ACTIONS (20000 by default) actions for each program and
-# FJ_SOAK_KILLS (2000 by default) kills; FJ_SOAK_DIGESTS as the editor soak takes it.
+# FJ_SOAK_KILLS (2000 by default) kills, and FJ_SOAK_DIGESTS (one per 150 actions) password
+# digests for the editor, each about a second in a sanitizer build.
 # Build the three tests first: cmake --build BUILD_DIR --target editor_soak_test
 # viewer_soak_test save_crash_test. A sanitizer build finds more; it is slower.
 set -uo pipefail
@@ -15,6 +16,7 @@ build=$(realpath "$1")
 minutes=${2:-10}
 actions=${FJ_SOAK_ACTIONS:-20000}
 kills=${FJ_SOAK_KILLS:-2000}
+export FJ_SOAK_DIGESTS=${FJ_SOAK_DIGESTS:-$((actions / 150))}
 tests=("$build/tests/soak/editor_soak_test" "$build/tests/soak/viewer_soak_test" "$build/tests/soak/save_crash_test")
 for t in "${tests[@]}"; do
     [ -x "$t" ] || { echo "build $(basename "$t") in $build first" >&2; exit 2; }

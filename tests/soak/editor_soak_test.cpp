@@ -22,13 +22,14 @@ void EditorSoakTest::randomUseKeepsTheTableAndItsFiles()
 {
     InstallQuietMessageHandler();
     const unsigned seed = SoakSeed("editor soak");
-    const int actions = EnvironmentInt("FJ_SOAK_ACTIONS", 2500);
+    const int actions = EnvironmentInt("FJ_SOAK_ACTIONS", 5000);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QElapsedTimer timer;
     timer.start();
-    // A password digest takes about a second in the sanitizer build: a few of them.
-    const int digests = EnvironmentInt("FJ_SOAK_DIGESTS", qMax(4, actions / 150));
+    // A password digest takes about a second in the sanitizer build: a dozen of them
+    // unless told otherwise (tools/soak.sh allows more for longer runs).
+    const int digests = EnvironmentInt("FJ_SOAK_DIGESTS", qBound(4, actions / 150, 12));
     EditorSoak soak(seed, folder.path(), digests);
     const bool kept = soak.run(actions);
     const EditorSoakFigures &f = soak.figures();

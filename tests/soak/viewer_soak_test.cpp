@@ -22,7 +22,7 @@ void ViewerSoakTest::randomUseFollowsTheBrowsingRules()
 {
     InstallQuietMessageHandler();
     const unsigned seed = SoakSeed("viewer soak");
-    const int actions = EnvironmentInt("FJ_SOAK_ACTIONS", 3000);
+    const int actions = EnvironmentInt("FJ_SOAK_ACTIONS", 6000);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QElapsedTimer timer;
