@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,7 +70,12 @@ EditorSoak::EditorSoak(unsigned seed, const QString &folder, int digests)
     startEditor();
 }
 
-EditorSoak::~EditorSoak() = default;
+EditorSoak::~EditorSoak()
+{
+    // The read-only folder must be writable again for the folder to be removed.
+    QFile::setPermissions(QDir(m_folder).filePath(QStringLiteral("ro-folder")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
 
 void EditorSoak::startEditor()
 {

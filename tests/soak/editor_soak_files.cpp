@@ -176,6 +176,11 @@ void EditorSoak::placeFixtures()
     folder.mkpath(FixtureFolder);
     folder.mkpath(SpecialFolder + QStringLiteral("/folder.fjd"));
     folder.mkpath(QStringLiteral("dir.fjd"));  // a save target that is a folder
+    // Read-only targets: a folder and a file. Root writes both, anyone else must be
+    // refused; the prediction asks the system which applies.
+    folder.mkpath(QStringLiteral("ro-folder"));
+    QFile::setPermissions(folder.filePath(QStringLiteral("ro-folder")),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
 
     // One digest for the protected fixture: each costs a noticeable part of a second.
     const std::optional<QString> digest = PasswordDigest(QStringLiteral("secret"));
@@ -208,6 +213,10 @@ void EditorSoak::placeFixtures()
     m_fixtures.insert(FixtureFolder + QStringLiteral("/bad-format.fjd"), good.left(99 * RecordLength + 50));
     m_fixtures.insert(FixtureFolder + QStringLiteral("/empty.fjd"), QByteArray());
     restoreFixtures();
+    const QString readOnly = folder.filePath(QStringLiteral("ro.fjd"));
+    if (QFile file(readOnly); file.open(QIODevice::WriteOnly))
+        file.write(m_fixtures.value(FixtureFolder + QStringLiteral("/good.fjd")));
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     // Reading this fails even for root: it is the memory of the reading process, whose
     // first page is never mapped.
     QFile::link(QStringLiteral("/proc/self/mem"), folder.filePath(SpecialFolder + QStringLiteral("/unreadable.fjd")));
@@ -269,14 +278,16 @@ QString EditorSoak::saveTarget()
 {
     static const QStringList Names{QStringLiteral("a.fjd"), QStringLiteral("b.fjd"), QStringLiteral("c.fjd"),
                                    QStringLiteral("\u00FCml\u00E4ut n\u00E4me.fjd"), QStringLiteral("no extension"),
-                                   QStringLiteral("dir.fjd"), QStringLiteral("missing/x.fjd")};
-    return QDir(m_folder).filePath(Names.at(m_random.weighted({6, 4, 3, 2, 1, 1, 1})));
+                                   QStringLiteral("dir.fjd"), QStringLiteral("missing/x.fjd"),
+                                   QStringLiteral("ro.fjd"), QStringLiteral("ro-folder/x.fjd")};
+    return QDir(m_folder).filePath(Names.at(m_random.weighted({12, 8, 6, 4, 2, 2, 2, 1, 1})));
 }
 
 QString EditorSoak::openTarget()
 {
     static const QStringList Saved{QStringLiteral("a.fjd"), QStringLiteral("b.fjd"), QStringLiteral("c.fjd"),
-                                   QStringLiteral("\u00FCml\u00E4ut n\u00E4me.fjd"), QStringLiteral("no extension")};
+                                   QStringLiteral("\u00FCml\u00E4ut n\u00E4me.fjd"), QStringLiteral("no extension"),
+                                   QStringLiteral("ro.fjd"), QStringLiteral("ro-folder/x.fjd")};
     static const QStringList Others{
         QStringLiteral("fixtures/good.fjd"),        QStringLiteral("fixtures/odd.fjd"),
         QStringLiteral("fixtures/locked.fjd"),      QStringLiteral("fixtures/locked-empty.fjd"),
@@ -292,8 +303,11 @@ QString EditorSoak::openTarget()
 int EditorSoak::predictRefusal(const QString &target) const
 {
     const QFileInfo info(target);
-    if (!info.absoluteDir().exists() || info.isDir())
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir() || info.isDir())
         return 3;
+    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+        return 3;  // read-only, for anyone but root
     ElementDocument table = document();
     if (m_app->model().passwordPending()) {
         if (!ToCp1252(m_passwordBox))
