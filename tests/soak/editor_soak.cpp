@@ -437,14 +437,22 @@ void EditorSoak::clickChange()
                                                              : QStringLiteral("txtForeground"));
     const QString name = role == 0 ? QStringLiteral("cmdChangeBack") : QStringLiteral("cmdAnotherChangeBack");
     QPushButton *button = window.findChild<QPushButton *>(name);
-    // The click takes the focus first: an emptied entry box that loses it stores its
-    // placeholder and refreshes the window, which puts the stored colour back in the box.
-    const ElementRecord &before = document().record(m_selected);
-    const bool refreshedFirst = m_emptyFocusedEntry && window.isActiveWindow() && (button->focusPolicy() & Qt::ClickFocus);
-    const qint32 shown = refreshedFirst ? HexToColor(ColorToHex(role == 0 ? before.backColor : before.foreColor))
-                                        : HexToColor(box->text());
-    m_log.add(QStringLiteral("click %1 with %2 in the box").arg(name, Quote(box->text())));
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    qint32 shown = 0;
+    if (m_random.chance(0.3)) {
+        // From the keyboard: the focus comes first, then Space.
+        focusBox(button);
+        shown = HexToColor(box->text());
+        m_log.add(QStringLiteral("Space on %1 with %2 in the box").arg(name, Quote(box->text())));
+        QTest::keyClick(button, Qt::Key_Space);
+    } else {
+        // The click takes the focus first: an emptied entry box that loses it stores its
+        // placeholder and refreshes the window, which puts the stored colour back in the box.
+        const ElementRecord &before = document().record(m_selected);
+        const bool refreshedFirst = m_emptyFocusedEntry && window.isActiveWindow() && (button->focusPolicy() & Qt::ClickFocus);
+        shown = refreshedFirst ? HexToColor(ColorToHex(role == 0 ? before.backColor : before.foreColor)) : HexToColor(box->text());
+        m_log.add(QStringLiteral("click %1 with %2 in the box").arg(name, Quote(box->text())));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
     const ElementRecord &record = document().record(m_selected);
     const qint32 stored = role == 0 ? record.backColor : record.foreColor;
     expect(stored == shown, QStringLiteral("%1 stored %2, the swatch showed %3").arg(name).arg(stored, 0, 16).arg(shown, 0, 16));
@@ -458,8 +466,14 @@ void EditorSoak::clickCheckBox()
     const QString name = Names.at(m_random.below(3));
     QCheckBox *box = m_app->propertiesWindow().findChild<QCheckBox *>(name);
     const bool before = box->isChecked();
-    m_log.add(QStringLiteral("click %1 (%2)").arg(name, before ? u"ticked" : u"clear"));
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    if (m_random.chance(0.3)) {
+        focusBox(box);
+        m_log.add(QStringLiteral("Space on %1 (%2)").arg(name, before ? u"ticked" : u"clear"));
+        QTest::keyClick(box, Qt::Key_Space);
+    } else {
+        m_log.add(QStringLiteral("click %1 (%2)").arg(name, before ? u"ticked" : u"clear"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
     expect(box->isChecked() != before, QStringLiteral("a click on %1 did not change it").arg(name));
     const ElementRecord &record = document().record(m_selected);
     if (name == QLatin1String("chkVisible")) {

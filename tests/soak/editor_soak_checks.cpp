@@ -65,6 +65,8 @@ void EditorSoak::checkProperties()
     const auto check = [&](const char *name) { return window.findChild<QCheckBox *>(QLatin1StringView(name)); };
     const int k = m_app->model().selectedIndex();
     expect(k == m_selected, QStringLiteral("element %1 is selected, the user chose %2").arg(k).arg(m_selected));
+    const int marked = m_app->tableWindow().currentCell();
+    expect(marked == k, QStringLiteral("the table marks cell %1 current, element %2 is selected").arg(marked).arg(k));
     const ElementRecord &record = document().record(k);
     const FileHeaderRecord &header = document().header;
 
