@@ -3,8 +3,13 @@
 #include "editor_app.h"
 #include "program_icon.h"
 #include "qt_desktop.h"
+#include "table_window.h"
 
 #include <QApplication>
+
+#ifdef FJ_QUIT_WHEN_SHOWN
+#include "quit_when_shown.h"
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -18,5 +23,8 @@ int main(int argc, char *argv[])
     fj::EditorApp editor(desktop);
     if (!editor.start())
         return 0;
+#ifdef FJ_QUIT_WHEN_SHOWN
+    new fj::bench::QuitWhenShown(editor.tableWindow());
+#endif
     return QApplication::exec();
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Compares lumeta's start-up with a bare Qt Widgets window, as whole processes on a
+# Compares the start-up of lumeta and forjeta with a bare Qt Widgets window, as whole processes on a
 # virtual X screen: the time from starting the program until its window has painted
 # (lumeta with its table loaded from DEFAULT.FJD) and the program has ended, and the
 # peak resident memory. Prints the medians and the ratios lumeta / bare.
@@ -28,8 +28,9 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
     command -v ninja >/dev/null && generator=(-G Ninja)
     cmake -S "$source_dir" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DFJ_TESTS=OFF >/dev/null
 fi
-cmake --build "$build" --target lumeta_startup_probe bench_bare_window sample_table -j2 >/dev/null
+cmake --build "$build" --target lumeta_startup_probe forjeta_startup_probe bench_bare_window sample_table -j2 >/dev/null
 lumeta="$build/viewer/lumeta_startup_probe"
+forjeta="$build/editor/forjeta_startup_probe"
 bare="$build/viewer/bench_bare_window"
 [[ -f "$build/viewer/DEFAULT.FJD" ]] || { echo "bench_startup: no DEFAULT.FJD beside the viewer" >&2; exit 2; }
 
@@ -59,11 +60,14 @@ measure() {
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 measure "$lumeta" >/dev/null
+measure "$forjeta" >/dev/null
 measure "$bare" >/dev/null
 : >"$scratch/lumeta"
+: >"$scratch/forjeta"
 : >"$scratch/bare"
 for _ in $(seq "$runs"); do
     measure "$lumeta" >>"$scratch/lumeta"
+    measure "$forjeta" >>"$scratch/forjeta"
     measure "$bare" >>"$scratch/bare"
 done
 
@@ -72,10 +76,15 @@ bare_ms=$(cut -d' ' -f1 "$scratch/bare" | median)
 lumeta_kb=$(cut -d' ' -f2 "$scratch/lumeta" | median)
 bare_kb=$(cut -d' ' -f2 "$scratch/bare" | median)
 lumeta_cpu=$(cut -d' ' -f3 "$scratch/lumeta" | median)
+forjeta_ms=$(cut -d' ' -f1 "$scratch/forjeta" | median)
+forjeta_kb=$(cut -d' ' -f2 "$scratch/forjeta" | median)
+forjeta_cpu=$(cut -d' ' -f3 "$scratch/forjeta" | median)
 bare_cpu=$(cut -d' ' -f3 "$scratch/bare" | median)
 
 echo "medians of $runs runs: start to shown and ended (wall and CPU), peak resident memory"
 printf '%-8s %8s ms wall %6s ms CPU %8s KiB\n' lumeta "$lumeta_ms" "$lumeta_cpu" "$lumeta_kb" \
-    bare "$bare_ms" "$bare_cpu" "$bare_kb"
+    forjeta "$forjeta_ms" "$forjeta_cpu" "$forjeta_kb" bare "$bare_ms" "$bare_cpu" "$bare_kb"
 awk -v lt="$lumeta_ms" -v bt="$bare_ms" -v lc="$lumeta_cpu" -v bc="$bare_cpu" -v lk="$lumeta_kb" -v bk="$bare_kb" \
     'BEGIN {printf "ratio lumeta / bare: start-up %.2f (CPU %.2f), peak memory %.2f\n", lt / bt, lc / bc, lk / bk}'
+awk -v lt="$forjeta_ms" -v bt="$bare_ms" -v lc="$forjeta_cpu" -v bc="$bare_cpu" -v lk="$forjeta_kb" -v bk="$bare_kb" \
+    'BEGIN {printf "ratio forjeta / bare: start-up %.2f (CPU %.2f), peak memory %.2f\n", lt / bt, lc / bc, lk / bk}'

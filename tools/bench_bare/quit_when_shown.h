@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace fj::bench {
 
@@ -18,7 +19,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_done) {
+        // A window whose children cover it paints only through them; the update request
+        // that paints the whole window reaches the window itself either way.
+        // Only once the window is on the screen: an earlier request paints nothing.
+        const bool painting = event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest;
+        const QWindow *handle = static_cast<QWidget *>(watched)->windowHandle();
+        if (painting && handle && handle->isExposed() && !m_done) {
             m_done = true;
             // Quit after this paint has reached the screen.
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
