@@ -80,7 +80,10 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldOrTheNewTable)
                 << name.toStdString();
     }
     // The next save after all the kills succeeds and reads back.
-    ASSERT_TRUE(WriteElementFile(path, tables[0]));
+    WriteFault fault;
+    ASSERT_TRUE(WriteElementFile(path, tables[0], &fault))
+        << fault.describe().toStdString() << "; in the folder: "
+        << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(ReadElementFileQuietly(path).document, tables[0]);
     const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     const int strays = int(left.size()) - 1;
