@@ -5,6 +5,7 @@
 #include "element_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,8 +40,49 @@ int FromEnvironment(const char *name, int fallback)
     return value ? std::atoi(value) : fallback;
 }
 
+// The saver: a program of its own (this one, started anew), so that it draws its
+// temporary names from a fresh random state as a real program does; a plain fork
+// would repeat its parent's names. It says when it is ready, then saves for ever.
+[[noreturn]] void RunSaver(const char *path, int round, int readyPipe)
+{
+    const ElementDocument tables[] = {Table(1), Table(2)};
+    const QString target = QString::fromLocal8Bit(path);
+    const char ready = 'r';
+    if (::write(readyPipe, &ready, 1) != 1)
+        ::_exit(3);
+    for (int n = round;; ++n)
+        WriteElementFile(target, tables[n % 2]);
+}
+
+pid_t StartSaver(const QString &path, int round)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray roundText = QByteArray::number(round);
+    const QByteArray pipeText = QByteArray::number(ready[1]);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        ::setenv("FJ_SAVER_PATH", target.constData(), 1);
+        ::setenv("FJ_SAVER_ROUND", roundText.constData(), 1);
+        ::setenv("FJ_SAVER_PIPE", pipeText.constData(), 1);
+        ::execl("/proc/self/exe", "save_crash_test", "--gtest_filter=SaveCrash.*", static_cast<char *>(nullptr));
+        ::_exit(4);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool started = child > 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    return started ? child : -1;
+}
+
 TEST(SaveCrash, AKilledSaveLeavesTheOldOrTheNewTable)
 {
+    if (const char *saverPath = std::getenv("FJ_SAVER_PATH"))
+        RunSaver(saverPath, FromEnvironment("FJ_SAVER_ROUND", 0), FromEnvironment("FJ_SAVER_PIPE", -1));
+
     const int kills = FromEnvironment("FJ_SOAK_KILLS", 300);
     const unsigned seed = unsigned(FromEnvironment("FJ_SOAK_SEED", int(std::random_device{}())));
     std::printf("save-crash soak: %d kills, seed %u (FJ_SOAK_SEED replays it)\n", kills, seed);
@@ -54,12 +96,8 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldOrTheNewTable)
     int checked = 0;
     int seen[3] = {0, 0, 0};
     for (int round = 0; round < kills; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int n = 1;; ++n)
-                WriteElementFile(path, tables[1 + (n + round) % 2]);
-        }
+        const pid_t child = StartSaver(path, round);
+        ASSERT_GT(child, 0) << "the saver did not start";
         ::usleep(std::uniform_int_distribution<useconds_t>(0, 8000)(random));
         ::kill(child, SIGKILL);
         int status = 0;
