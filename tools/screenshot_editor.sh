@@ -22,38 +22,11 @@ for tool in Xvfb xwininfo import python3; do
 done
 [[ -x "$forjeta" ]] || { echo "screenshot_editor: no editor at $forjeta" >&2; exit 2; }
 
-display=99
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-
-xvfb_pid=""
-editor_pid=""
-cleanup() {
-    # No errexit here: a killed process's status must not stop the X server's end.
-    set +e
-    if [[ -n "$editor_pid" ]]; then kill "$editor_pid" 2>/dev/null; wait "$editor_pid" 2>/dev/null; fi
-    if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
-    return 0
-}
-trap cleanup EXIT
-
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
-xwininfo -root >/dev/null 2>&1 || { echo "screenshot_editor: Xvfb did not start" >&2; exit 1; }
-
-QT_QPA_PLATFORM=xcb "$forjeta" >/dev/null 2>&1 &
-editor_pid=$!
-for caption in "${captions[@]}"; do
-    shown=""
-    for _ in $(seq 200); do
-        if xwininfo -name "$caption" 2>/dev/null | grep -q "IsViewable"; then shown=yes; break; fi
-        kill -0 "$editor_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    [[ -n "$shown" ]] || { echo "screenshot_editor: the window \"$caption\" did not show" >&2; exit 1; }
-done
-sleep 0.5  # let the first paint land
+# shellcheck source=tools/xvfb_session.sh
+source "$here/xvfb_session.sh"
+xvfb_start screenshot_editor
+xvfb_run_program "$forjeta"
+xvfb_wait_shown screenshot_editor "${captions[@]}"
 
 if [[ -z "${FJ_NO_EDITS:-}" ]]; then
     python3 "$here/x_input.py" editor-edits || echo "screenshot_editor: the edits could not be made" >&2

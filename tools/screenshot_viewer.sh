@@ -22,34 +22,11 @@ for tool in Xvfb xwininfo import; do
 done
 [[ -x "$lumeta" ]] || { echo "screenshot_viewer: no viewer at $lumeta" >&2; exit 2; }
 
-display=99
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-
-xvfb_pid=""
-viewer_pid=""
-cleanup() {
-    [[ -n "$viewer_pid" ]] && kill "$viewer_pid" 2>/dev/null && wait "$viewer_pid" 2>/dev/null
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    return 0
-}
-trap cleanup EXIT
-
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
-xwininfo -root >/dev/null 2>&1 || { echo "screenshot_viewer: Xvfb did not start" >&2; exit 1; }
-
-QT_QPA_PLATFORM=xcb "$lumeta" "$@" >/dev/null 2>&1 &
-viewer_pid=$!
-shown=""
-for _ in $(seq 200); do
-    if xwininfo -name "$caption" 2>/dev/null | grep -q "IsViewable"; then shown=yes; break; fi
-    kill -0 "$viewer_pid" 2>/dev/null || break
-    sleep 0.05
-done
-[[ -n "$shown" ]] || { echo "screenshot_viewer: the table window did not show" >&2; exit 1; }
-sleep 0.5  # let the first paint land
+# shellcheck source=tools/xvfb_session.sh
+source "$here/xvfb_session.sh"
+xvfb_start screenshot_viewer
+xvfb_run_program "$lumeta" "$@"
+xvfb_wait_shown screenshot_viewer "$caption"
 
 import -window root "$output"
 echo "$output"

@@ -1,0 +1,48 @@
+# Shared by the scripts that run a program on a virtual X screen; source it.
+#   xvfb_start NAME          starts Xvfb on a free display and exports DISPLAY
+#   xvfb_run_program PATH    starts PATH there (xcb), sets program_pid
+#   xvfb_wait_shown NAME CAPTION...   waits until each window caption is mapped
+# The program and the X server end when the sourcing script exits, whatever its status.
+
+xvfb_pid=""
+program_pid=""
+
+xvfb_cleanup() {
+    # No errexit here: a killed process's status must not stop the X server's end.
+    set +e
+    if [[ -n "$program_pid" ]]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; fi
+    if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+    return 0
+}
+trap xvfb_cleanup EXIT
+
+xvfb_start() {
+    local name=$1 display=99
+    while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$display"
+    for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && return 0; sleep 0.05; done
+    echo "$name: Xvfb did not start" >&2
+    exit 1
+}
+
+xvfb_run_program() {
+    QT_QPA_PLATFORM=xcb "$@" >/dev/null 2>&1 &
+    program_pid=$!
+}
+
+xvfb_wait_shown() {
+    local name=$1 caption shown
+    shift
+    for caption in "$@"; do
+        shown=""
+        for _ in $(seq 200); do
+            if xwininfo -name "$caption" 2>/dev/null | grep -q "IsViewable"; then shown=yes; break; fi
+            kill -0 "$program_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        [[ -n "$shown" ]] || { echo "$name: the window \"$caption\" did not show" >&2; exit 1; }
+    done
+    sleep 0.5  # let the first paint land
+}
