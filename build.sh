@@ -79,7 +79,8 @@ run)
     exec build/viewer/lumeta
   fi
   echo "No display here: showing the viewer on a virtual display instead."
-  bash tools/screenshot_viewer.sh build/viewer/lumeta
+  # A virtual screen that is still settling can turn the first start away; one retry.
+  bash tools/screenshot_viewer.sh build/viewer/lumeta || bash tools/screenshot_viewer.sh build/viewer/lumeta
   ;;
 test)
   install_missing

@@ -6,12 +6,14 @@
 
 xvfb_pid=""
 program_pid=""
+program_log=$(mktemp)
 
 xvfb_cleanup() {
     # No errexit here: a killed process's status must not stop the X server's end.
     set +e
     if [[ -n "$program_pid" ]]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; fi
     if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+    rm -f "$program_log"
     return 0
 }
 trap xvfb_cleanup EXIT
@@ -28,7 +30,7 @@ xvfb_start() {
 }
 
 xvfb_run_program() {
-    QT_QPA_PLATFORM=xcb "$@" >/dev/null 2>&1 &
+    QT_QPA_PLATFORM=xcb "$@" >/dev/null 2>"$program_log" &
     program_pid=$!
 }
 
@@ -42,7 +44,11 @@ xvfb_wait_shown() {
             kill -0 "$program_pid" 2>/dev/null || break
             sleep 0.05
         done
-        [[ -n "$shown" ]] || { echo "$name: the window \"$caption\" did not show" >&2; exit 1; }
+        if [[ -z "$shown" ]]; then
+            echo "$name: the window \"$caption\" did not show; the program said:" >&2
+            tail -n 20 "$program_log" >&2
+            exit 1
+        fi
     done
     sleep 0.5  # let the first paint land
 }
