@@ -11,7 +11,7 @@ packages=(g++ cmake ninja-build pkg-config file dpkg-dev
   qt6-base-dev qt6-svg-dev libgl-dev libssl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation bodr
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick shared-mime-info
   clang libclang-rt-14-dev)
 
 install_missing() {
