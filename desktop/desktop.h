@@ -17,8 +17,8 @@ enum class MessageIcon { None, Exclamation };
 
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 
-// Answers of a message box, with the values the programs compare against.
-enum MessageAnswer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+// The button a message box was answered with.
+enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
     QString text;
@@ -44,6 +44,7 @@ struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
     QString filter;    // "Description|pattern|Description|pattern", first pair preselected
     QString fileName;  // the name the dialog proposes
+    QString folder;    // where the dialog starts; a relative fileName is taken from here
     bool operator==(const FileDialogRequest &) const = default;
 };
 
@@ -57,8 +58,8 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    // Modal message box; answers AnswerOk, AnswerCancel, AnswerYes or AnswerNo.
-    virtual int messageBox(const MessageRequest &request) = 0;
+    // Modal message box: the button it was answered with.
+    virtual MessageAnswer messageBox(const MessageRequest &request) = 0;
 
     // Modal input box; the entered text on OK, the empty text on Cancel.
     virtual QString inputBox(const InputRequest &request) = 0;

@@ -33,20 +33,20 @@ QList<QMessageBox::StandardButton> ButtonsOf(MessageButtons buttons)
     return {QMessageBox::Ok};
 }
 
-int AnswerOf(int clicked, MessageButtons buttons)
+MessageAnswer AnswerOf(int clicked, MessageButtons buttons)
 {
     switch (clicked) {
     case QMessageBox::Ok:
-        return AnswerOk;
+        return MessageAnswer::Ok;
     case QMessageBox::Yes:
-        return AnswerYes;
+        return MessageAnswer::Yes;
     case QMessageBox::No:
-        return AnswerNo;
+        return MessageAnswer::No;
     case QMessageBox::Cancel:
-        return AnswerCancel;
+        return MessageAnswer::Cancel;
     default:
         // Closed without a button: the answer that changes least.
-        return buttons == MessageButtons::Ok ? AnswerOk : buttons == MessageButtons::YesNo ? AnswerNo : AnswerCancel;
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
     }
 }
 
@@ -80,7 +80,7 @@ QString QtFileFilter(const QString &filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-int QtDesktop::messageBox(const MessageRequest &request)
+MessageAnswer QtDesktop::messageBox(const MessageRequest &request)
 {
     QMessageBox box(DialogParent());
     box.setWindowTitle(request.title);
@@ -128,6 +128,8 @@ std::optional<QString> QtDesktop::fileDialog(const FileDialogRequest &request)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+    if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -9,7 +9,7 @@ namespace fj {
 
 class QtDesktop : public Desktop {
 public:
-    int messageBox(const MessageRequest &request) override;
+    MessageAnswer messageBox(const MessageRequest &request) override;
     QString inputBox(const InputRequest &request) override;
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
     QSize screenSize() override;

@@ -4,17 +4,17 @@ namespace fj {
 
 namespace {
 
-int CancellingAnswer(MessageButtons buttons)
+MessageAnswer CancellingAnswer(MessageButtons buttons)
 {
     switch (buttons) {
     case MessageButtons::Ok:
-        return AnswerOk;
+        return MessageAnswer::Ok;
     case MessageButtons::YesNo:
-        return AnswerNo;
+        return MessageAnswer::No;
     case MessageButtons::YesNoCancel:
-        return AnswerCancel;
+        return MessageAnswer::Cancel;
     }
-    return AnswerCancel;
+    return MessageAnswer::Cancel;
 }
 
 }  // namespace
@@ -51,18 +51,18 @@ void ScriptedDesktop::clear()
     m_ended = false;
 }
 
-int ScriptedDesktop::messageBox(const MessageRequest &request)
+MessageAnswer ScriptedDesktop::messageBox(const MessageRequest &request)
 {
     Call call{Call::Message, request, {}, {}, {}, {}};
     m_calls.append(call);
     // A box with only OK needs no script: OK is its only answer.
     if (request.buttons == MessageButtons::Ok && m_messageAnswers.empty())
-        return AnswerOk;
+        return MessageAnswer::Ok;
     if (m_messageAnswers.empty()) {
         m_unexpected.append(QStringLiteral("message box: ") + request.text);
         return CancellingAnswer(request.buttons);
     }
-    const int answer = m_messageAnswers.front();
+    const MessageAnswer answer = m_messageAnswers.front();
     m_messageAnswers.pop_front();
     return answer;
 }

@@ -27,7 +27,7 @@ public:
     };
 
     // Scripting: answers are taken first in, first out, per dialog kind.
-    void answerMessage(int answer) { m_messageAnswers.push_back(answer); }
+    void answerMessage(MessageAnswer answer) { m_messageAnswers.push_back(answer); }
     void answerInput(const QString &text) { m_inputAnswers.push_back(text); }
     void answerFile(const QString &path) { m_fileAnswers.push_back(path); }
     void cancelFile() { m_fileAnswers.push_back(std::nullopt); }
@@ -43,7 +43,7 @@ public:
     bool scriptUsedUp() const;  // every scripted answer has been taken
     void clear();               // forgets calls, answers and unexpected dialogs
 
-    int messageBox(const MessageRequest &request) override;
+    MessageAnswer messageBox(const MessageRequest &request) override;
     QString inputBox(const InputRequest &request) override;
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
     QSize screenSize() override { return m_screen; }
@@ -51,7 +51,7 @@ public:
     void endProgram() override;
 
 private:
-    std::deque<int> m_messageAnswers;
+    std::deque<MessageAnswer> m_messageAnswers;
     std::deque<QString> m_inputAnswers;
     std::deque<std::optional<QString>> m_fileAnswers;
     QList<Call> m_calls;

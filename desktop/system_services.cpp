@@ -1,7 +1,6 @@
 #include "system_services.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -20,11 +19,6 @@ bool FileExists(const QString &path)
 QString ProgramFolder()
 {
     return QCoreApplication::applicationDirPath();
-}
-
-bool SetCurrentFolder(const QString &folder)
-{
-    return QDir::setCurrent(folder);
 }
 
 }  // namespace fj

@@ -14,7 +14,4 @@ bool FileExists(const QString &path);
 // The folder that holds the running executable.
 QString ProgramFolder();
 
-// Makes the folder the current folder; false when it cannot be entered.
-bool SetCurrentFolder(const QString &folder);
-
 }  // namespace fj

@@ -182,10 +182,10 @@ bool EditorApp::ExitEditor()
 {
     if (m_exitInProgress || m_ended)
         return false;
-    const int answer = m_files.askSaveChanges();
-    if (answer == AnswerYes || answer == AnswerNo) {
+    const MessageAnswer answer = m_files.askSaveChanges();
+    if (answer == MessageAnswer::Yes || answer == MessageAnswer::No) {
         m_exitInProgress = true;
-        if (answer == AnswerNo || m_files.SaveFile() == Saved) {
+        if (answer == MessageAnswer::No || m_files.SaveFile() == Saved) {
             m_ended = true;
             for (QWidget *window : windowsToClose())
                 window->hide();

@@ -16,19 +16,21 @@ const QString ReaderTitle = QStringLiteral("Forjan v1.0");
 
 FileCommands::FileCommands(EditorModel &model, Desktop &desktop) : m_model(model), m_desktop(desktop) {}
 
-int FileCommands::askSaveChanges()
+MessageAnswer FileCommands::askSaveChanges()
 {
-    return m_desktop.messageBox({QStringLiteral("Save changes to current file?"), Title, MessageIcon::Exclamation,
-                                 MessageButtons::YesNoCancel, 1, false});
+    return m_desktop.messageBox({.text = QStringLiteral("Save changes to current file?"),
+                                 .title = Title,
+                                 .icon = MessageIcon::Exclamation,
+                                 .buttons = MessageButtons::YesNoCancel});
 }
 
 bool FileCommands::maybeSave()
 {
     // The editor keeps no record of unsaved edits, so it asks every time.
     switch (askSaveChanges()) {
-    case AnswerYes:
+    case MessageAnswer::Yes:
         return SaveFile() == Saved;
-    case AnswerNo:
+    case MessageAnswer::No:
         return true;
     default:
         return false;
@@ -73,9 +75,11 @@ SaveResult FileCommands::SaveFileAs()
         // The save dialog never asks about an existing file; this question is the only one.
         if (!FileExists(*path))
             break;
-        const int answer = m_desktop.messageBox({QStringLiteral("Overwrite existing file?"), Title,
-                                                 MessageIcon::Exclamation, MessageButtons::YesNo, 1, false});
-        if (answer == AnswerYes)
+        const MessageAnswer answer = m_desktop.messageBox({.text = QStringLiteral("Overwrite existing file?"),
+                                                           .title = Title,
+                                                           .icon = MessageIcon::Exclamation,
+                                                           .buttons = MessageButtons::YesNo});
+        if (answer == MessageAnswer::Yes)
             break;
     }
     m_state.currentFileName = *path;
@@ -98,19 +102,21 @@ bool FileCommands::LoadForEditing(const QString &path)
 bool FileCommands::AskPassword(const QString &storedPassword)
 {
     // Cancel gives the empty text, which opens a table whose password is empty.
-    const QString entry = m_desktop.inputBox(
-        {QStringLiteral("This FJD file is protected.  Please enter the password:"), Title,
-         QStringLiteral("<Password>"), true});
+    const QString entry = m_desktop.inputBox({.prompt = QStringLiteral("This FJD file is protected.  Please enter the password:"),
+                                              .title = Title,
+                                              .initialText = QStringLiteral("<Password>"),
+                                              .masked = true});
     if (CheckPassword(entry, storedPassword))
         return true;
-    m_desktop.messageBox({QStringLiteral("Forjan could not open this file because the entered password was wrong."),
-                          Title, MessageIcon::None, MessageButtons::Ok, 1, false});
+    m_desktop.messageBox({.text = QStringLiteral("Forjan could not open this file because the entered password was wrong."),
+                          .title = Title});
     return false;
 }
 
 std::optional<QString> FileCommands::chooseFile(FileDialogKind kind)
 {
-    std::optional<QString> path = m_desktop.fileDialog({kind, FjdFileFilter(), m_state.dialogFileName});
+    std::optional<QString> path =
+        m_desktop.fileDialog({.kind = kind, .filter = FjdFileFilter(), .fileName = m_state.dialogFileName, .folder = QString()});
     if (!path || path->isEmpty())
         return std::nullopt;  // a cancelled dialog keeps the name it proposed
     m_state.dialogFileName = *path;
@@ -136,8 +142,9 @@ bool FileCommands::write(const QString &path)
 
 void FileCommands::tellNotSaved(const QString &path, const QString &reason)
 {
-    m_desktop.messageBox({QStringLiteral("The table was not saved to %1.\n\n%2").arg(path, reason), Title,
-                          MessageIcon::Exclamation, MessageButtons::Ok, 1, false});
+    m_desktop.messageBox({.text = QStringLiteral("The table was not saved to %1.\n\n%2").arg(path, reason),
+                          .title = Title,
+                          .icon = MessageIcon::Exclamation});
 }
 
 }  // namespace fj

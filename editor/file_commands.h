@@ -46,8 +46,8 @@ public:
     // The password gate: asks for the password of a protected file (one attempt).
     bool AskPassword(const QString &storedPassword);
 
-    // "Save changes to current file?": AnswerYes, AnswerNo or AnswerCancel.
-    int askSaveChanges();
+    // "Save changes to current file?": MessageAnswer::Yes, MessageAnswer::No or MessageAnswer::Cancel.
+    MessageAnswer askSaveChanges();
 
 private:
     // Asks whether to save and saves on Yes; false when the command must stop.

@@ -290,7 +290,7 @@ ReadOutcome ReadElementFile(const QString &path, const QString &title, const Pas
     else if (outcome.result == ReadResult::BadFormat)
         text = QStringLiteral("This file does not have the FJDv1.0 format");
     if (!text.isEmpty())
-        desktop.messageBox(MessageRequest{text, title, MessageIcon::Exclamation, MessageButtons::Ok, 1, false});
+        desktop.messageBox({.text = text, .title = title, .icon = MessageIcon::Exclamation});
     return outcome;
 }
 

@@ -44,9 +44,6 @@ bool ViewerApp::start()
     ResetDocument(m_document);
     RefreshCells(*m_table, m_document);
     ShowElement(1);
-
-    // The file dialog starts here too; relative paths are resolved against it below.
-    SetCurrentFolder(m_programFolder);
     chooseFile();
 
     description().show();
@@ -106,12 +103,7 @@ QString ViewerApp::inProgramFolder(const QString &path) const
 
 void ViewerApp::showMessage(const QString &text)
 {
-    MessageRequest request;
-    request.text = text;
-    request.title = ViewerTitle();
-    request.icon = MessageIcon::Exclamation;
-    request.buttons = MessageButtons::Ok;
-    m_desktop.messageBox(request);
+    m_desktop.messageBox({.text = text, .title = ViewerTitle(), .icon = MessageIcon::Exclamation});
 }
 
 void ViewerApp::chooseFile()
@@ -154,7 +146,8 @@ bool ViewerApp::LoadForViewing(const QString &path)
 
 void ViewerApp::OpenFromDialog()
 {
-    const std::optional<QString> path = m_desktop.fileDialog({FileDialogKind::Open, FjdFileFilter(), QString()});
+    const std::optional<QString> path = m_desktop.fileDialog(
+        {.kind = FileDialogKind::Open, .filter = FjdFileFilter(), .fileName = QString(), .folder = m_programFolder});
     if (path)
         LoadForViewing(*path);
 }

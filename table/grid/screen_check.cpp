@@ -59,17 +59,15 @@ bool CheckScreenSize(Desktop &desktop, const QString &title)
     if (screen.width() >= MinimumScreenWidth && screen.height() >= MinimumScreenHeight)
         return true;
 
-    MessageRequest request;
-    request.text = ScreenSizeWarning(screen);
-    request.title = title;
-    request.icon = MessageIcon::Exclamation;
-    request.buttons = MessageButtons::YesNoCancel;
-    request.defaultButton = 2;  // No
-    request.systemModal = true;
-    const int answer = desktop.messageBox(request);
-    if (answer == AnswerYes)
+    const MessageAnswer answer = desktop.messageBox({.text = ScreenSizeWarning(screen),
+                                                     .title = title,
+                                                     .icon = MessageIcon::Exclamation,
+                                                     .buttons = MessageButtons::YesNoCancel,
+                                                     .defaultButton = 2,  // No
+                                                     .systemModal = true});
+    if (answer == MessageAnswer::Yes)
         return true;
-    if (answer == AnswerNo) {
+    if (answer == MessageAnswer::No) {
         // Whether the settings start or not, the program ends; nothing is reported.
         if (const std::optional<ProgramCall> settings = FindDisplaySettings())
             desktop.startProgram(settings->program, settings->arguments);

@@ -168,7 +168,7 @@ void EditorAccessTest::namesFollowEditsAndLoads()
     document.record(27).symbol = u"Zn"_qs;
     const QString path = rig.path(u"metals.fjd"_qs);
     QVERIFY(WriteElementFile(path, document));
-    rig.desktop.answerMessage(AnswerNo);  // do not save the edits
+    rig.desktop.answerMessage(MessageAnswer::No);  // do not save the edits
     rig.desktop.answerFile(path);
     rig.runTask(TaskOpenFile);
     QVERIFY(rig.desktop.scriptUsedUp());

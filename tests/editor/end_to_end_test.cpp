@@ -89,7 +89,7 @@ void EndToEndTest::tableMadeInTheEditorReadsBackAsTyped()
 
     // A second editor opens it behind the password prompt.
     EditorRig other;
-    other.desktop.answerMessage(AnswerNo);
+    other.desktop.answerMessage(MessageAnswer::No);
     other.desktop.answerFile(path);
     other.desktop.answerInput(QStringLiteral("pa55 word"));
     other.runTask(TaskOpenFile);

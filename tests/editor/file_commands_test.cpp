@@ -110,7 +110,7 @@ void FileCommandsTest::commandPaths_data()
 {
     QTest::addColumn<int>("task");
     QTest::addColumn<bool>("hasFile");
-    QTest::addColumn<QList<int>>("answers");  // message boxes
+    QTest::addColumn<QList<MessageAnswer>>("answers");  // message boxes
     QTest::addColumn<QStringList>("files");   // file dialogs
     QTest::addColumn<QStringList>("inputs");  // password prompts
     QTest::addColumn<QStringList>("calls");
@@ -125,7 +125,7 @@ void FileCommandsTest::commandPaths_data()
         QStringLiteral("say [Forjan] Forjan could not open this file because the entered password was wrong.");
     const QStringList untouched{"", "0", ""};
     const QStringList untitled{"untitled.fjd", "0", "untitled.fjd"};
-    const QList<int> cancel{AnswerCancel}, no{AnswerNo}, yes{AnswerYes};
+    const QList<MessageAnswer> cancel{MessageAnswer::Cancel}, no{MessageAnswer::No}, yes{MessageAnswer::Yes};
 
     QTest::newRow("new: cancel") << int(TaskNewFile) << false << cancel << QStringList{} << QStringList{}
                                  << QStringList{ask} << "X" << untouched << QStringList{};
@@ -183,9 +183,9 @@ void FileCommandsTest::commandPaths_data()
         << QStringList{};
 
     QTest::newRow("save as: new path, no question")
-        << int(TaskSaveFileAs) << false << QList<int>{} << QStringList{"@new.fjd"} << QStringList{}
+        << int(TaskSaveFileAs) << false << QList<MessageAnswer>{} << QStringList{"@new.fjd"} << QStringList{}
         << QStringList{"save dialog: "} << "X" << QStringList{"@new.fjd", "1", "@new.fjd"} << QStringList{"new.fjd=X"};
-    QTest::newRow("save as: cancelled") << int(TaskSaveFileAs) << false << QList<int>{} << QStringList{""}
+    QTest::newRow("save as: cancelled") << int(TaskSaveFileAs) << false << QList<MessageAnswer>{} << QStringList{""}
                                         << QStringList{} << QStringList{"save dialog: "} << "X" << untouched
                                         << QStringList{};
     QTest::newRow("save as: existing, yes") << int(TaskSaveFileAs) << false << yes << QStringList{"@existing.fjd"}
@@ -201,21 +201,21 @@ void FileCommandsTest::commandPaths_data()
         << QStringList{"save dialog: @current.fjd", overwrite, "save dialog: @existing.fjd"} << "X"
         << QStringList{"@new.fjd", "1", "@new.fjd"} << QStringList{"existing.fjd=E", "new.fjd=X", "current.fjd=C"};
     QTest::newRow("save as: folder missing, not written")
-        << int(TaskSaveFileAs) << false << QList<int>{} << QStringList{"@nowhere/new.fjd"} << QStringList{}
+        << int(TaskSaveFileAs) << false << QList<MessageAnswer>{} << QStringList{"@nowhere/new.fjd"} << QStringList{}
         << QStringList{"save dialog: ", "say [Forjan] The table was not saved to @nowhere/new.fjd."} << "X"
         << QStringList{"@nowhere/new.fjd", "0", "@nowhere/new.fjd"} << QStringList{"nowhere/new.fjd=(none)"};
     QTest::newRow("save as: a folder, not written, with a file")
-        << int(TaskSaveFileAs) << true << QList<int>{} << QStringList{"@folder.fjd"} << QStringList{}
+        << int(TaskSaveFileAs) << true << QList<MessageAnswer>{} << QStringList{"@folder.fjd"} << QStringList{}
         << QStringList{"save dialog: @current.fjd", "say [Forjan] The table was not saved to @folder.fjd."} << "X"
         << QStringList{"@folder.fjd", "1", "@folder.fjd"} << QStringList{"current.fjd=C"};
 
-    QTest::newRow("save: no file goes to save as") << int(TaskSaveFile) << false << QList<int>{}
+    QTest::newRow("save: no file goes to save as") << int(TaskSaveFile) << false << QList<MessageAnswer>{}
                                                    << QStringList{"@new.fjd"} << QStringList{}
                                                    << QStringList{"save dialog: "} << "X"
                                                    << QStringList{"@new.fjd", "1", "@new.fjd"}
                                                    << QStringList{"new.fjd=X"};
     QTest::newRow("save: with a file, no dialog")
-        << int(TaskSaveFile) << true << QList<int>{} << QStringList{} << QStringList{} << QStringList{} << "X"
+        << int(TaskSaveFile) << true << QList<MessageAnswer>{} << QStringList{} << QStringList{} << QStringList{} << "X"
         << QStringList{"@current.fjd", "1", "@current.fjd"} << QStringList{"current.fjd=X"};
 }
 
@@ -223,7 +223,7 @@ void FileCommandsTest::commandPaths()
 {
     QFETCH(int, task);
     QFETCH(bool, hasFile);
-    QFETCH(QList<int>, answers);
+    QFETCH(QList<MessageAnswer>, answers);
     QFETCH(QStringList, files);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, calls);
@@ -234,7 +234,7 @@ void FileCommandsTest::commandPaths()
     EditorRig rig;
     placeFixtures(rig);
     PrepareDocument(rig, hasFile);
-    for (const int answer : answers)
+    for (const MessageAnswer answer : answers)
         rig.desktop.answerMessage(answer);
     for (const QString &file : files) {
         if (file.isEmpty())
@@ -267,14 +267,16 @@ void FileCommandsTest::passwordPromptIsMaskedAndStartsWithItsText()
 {
     EditorRig rig;
     placeFixtures(rig);
-    rig.desktop.answerMessage(AnswerNo);
+    rig.desktop.answerMessage(MessageAnswer::No);
     rig.desktop.answerFile(rig.path("locked.fjd"));
     rig.desktop.answerInput(QStringLiteral("wrong"));
     rig.runTask(TaskOpenFile);
     const QList<ScriptedDesktop::Call> &calls = rig.desktop.calls();
     QCOMPARE(calls.size(), 4);
-    QCOMPARE(calls[2].input, (InputRequest{QStringLiteral("This FJD file is protected.  Please enter the password:"),
-                                           QStringLiteral("Forjan"), QStringLiteral("<Password>"), true}));
+    QCOMPARE(calls[2].input, (InputRequest{.prompt = QStringLiteral("This FJD file is protected.  Please enter the password:"),
+                                           .title = QStringLiteral("Forjan"),
+                                           .initialText = QStringLiteral("<Password>"),
+                                           .masked = true}));
     QCOMPARE(calls[3].message.icon, MessageIcon::None);
     QCOMPARE(calls[3].message.buttons, MessageButtons::Ok);
     const MessageRequest &question = calls[0].message;
@@ -287,7 +289,7 @@ void FileCommandsTest::passwordPromptIsMaskedAndStartsWithItsText()
 void FileCommandsTest::saveAfterNewFileProposesUntitled()
 {
     EditorRig rig;
-    rig.desktop.answerMessage(AnswerNo);
+    rig.desktop.answerMessage(MessageAnswer::No);
     rig.runTask(TaskNewFile);
     rig.desktop.answerFile(rig.path("first.fjd"));
     rig.runTask(TaskSaveFile);
@@ -306,7 +308,7 @@ void FileCommandsTest::failedOpenLeavesSaveWritingToThePreviousFile()
     placeFixtures(rig);
     PrepareDocument(rig, true);
     const ElementDocument before = rig.document();
-    rig.desktop.answerMessage(AnswerNo);
+    rig.desktop.answerMessage(MessageAnswer::No);
     rig.desktop.answerFile(rig.path("locked.fjd"));
     rig.desktop.answerInput(QStringLiteral("guess"));
     rig.runTask(TaskOpenFile);

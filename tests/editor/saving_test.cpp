@@ -63,7 +63,7 @@ void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile()
 
     rig.desktop.answerFile(path);
     if (FileExists(path))
-        rig.desktop.answerMessage(AnswerYes);  // overwrite
+        rig.desktop.answerMessage(MessageAnswer::Yes);  // overwrite
     QCOMPARE(rig.app().SaveFileAs(), NotSaved);
     QVERIFY(rig.desktop.scriptUsedUp());
 
@@ -147,7 +147,7 @@ void SavingTest::newFileForgetsTheTypedPassword()
     EditorRig rig;
     rig.clickCheck("chkProtected");
     rig.replaceText(rig.box("txtPassword"), QStringLiteral("typed"));
-    rig.desktop.answerMessage(AnswerNo);
+    rig.desktop.answerMessage(MessageAnswer::No);
     rig.runTask(TaskNewFile);
     QCOMPARE(rig.box("txtPassword")->text(), QStringLiteral("typed"));
     rig.desktop.answerFile(rig.path("new.fjd"));
@@ -163,7 +163,7 @@ void SavingTest::openedFileKeepsItsStoredPassword()
     QVERIFY(PlaceTable(rig.path("locked.fjd"), QStringLiteral("P"), *digest, FlagYes));
     rig.clickCheck("chkProtected");
     rig.replaceText(rig.box("txtPassword"), QStringLiteral("typed"));
-    rig.desktop.answerMessage(AnswerNo);
+    rig.desktop.answerMessage(MessageAnswer::No);
     rig.desktop.answerFile(rig.path("locked.fjd"));
     rig.desktop.answerInput(QStringLiteral("secret"));
     rig.runTask(TaskOpenFile);

@@ -182,7 +182,7 @@ void StartupTest::smallScreenAnsweredCancelShowsNothing()
 {
     ScriptedDesktop desktop;
     desktop.setScreenSize(QSize(800, 600));
-    desktop.answerMessage(AnswerCancel);
+    desktop.answerMessage(MessageAnswer::Cancel);
     EditorApp app(desktop);
     QVERIFY(!app.start());
     QVERIFY(app.ended());

@@ -47,25 +47,25 @@ static QList<QWidget *> Windows(EditorApp &app)
 
 void WindowsTest::exitPaths_data()
 {
-    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
     QTest::addColumn<QStringList>("files");  // "" cancels the dialog
     QTest::addColumn<bool>("ends");
     QTest::addColumn<int>("dialogs");        // message boxes and file dialogs shown
     QTest::addColumn<QString>("written");    // file that holds the table afterwards, if any
 
-    QTest::newRow("cancel") << QList<int>{AnswerCancel} << QStringList{} << false << 1 << "";
-    QTest::newRow("no") << QList<int>{AnswerNo} << QStringList{} << true << 1 << "";
-    QTest::newRow("yes, saved") << QList<int>{AnswerYes} << QStringList{"new.fjd"} << true << 2 << "new.fjd";
+    QTest::newRow("cancel") << QList<MessageAnswer>{MessageAnswer::Cancel} << QStringList{} << false << 1 << "";
+    QTest::newRow("no") << QList<MessageAnswer>{MessageAnswer::No} << QStringList{} << true << 1 << "";
+    QTest::newRow("yes, saved") << QList<MessageAnswer>{MessageAnswer::Yes} << QStringList{"new.fjd"} << true << 2 << "new.fjd";
     // Ending after a save that did not happen would lose the edits the user asked to keep.
     QTest::newRow("yes, save dialog cancelled: keeps running")
-        << QList<int>{AnswerYes} << QStringList{""} << false << 2 << "";
+        << QList<MessageAnswer>{MessageAnswer::Yes} << QStringList{""} << false << 2 << "";
     QTest::newRow("yes, write failed: keeps running")
-        << QList<int>{AnswerYes} << QStringList{"nowhere/new.fjd"} << false << 3 << "";
+        << QList<MessageAnswer>{MessageAnswer::Yes} << QStringList{"nowhere/new.fjd"} << false << 3 << "";
 }
 
 void WindowsTest::exitPaths()
 {
-    QFETCH(QList<int>, answers);
+    QFETCH(QList<MessageAnswer>, answers);
     QFETCH(QStringList, files);
     QFETCH(bool, ends);
     QFETCH(int, dialogs);
@@ -73,7 +73,7 @@ void WindowsTest::exitPaths()
     EditorRig rig;
     rig.replaceText(rig.box("txtSymbol"), QStringLiteral("X"));
     const ElementDocument before = rig.document();
-    for (const int answer : answers)
+    for (const MessageAnswer answer : answers)
         rig.desktop.answerMessage(answer);
     for (const QString &file : files) {
         if (file.isEmpty())
@@ -100,7 +100,7 @@ void WindowsTest::exitPaths()
     QVERIFY(!rig.app().exitInProgress());
     QCOMPARE(rig.document(), before);
     rig.desktop.clear();
-    rig.desktop.answerMessage(AnswerNo);
+    rig.desktop.answerMessage(MessageAnswer::No);
     rig.runTask(TaskExit);
     QVERIFY(rig.app().ended());
 }
@@ -108,7 +108,7 @@ void WindowsTest::exitPaths()
 void WindowsTest::closingTheToolboxAnsweredCancelKeepsItOpen()
 {
     EditorRig rig;
-    rig.desktop.answerMessage(AnswerCancel);
+    rig.desktop.answerMessage(MessageAnswer::Cancel);
     QVERIFY(!rig.app().toolBox().close());
     QVERIFY(rig.app().toolBox().isVisible());
     QVERIFY(!rig.app().ended());
@@ -123,7 +123,7 @@ void WindowsTest::closingTheToolboxAnsweredNoEndsInOrder()
     HideRecorder recorder;
     for (QWidget *window : Windows(rig.app()))
         window->installEventFilter(&recorder);
-    rig.desktop.answerMessage(AnswerNo);
+    rig.desktop.answerMessage(MessageAnswer::No);
     rig.app().toolBox().close();
     QCOMPARE(rig.desktop.messageTexts(), QStringList{QStringLiteral("Save changes to current file?")});
     QCOMPARE(recorder.hidden, (QStringList{"frmTable", "frmToolBox", "frmDescription", "frmProperties"}));

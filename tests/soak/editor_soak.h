@@ -102,7 +102,7 @@ private:
 
     // File commands (editor_soak_files.cpp).
     void fileCommand(int task);
-    SavePlan scriptSaveChanges(int answer);
+    SavePlan scriptSaveChanges(MessageAnswer answer);
     SavePlan scriptSave();
     SavePlan scriptSaveAs();
     OpenEnd scriptOpen(QString *path, const SavePlan &save);

@@ -81,7 +81,7 @@ EditorSoak::SavePlan EditorSoak::scriptSaveAs()
             break;
         m_expectedMessages << Overwrite;
         const bool yes = round >= 2 || m_random.chance(0.7);
-        m_desktop.answerMessage(yes ? AnswerYes : AnswerNo);
+        m_desktop.answerMessage(yes ? MessageAnswer::Yes : MessageAnswer::No);
         m_notes << QStringLiteral("overwrite %1? %2").arg(QDir(m_folder).relativeFilePath(path), yes ? u"Yes" : u"No");
         if (yes)
             break;
@@ -102,13 +102,13 @@ EditorSoak::SavePlan EditorSoak::scriptSave()
     return plan;
 }
 
-EditorSoak::SavePlan EditorSoak::scriptSaveChanges(int answer)
+EditorSoak::SavePlan EditorSoak::scriptSaveChanges(MessageAnswer answer)
 {
     m_expectedMessages << SaveChanges;
     m_desktop.answerMessage(answer);
     m_notes << QStringLiteral("save changes? %1")
-                   .arg(answer == AnswerYes ? u"Yes" : answer == AnswerNo ? u"No" : u"Cancel");
-    return answer == AnswerYes ? scriptSave() : SavePlan{};
+                   .arg(answer == MessageAnswer::Yes ? u"Yes" : answer == MessageAnswer::No ? u"No" : u"Cancel");
+    return answer == MessageAnswer::Yes ? scriptSave() : SavePlan{};
 }
 
 bool EditorSoak::answerGate(const std::optional<QString> &known, bool storedEmpty)
@@ -217,16 +217,16 @@ void EditorSoak::fileCommand(int task)
     const bool pending = m_app->model().passwordPending();
     m_filesBefore = snapshot();
     m_notes.clear();
-    int answer = 0;
+    MessageAnswer answer = MessageAnswer::Cancel;
     SavePlan save;
     if (task == TaskNewFile || task == TaskOpenFile || task == TaskExit) {
         const int pick = m_random.weighted({3, 3, 2});
-        answer = pick == 0 ? AnswerYes : pick == 1 ? AnswerNo : AnswerCancel;
+        answer = pick == 0 ? MessageAnswer::Yes : pick == 1 ? MessageAnswer::No : MessageAnswer::Cancel;
         save = scriptSaveChanges(answer);
     } else {
         save = task == TaskSaveFile ? scriptSave() : scriptSaveAs();
     }
-    const bool goesOn = answer == AnswerNo || (answer == AnswerYes && save.willWrite);
+    const bool goesOn = answer == MessageAnswer::No || (answer == MessageAnswer::Yes && save.willWrite);
     OpenEnd openEnd = OpenEnd::Cancelled;
     QString openPath;
     if (task == TaskOpenFile && goesOn)

@@ -177,27 +177,28 @@ void GridTest::clickReportsCell()
 void GridTest::screenCheck_data()
 {
     QTest::addColumn<QSize>("screen");
-    QTest::addColumn<int>("answer");  // 0: no message expected
+    using Answer = std::optional<MessageAnswer>;
+    QTest::addColumn<Answer>("answer");  // nothing: no message expected
     QTest::addColumn<bool>("goesOn");
-    QTest::newRow("1024x768 passes") << QSize(1024, 768) << 0 << true;
-    QTest::newRow("1920x1080 passes") << QSize(1920, 1080) << 0 << true;
-    QTest::newRow("1280x720, Yes") << QSize(1280, 720) << int(AnswerYes) << true;
-    QTest::newRow("1023x768, Cancel") << QSize(1023, 768) << int(AnswerCancel) << false;
-    QTest::newRow("800x600, Yes") << QSize(800, 600) << int(AnswerYes) << true;
-    QTest::newRow("800x600, No") << QSize(800, 600) << int(AnswerNo) << false;
-    QTest::newRow("800x600, Cancel") << QSize(800, 600) << int(AnswerCancel) << false;
+    QTest::newRow("1024x768 passes") << QSize(1024, 768) << Answer() << true;
+    QTest::newRow("1920x1080 passes") << QSize(1920, 1080) << Answer() << true;
+    QTest::newRow("1280x720, Yes") << QSize(1280, 720) << Answer(MessageAnswer::Yes) << true;
+    QTest::newRow("1023x768, Cancel") << QSize(1023, 768) << Answer(MessageAnswer::Cancel) << false;
+    QTest::newRow("800x600, Yes") << QSize(800, 600) << Answer(MessageAnswer::Yes) << true;
+    QTest::newRow("800x600, No") << QSize(800, 600) << Answer(MessageAnswer::No) << false;
+    QTest::newRow("800x600, Cancel") << QSize(800, 600) << Answer(MessageAnswer::Cancel) << false;
 }
 
 void GridTest::screenCheck()
 {
     QFETCH(QSize, screen);
-    QFETCH(int, answer);
+    QFETCH(std::optional<MessageAnswer>, answer);
     QFETCH(bool, goesOn);
     ScriptedDesktop desktop;
     desktop.setScreenSize(screen);
     desktop.setStartProgramResult(false);  // a failed start changes nothing
     if (answer)
-        desktop.answerMessage(answer);
+        desktop.answerMessage(*answer);
 
     QCOMPARE(CheckScreenSize(desktop, QStringLiteral("Some Title")), goesOn);
 
@@ -205,7 +206,7 @@ void GridTest::screenCheck()
     if (answer)
         expected.append(ScriptedDesktop::Call::Message);
     const std::optional<ProgramCall> settings = FindDisplaySettings();
-    if (answer == AnswerNo && settings)
+    if (answer == MessageAnswer::No && settings)
         expected.append(ScriptedDesktop::Call::StartProgram);
     if (!goesOn)
         expected.append(ScriptedDesktop::Call::EndProgram);
@@ -225,7 +226,7 @@ void GridTest::screenCheck()
         QVERIFY(message.systemModal);
         QVERIFY(message.text.contains(QStringLiteral(" of %1x%2 might").arg(screen.width()).arg(screen.height())));
     }
-    if (answer == AnswerNo && settings) {
+    if (answer == MessageAnswer::No && settings) {
         QCOMPARE(desktop.calls().at(1).program, settings->program);
         QCOMPARE(desktop.calls().at(1).arguments, settings->arguments);
     }

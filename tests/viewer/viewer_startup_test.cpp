@@ -113,6 +113,7 @@ void ViewerStartupTest::choiceOfFile()
     QFETCH(QString, shown);
 
     ViewerRig rig;
+    const QString currentFolder = QDir::currentPath();
     if (!commandLine.isEmpty())
         QVERIFY(PlaceFile(rig.inProgramFolder(QStringLiteral("table one.fjd")), commandFile,
                           MakeDocument(QStringLiteral("CMD"))));
@@ -137,7 +138,7 @@ void ViewerStartupTest::choiceOfFile()
     QCOMPARE(app.tableWindow()->cell(2)->text(), app.document().record(2).symbol);
     QCOMPARE(app.descriptionWindow()->entryText(1), u' ' + app.document().record(1).entry(1));
     QCOMPARE(app.tableWindow()->quickInfoLabel()->text(), QString());
-    QCOMPARE(QDir::current(), QDir(rig.programFolder()));
+    QCOMPARE(QDir::currentPath(), currentFolder);  // the start changes no process state
 }
 
 void ViewerStartupTest::relativePathIsLookedUpInProgramFolder()
@@ -165,17 +166,17 @@ void ViewerStartupTest::relativePathIsLookedUpInProgramFolder()
 void ViewerStartupTest::screenCheckEndsBeforeAnyWindow_data()
 {
     QTest::addColumn<QSize>("screen");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<MessageAnswer>("answer");
     QTest::addColumn<bool>("started");
-    QTest::newRow("800x600, No") << QSize(800, 600) << int(AnswerNo) << false;
-    QTest::newRow("1280x720, Cancel") << QSize(1280, 720) << int(AnswerCancel) << false;
-    QTest::newRow("800x600, Yes") << QSize(800, 600) << int(AnswerYes) << true;
+    QTest::newRow("800x600, No") << QSize(800, 600) << MessageAnswer::No << false;
+    QTest::newRow("1280x720, Cancel") << QSize(1280, 720) << MessageAnswer::Cancel << false;
+    QTest::newRow("800x600, Yes") << QSize(800, 600) << MessageAnswer::Yes << true;
 }
 
 void ViewerStartupTest::screenCheckEndsBeforeAnyWindow()
 {
     QFETCH(QSize, screen);
-    QFETCH(int, answer);
+    QFETCH(MessageAnswer, answer);
     QFETCH(bool, started);
     ViewerRig rig;
     rig.desktop.setScreenSize(screen);

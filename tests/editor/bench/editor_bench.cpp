@@ -45,7 +45,7 @@ bool LoadFull(EditorRig &rig)
     const QString path = rig.path(QStringLiteral("full.fjd"));
     if (!WriteElementFile(path, FullDocument()))
         return false;
-    rig.desktop.answerMessage(AnswerNo);
+    rig.desktop.answerMessage(MessageAnswer::No);
     rig.desktop.answerFile(path);
     rig.runTask(TaskOpenFile);
     QApplication::processEvents();
