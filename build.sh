@@ -11,7 +11,7 @@ packages=(g++ cmake ninja-build pkg-config file dpkg-dev
   qt6-base-dev qt6-svg-dev libgl-dev libssl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation bodr
-  xvfb xauth x11-utils imagemagick shared-mime-info
+  xvfb xauth x11-utils imagemagick shared-mime-info mutter
   clang libclang-rt-14-dev)
 
 install_missing() {
@@ -95,6 +95,7 @@ test)
     -DCMAKE_CXX_COMPILER=clang++ -DFJ_FUZZ=ON -DFJ_SANITIZE=ON -DFJ_BENCH=OFF
   step "fuzzing the reader for 60 s" bash tests/fuzz/run_fuzz.sh build-fuzz 60
   step "Debian package: build, install into a scratch root, run" bash tools/check_install.sh build
+  step "windows keep their places under a window manager" bash tools/wm_check.sh build
   [ "$failed" -eq 0 ] || status=1
   echo
   echo "summary: $passed passed, $failed failed"

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace fj {
 
 enum class MessageIcon { None, Exclamation };
@@ -21,8 +23,8 @@ enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
-    QString text;
-    QString title;
+    QString text{};
+    QString title{};
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     int defaultButton = 1;     // 1-based position among the buttons: 2 is "No" in Yes/No/Cancel
@@ -31,9 +33,9 @@ struct MessageRequest {
 };
 
 struct InputRequest {
-    QString prompt;
-    QString title;
-    QString initialText;
+    QString prompt{};
+    QString title{};
+    QString initialText{};
     bool masked = false;  // shows no typed character, the initial text included
     bool operator==(const InputRequest &) const = default;
 };
@@ -42,9 +44,10 @@ enum class FileDialogKind { Open, Save };
 
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
-    QString filter;    // "Description|pattern|Description|pattern", first pair preselected
-    QString fileName;  // the name the dialog proposes
-    QString folder;    // where the dialog starts; a relative fileName is taken from here
+    QString filter{};           // "Description|pattern|Description|pattern", first pair preselected
+    QString fileName{};         // the name the dialog proposes
+    QString folder{};           // where the dialog starts; a relative fileName is taken from here
+    QWidget *owner = nullptr;   // the window that asked: the dialog opens over it
     bool operator==(const FileDialogRequest &) const = default;
 };
 

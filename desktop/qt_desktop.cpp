@@ -117,7 +117,7 @@ QString QtDesktop::inputBox(const InputRequest &request)
 
 std::optional<QString> QtDesktop::fileDialog(const FileDialogRequest &request)
 {
-    QFileDialog dialog(DialogParent());
+    QFileDialog dialog(request.owner ? request.owner : DialogParent());
     dialog.setNameFilter(QtFileFilter(request.filter));
     if (request.kind == FileDialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -1,7 +1,9 @@
 #include "system_services.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -19,6 +21,23 @@ bool FileExists(const QString &path)
 QString ProgramFolder()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString HomeFolder()
+{
+    return QDir::homePath();
+}
+
+StartFolders CurrentStartFolders()
+{
+    return {ProgramFolder(), QDir::currentPath()};
+}
+
+QString FolderOf(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo(path).isRelative())
+        return QString();
+    return QFileInfo(path).absolutePath();
 }
 
 }  // namespace fj

@@ -14,4 +14,19 @@ bool FileExists(const QString &path);
 // The folder that holds the running executable.
 QString ProgramFolder();
 
+// The user's home folder.
+QString HomeFolder();
+
+// The folders a program looks in for a relative path its user gave.
+struct StartFolders {
+    QString program;  // the folder that holds the program
+    QString working;  // the folder the program was started from
+};
+
+// The program's folder and the current folder, as they are at the call.
+StartFolders CurrentStartFolders();
+
+// The folder that holds the file at `path`; empty for a bare name.
+QString FolderOf(const QString &path);
+
 }  // namespace fj

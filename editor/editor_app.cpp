@@ -8,6 +8,7 @@
 #include "toolbox_window.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 
@@ -23,6 +24,11 @@ EditorApp::EditorApp(Desktop &desktop)
 {
     for (QWidget *window : windowsToShow())
         window->installEventFilter(this);
+    m_places.keep(m_table.get(), m_table->clientArea(), m_table->clientPlace());
+    for (QWidget *window : {static_cast<QWidget *>(m_description.get()), static_cast<QWidget *>(m_properties.get()),
+                            static_cast<QWidget *>(m_toolBox.get())})
+        m_places.keep(window, window->geometry());
+    m_files.setDialogOwner(m_toolBox.get());
     // A key move selects exactly as a click does; Return goes on to the symbol box.
     const auto selectCell = [this](int k) { edit([&] { m_model.SelectElement(k); }); };
     connect(m_table.get(), &TableWindow::cellClicked, this, selectCell);
@@ -94,6 +100,12 @@ bool EditorApp::start()
     m_table->raise();
     m_table->activateWindow();
     return true;
+}
+
+void EditorApp::OpenGivenFile(const QString &argument, const QString &workingFolder)
+{
+    m_files.OpenGivenFile(QDir(workingFolder).filePath(argument));
+    sync();
 }
 
 void EditorApp::sync()

@@ -10,6 +10,8 @@
 #include "editor_model.h"
 #include "file_commands.h"
 
+#include "window_places.h"
+
 #include <QObject>
 
 #include <array>
@@ -37,6 +39,10 @@ public:
     // the description, properties and toolbox windows, and the table window last, in
     // front. False when the screen check ended the program: nothing was shown.
     bool start();
+
+    // Opens the file named on the command line as Open File opens a chosen one; a
+    // relative path is taken from the working folder.
+    void OpenGivenFile(const QString &argument, const QString &workingFolder);
 
     // True once the program was ended, by the screen check or by Exit.
     bool ended() const { return m_ended; }
@@ -83,6 +89,7 @@ private:
     }
 
     Desktop &m_desktop;
+    WindowPlaces m_places;  // declared before the windows it keeps
     EditorModel m_model;
     FileCommands m_files;
     std::unique_ptr<TableWindow> m_table;

@@ -58,6 +58,21 @@ void FileCommands::OpenFile()
     m_state.hasFileName = true;
 }
 
+void FileCommands::OpenGivenFile(const QString &path)
+{
+    if (!FileExists(path)) {
+        m_desktop.messageBox({.text = QStringLiteral("The file %1 was not found!").arg(path),
+                              .title = Title,
+                              .icon = MessageIcon::Exclamation});
+        return;
+    }
+    m_state.dialogFileName = path;
+    if (!LoadForEditing(path))
+        return;
+    m_state.currentFileName = path;
+    m_state.hasFileName = true;
+}
+
 SaveResult FileCommands::SaveFile()
 {
     if (!m_state.hasFileName)
@@ -126,12 +141,23 @@ bool FileCommands::AskPassword(const QString &storedPassword)
 
 std::optional<QString> FileCommands::chooseFile(FileDialogKind kind)
 {
-    std::optional<QString> path =
-        m_desktop.fileDialog({.kind = kind, .filter = FjdFileFilter(), .fileName = m_state.dialogFileName, .folder = QString()});
+    std::optional<QString> path = m_desktop.fileDialog({.kind = kind,
+                                                        .filter = FjdFileFilter(),
+                                                        .fileName = m_state.dialogFileName,
+                                                        .folder = dialogFolder(),
+                                                        .owner = m_dialogOwner});
     if (!path || path->isEmpty())
         return std::nullopt;  // a cancelled dialog keeps the name it proposed
     m_state.dialogFileName = *path;
     return path;
+}
+
+QString FileCommands::dialogFolder() const
+{
+    QString folder = m_state.hasFileName ? FolderOf(m_state.currentFileName) : QString();
+    if (folder.isEmpty())
+        folder = FolderOf(m_state.dialogFileName);
+    return folder.isEmpty() ? HomeFolder() : folder;
 }
 
 bool FileCommands::write(const QString &path)

@@ -34,9 +34,14 @@ public:
     FileCommands(EditorModel &model, Desktop &desktop);
 
     const FileState &state() const { return m_state; }
+    // The window the file dialog opens over.
+    void setDialogOwner(QWidget *owner) { m_dialogOwner = owner; }
 
     void NewFile();
     void OpenFile();
+    // Open File for a path the user gave on the command line: no question first and no
+    // dialog; a path where no file is gets a message and changes nothing.
+    void OpenGivenFile(const QString &path);
     SaveResult SaveFile();
     SaveResult SaveFileAs();
 
@@ -54,12 +59,16 @@ private:
     bool maybeSave();
     // The file dialog in its open or save form; nothing when cancelled.
     std::optional<QString> chooseFile(FileDialogKind kind);
+    // Where the file dialog starts: beside the current file, else the name last
+    // chosen, else in the user's home folder.
+    QString dialogFolder() const;
     bool write(const QString &path);
     void tellNotSaved(const QString &path, const QString &reason);
 
     EditorModel &m_model;
     Desktop &m_desktop;
     FileState m_state;
+    QWidget *m_dialogOwner = nullptr;
 };
 
 }  // namespace fj

@@ -1,7 +1,9 @@
 // forjeta, the editor of custom periodic tables.
 
 #include "editor_app.h"
+#include "platform_choice.h"
 #include "program_icon.h"
+#include "system_services.h"
 #include "qt_desktop.h"
 #include "table_window.h"
 
@@ -13,7 +15,10 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    // In a Wayland session with X11 beside it, the windows go through X11, where they
+    // stay where the editor puts them.
+    fj::PlatformArguments platform(argc, argv, fj::ChoosePlatform(QProcessEnvironment::systemEnvironment()));
+    QApplication application(platform.argc(), platform.argv());
     QApplication::setApplicationName(QStringLiteral("forjeta"));
     QApplication::setWindowIcon(fj::ProgramIcon());
     // Closing a window only hides it; the editor ends through Exit alone.
@@ -23,6 +28,10 @@ int main(int argc, char *argv[])
     fj::EditorApp editor(desktop);
     if (!editor.start())
         return 0;
+    // forjeta FILE opens FILE, as Open File would.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        editor.OpenGivenFile(arguments.at(1), fj::CurrentStartFolders().working);
 #ifdef FJ_QUIT_WHEN_SHOWN
     new fj::bench::QuitWhenShown(editor.tableWindow());
 #endif

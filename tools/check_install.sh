@@ -38,6 +38,8 @@ for path in usr/bin/fjd usr/bin/lumeta usr/bin/forjeta usr/lib/lumeta/lumeta usr
 done
 [ "$(readlink "$root/usr/bin/lumeta")" = "../lib/lumeta/lumeta" ] || fail "bin/lumeta is not a link to ../lib/lumeta/lumeta"
 grep -q '^Exec=lumeta %f$' "$root/usr/share/applications/lumeta.desktop" || fail "lumeta.desktop does not pass the file"
+grep -q '^Exec=forjeta %f$' "$root/usr/share/applications/forjeta.desktop" || fail "forjeta.desktop does not pass the file"
+! grep -q '^MimeType=' "$root/usr/share/applications/forjeta.desktop" || fail "forjeta.desktop claims FJD files, which the viewer opens by default"
 grep -q '^MimeType=application/x-fjd;$' "$root/usr/share/applications/lumeta.desktop" || fail "lumeta.desktop lacks the FJD type"
 
 echo "== the FJD file type"

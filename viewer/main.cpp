@@ -1,5 +1,6 @@
 // lumeta: shows one custom periodic table, read-only.
 
+#include "platform_choice.h"
 #include "program_icon.h"
 #include "qt_desktop.h"
 #include "system_services.h"
@@ -14,13 +15,16 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // In a Wayland session with X11 beside it, the windows go through X11, where they
+    // stay where the viewer puts them.
+    fj::PlatformArguments platform(argc, argv, fj::ChoosePlatform(QProcessEnvironment::systemEnvironment()));
+    QApplication app(platform.argc(), platform.argv());
     QApplication::setWindowIcon(fj::ProgramIcon());
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
 
     fj::QtDesktop desktop;
-    fj::ViewerApp viewer(desktop, fj::ProgramFolder(), arguments.join(u' '));
+    fj::ViewerApp viewer(desktop, fj::CurrentStartFolders(), arguments.join(u' '));
     if (!viewer.start() || desktop.ended())
         return 0;
 #ifdef FJ_QUIT_WHEN_SHOWN

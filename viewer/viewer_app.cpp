@@ -27,8 +27,8 @@ QString ViewerTitle()
     return QStringLiteral("Lumora v1.0");
 }
 
-ViewerApp::ViewerApp(Desktop &desktop, QString programFolder, QString commandLine)
-    : m_desktop(desktop), m_programFolder(std::move(programFolder)), m_commandLine(std::move(commandLine))
+ViewerApp::ViewerApp(Desktop &desktop, StartFolders folders, QString commandLine)
+    : m_desktop(desktop), m_folders(std::move(folders)), m_commandLine(std::move(commandLine))
 {
 }
 
@@ -61,6 +61,8 @@ void ViewerApp::createTable()
     // A key move onto a cell does exactly what the pointer moving onto it does.
     connect(m_table.get(), &TableWindow::cellKeyMove, this, &ViewerApp::CellMouseMove);
     buildMenu();
+    // The cells go to their place; the menu bar lies above them.
+    m_places.keep(m_table.get(), m_table->clientArea(), m_table->clientPlace());
 }
 
 void ViewerApp::buildMenu()
@@ -95,12 +97,6 @@ void ViewerApp::MenuItemClicked(int index)
         Exit();
 }
 
-QString ViewerApp::inProgramFolder(const QString &path) const
-{
-    // An absolute path comes back unchanged; nothing is trimmed or split.
-    return QDir(m_programFolder).filePath(path);
-}
-
 void ViewerApp::showMessage(const QString &text)
 {
     m_desktop.messageBox({.text = text, .title = ViewerTitle(), .icon = MessageIcon::Exclamation});
@@ -112,11 +108,15 @@ void ViewerApp::chooseFile()
         defaultStep();
         return;
     }
-    const QString path = inProgramFolder(m_commandLine);
-    if (FileExists(path)) {
-        if (LoadForViewing(path))
-            defaultStep();
-        return;
+    // A relative path is looked up where the viewer was started from, then beside the
+    // program; an absolute one is taken as it is. Nothing is trimmed or split.
+    for (const QString &folder : {m_folders.working, m_folders.program}) {
+        const QString path = QDir(folder).filePath(m_commandLine);
+        if (FileExists(path)) {
+            if (LoadForViewing(path))
+                defaultStep();
+            return;
+        }
     }
     showMessage(QStringLiteral("The file ") + m_commandLine.toUpper() + QStringLiteral(" was not found!"));
     defaultStep();
@@ -124,7 +124,7 @@ void ViewerApp::chooseFile()
 
 void ViewerApp::defaultStep()
 {
-    const QString path = inProgramFolder(DefaultFileName);
+    const QString path = QDir(m_folders.program).filePath(DefaultFileName);
     if (FileExists(path))
         LoadForViewing(path);  // a bad default file leaves only the reader's message
     else
@@ -140,6 +140,7 @@ bool ViewerApp::LoadForViewing(const QString &path)
         return true;
     }
     m_document = std::move(outcome.document);
+    m_shownFolder = FolderOf(path);
     RefreshCells(*m_table, m_document);
     description().hide();
     m_table->quickInfoLabel()->clear();
@@ -149,8 +150,13 @@ bool ViewerApp::LoadForViewing(const QString &path)
 
 void ViewerApp::OpenFromDialog()
 {
-    const std::optional<QString> path = m_desktop.fileDialog(
-        {.kind = FileDialogKind::Open, .filter = FjdFileFilter(), .fileName = QString(), .folder = m_programFolder});
+    // The dialog starts beside the file shown, unless that is the sample beside the
+    // program: the user's own files are not kept there.
+    const bool ownFolder = !m_shownFolder.isEmpty() && QDir(m_shownFolder) != QDir(m_folders.program);
+    const std::optional<QString> path = m_desktop.fileDialog({.kind = FileDialogKind::Open,
+                                                              .filter = FjdFileFilter(),
+                                                              .folder = ownFolder ? m_shownFolder : HomeFolder(),
+                                                              .owner = m_table.get()});
     if (path)
         LoadForViewing(*path);
 }

@@ -7,6 +7,8 @@
 // may build as many viewers as it likes.
 
 #include "element_document.h"
+#include "system_services.h"
+#include "window_places.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,9 +29,10 @@ QString ViewerTitle();
 class ViewerApp : public QObject {
     Q_OBJECT
 public:
-    // programFolder: the folder relative paths (DEFAULT.FJD included) are looked up in.
+    // folders: a relative path on the command line is looked up in the working folder,
+    // then in the program's folder; DEFAULT.FJD lies in the program's folder.
     // commandLine: the program's arguments joined by single blanks, one path or empty.
-    ViewerApp(Desktop &desktop, QString programFolder, QString commandLine);
+    ViewerApp(Desktop &desktop, StartFolders folders, QString commandLine);
     ~ViewerApp() override;
 
     // Start-up: the screen check, an empty table, the chosen file, then the windows
@@ -74,14 +77,14 @@ private:
     void chooseFile();
     void defaultStep();
     void showMessage(const QString &text);
-    QString inProgramFolder(const QString &path) const;
     DescriptionWindow &description();
     void descriptionActivated();
     void okayAbout();
     void giveFocusTo(QWidget *window);
 
     Desktop &m_desktop;
-    QString m_programFolder;
+    StartFolders m_folders;
+    QString m_shownFolder;  // the folder of the file shown, where Open... starts
     QString m_commandLine;
     ElementDocument m_document;
 
@@ -90,6 +93,7 @@ private:
     qint16 m_aboutShown = 0;
     qint16 m_descriptionUnloaded = 0;
 
+    WindowPlaces m_places;  // declared before the windows it keeps
     std::unique_ptr<TableWindow> m_table;
     QPointer<DescriptionWindow> m_description;  // a child of the table window
     QPointer<AboutWindow> m_about;              // a child of the table window

@@ -64,6 +64,7 @@ DescriptionWindow &ViewerApp::description()
 {
     if (!m_description) {
         m_description = new DescriptionWindow(m_table.get());
+        m_places.keep(m_description, m_description->geometry());
         m_descriptionUnloaded = FlagNo;
         connect(m_description, &DescriptionWindow::activated, this, &ViewerApp::descriptionActivated);
         // The closed window deletes itself later; from now on it is gone for the viewer.
@@ -99,6 +100,7 @@ void ViewerApp::ShowAbout()
 {
     if (!m_about) {
         m_about = new AboutWindow(m_table.get());
+        m_places.keep(m_about, m_about->geometry());
         // An activation that arrives late, after Okay hid the window, must not suspend browsing.
         connect(m_about, &AboutWindow::activated, this, [this] {
             if (m_about && m_about->isVisible())

@@ -72,7 +72,13 @@ TableWindow::TableWindow(TableVariant variant, QWidget *parent)
 
     // The window follows its fixed client area (and a menu bar, if one is added).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setGeometry(QRect(QPoint(Pixels(look.left), Pixels(look.top)), sizeHint()));
+    setGeometry(QRect(clientPlace().topLeft(), sizeHint()));
+}
+
+QRect TableWindow::clientPlace() const
+{
+    const VariantLook look = LookOf(m_variant);
+    return TwipsRect(look.left, look.top, TableClientWidth, TableClientHeight);
 }
 
 QLabel *TableWindow::cell(int i) const

@@ -35,6 +35,9 @@ public:
     QLabel *cell(int i) const;      // Elements(i), i in 1..216
     QLabel *quickInfoLabel() const; // lblQuickInfo
     QWidget *clientArea() const;     // the cells' parent, 8895 x 5055 twips; takes the keys
+    // Where the client area belongs on the screen, pixels. A menu bar lies above it,
+    // outside this rectangle.
+    QRect clientPlace() const;
 
     // Colours of cell i as it draws them (back, fore).
     QColor cellBackColor(int i) const;

@@ -7,6 +7,7 @@
 #include "toolbox_window.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -24,6 +25,9 @@ private slots:
     void passwordPromptIsMaskedAndStartsWithItsText();
     void saveAfterNewFileProposesUntitled();
     void failedOpenLeavesSaveWritingToThePreviousFile();
+    void givenFile_data();
+    void givenFile();
+    void fileDialogOpensOverTheToolboxBesideTheFile();
 
 private:
     void placeFixtures(EditorRig &rig);
@@ -318,6 +322,87 @@ void FileCommandsTest::failedOpenLeavesSaveWritingToThePreviousFile()
     QVERIFY(rig.desktop.calls().isEmpty());
     QCOMPARE(SymbolInFile(rig.path("current.fjd")), QStringLiteral("X"));
     QCOMPARE(SymbolInFile(rig.path("locked.fjd")), QStringLiteral("P"));
+}
+
+void FileCommandsTest::givenFile_data()
+{
+    QTest::addColumn<QString>("argument");  // "@name": the fixture's absolute path
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QStringList>("state");
+    const QString prompt = QStringLiteral("input [Forjan] This FJD file is protected.  Please enter the password:");
+    QTest::newRow("a table, relative to the working folder")
+        << "existing.fjd" << QStringList{} << QStringList{} << "E"
+        << QStringList{"@existing.fjd", "1", "@existing.fjd"};
+    QTest::newRow("an absolute path") << "@existing.fjd" << QStringList{} << QStringList{} << "E"
+                                      << QStringList{"@existing.fjd", "1", "@existing.fjd"};
+    QTest::newRow("protected, right password") << "locked.fjd" << QStringList{"secret"} << QStringList{prompt}
+                                               << "P" << QStringList{"@locked.fjd", "1", "@locked.fjd"};
+    QTest::newRow("protected, wrong password")
+        << "locked.fjd" << QStringList{"wrong"}
+        << QStringList{prompt, "say [Forjan] Forjan could not open this file because the entered password was wrong."}
+        << "" << QStringList{"", "0", "@locked.fjd"};
+    QTest::newRow("not a table") << "garbage.fjd" << QStringList{}
+                                 << QStringList{"say [Forjan v1.0] This file does not have the FJDv1.0 header"} << ""
+                                 << QStringList{"", "0", "@garbage.fjd"};
+    QTest::newRow("no such file") << "missing.fjd" << QStringList{}
+                                  << QStringList{"say [Forjan] The file @missing.fjd was not found!"} << ""
+                                  << QStringList{"", "0", ""};
+}
+
+void FileCommandsTest::givenFile()
+{
+    QFETCH(QString, argument);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, symbol);
+    QFETCH(QStringList, state);
+    EditorRig rig;
+    placeFixtures(rig);
+    for (const QString &input : inputs)
+        rig.desktop.answerInput(input);
+    const QString folder = QDir(rig.path(QString())).absolutePath();
+    // An absolute path does not depend on the working folder.
+    const QString working = argument.startsWith(u'@') ? QDir::tempPath() : folder;
+
+    rig.app().OpenGivenFile(Resolve(rig, argument), working);
+
+    QCOMPARE(Summary(rig.desktop, folder), calls);
+    QVERIFY(rig.desktop.scriptUsedUp());
+    QCOMPARE(rig.record(1).symbol, symbol);
+    QCOMPARE(rig.cell(1)->text(), symbol);
+    const FileState &after = rig.app().fileState();
+    QCOMPARE(after.currentFileName, Resolve(rig, state[0]));
+    QCOMPARE(after.hasFileName, state[1] == QLatin1String("1"));
+    QCOMPARE(after.dialogFileName, Resolve(rig, state[2]));
+}
+
+void FileCommandsTest::fileDialogOpensOverTheToolboxBesideTheFile()
+{
+    EditorRig rig;
+    QTemporaryDir elsewhere;
+    rig.desktop.answerFile(elsewhere.filePath(QStringLiteral("first.fjd")));
+    rig.runTask(TaskSaveFileAs);
+    rig.desktop.cancelFile();
+    rig.runTask(TaskSaveFileAs);
+    rig.desktop.answerMessage(MessageAnswer::No);
+    rig.runTask(TaskNewFile);
+    rig.desktop.cancelFile();
+    rig.runTask(TaskSaveFileAs);
+
+    QList<FileDialogRequest> dialogs;
+    for (const ScriptedDesktop::Call &call : rig.desktop.calls())
+        if (call.kind == ScriptedDesktop::Call::FileDialog)
+            dialogs.append(call.fileDialog);
+    QCOMPARE(dialogs.size(), 3);
+    for (const FileDialogRequest &dialog : dialogs)
+        QCOMPARE(dialog.owner, &rig.app().toolBox());
+    // At first at home, then beside the file, and after New File ("untitled.fjd") home again.
+    QCOMPARE(dialogs[0].folder, QDir::homePath());
+    QCOMPARE(dialogs[1].folder, elsewhere.path());
+    QCOMPARE(dialogs[2].folder, QDir::homePath());
+    QCOMPARE(dialogs[2].fileName, QStringLiteral("untitled.fjd"));
 }
 
 QTEST_MAIN(FileCommandsTest)

@@ -43,7 +43,7 @@ void ViewerSoak::start(const QString &commandLine)
     }
     m_model.descriptionVisible = true;
 
-    m_app = std::make_unique<ViewerApp>(m_desktop, m_folder, commandLine);
+    m_app = std::make_unique<ViewerApp>(m_desktop, StartFolders{m_folder, m_folder}, commandLine);
     expect(m_app->start(), QStringLiteral("the viewer did not start"));
     expect(QTest::qWaitForWindowActive(m_app->tableWindow(), 2000), QStringLiteral("the table window never became active"));
 }

@@ -76,7 +76,7 @@ ViewerRig::~ViewerRig()
 
 bool ViewerRig::start(const QString &commandLine)
 {
-    m_app = std::make_unique<ViewerApp>(desktop, m_folder.path(), commandLine);
+    m_app = std::make_unique<ViewerApp>(desktop, StartFolders{m_folder.path(), m_working.path()}, commandLine);
     return m_app->start();
 }
 

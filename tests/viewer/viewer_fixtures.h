@@ -37,8 +37,8 @@ enum class FileKind { None, Good, NotFjd, BadFormat, Unreadable };
 // reading fails). False when the fixture could not be made.
 bool PlaceFile(const QString &path, FileKind kind, const ElementDocument &document = {});
 
-// A viewer on a scripted desktop, with its program folder in a temporary folder. Puts
-// the current folder back when it goes.
+// A viewer on a scripted desktop, with its program folder and the folder it was
+// started from in temporary folders. Puts the current folder back when it goes.
 class ViewerRig {
 public:
     ViewerRig();
@@ -46,6 +46,7 @@ public:
 
     QString programFolder() const { return m_folder.path(); }
     QString inProgramFolder(const QString &name) const { return m_folder.filePath(name); }
+    QString inWorkingFolder(const QString &name) const { return m_working.filePath(name); }
 
     ScriptedDesktop desktop;
     // Builds the viewer and runs its start-up.
@@ -54,6 +55,7 @@ public:
 
 private:
     QTemporaryDir m_folder;
+    QTemporaryDir m_working;
     QString m_savedCurrent;
     std::unique_ptr<ViewerApp> m_app;
 };

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 
 using namespace fj;
@@ -51,12 +52,14 @@ class ViewerStartupTest : public QObject {
 private slots:
     void choiceOfFile_data();
     void choiceOfFile();
-    void relativePathIsLookedUpInProgramFolder();
+    void relativePathLookup_data();
+    void relativePathLookup();
     void screenCheckEndsBeforeAnyWindow_data();
     void screenCheckEndsBeforeAnyWindow();
     void openFromDialog_data();
     void openFromDialog();
     void menu();
+    void windowsSitAtTheirPlaces();
     void exitClosesEverything_data();
     void exitClosesEverything();
 };
@@ -141,26 +144,44 @@ void ViewerStartupTest::choiceOfFile()
     QCOMPARE(QDir::currentPath(), currentFolder);  // the start changes no process state
 }
 
-void ViewerStartupTest::relativePathIsLookedUpInProgramFolder()
+void ViewerStartupTest::relativePathLookup_data()
 {
-    ViewerRig rig;
-    QTemporaryDir elsewhere;
-    QVERIFY(QDir(rig.programFolder()).mkdir(QStringLiteral("sub")));
-    QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("sub")));
-    QVERIFY(PlaceFile(rig.inProgramFolder(QStringLiteral("sub/mine.fjd")), FileKind::Good,
-                      MakeDocument(QStringLiteral("CMD"))));
-    QVERIFY(PlaceFile(elsewhere.filePath(QStringLiteral("sub/mine.fjd")), FileKind::Good,
-                      MakeDocument(QStringLiteral("NEW"))));
-    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    QTest::addColumn<FileKind>("inWorking");  // sub/mine.fjd in the folder the viewer was started from
+    QTest::addColumn<FileKind>("inProgram");  // sub/mine.fjd beside the program
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("shown");
+    using K = FileKind;
+    QTest::newRow("the working folder first") << K::Good << K::Good << QStringList() << "NEW";
+    QTest::newRow("then the program's folder") << K::None << K::Good << QStringList() << "CMD";
+    QTest::newRow("a bad file found first is not passed over")
+        << K::NotFjd << K::Good << QStringList{HeaderMessage} << "DEF";
+    QTest::newRow("in neither") << K::None << K::None
+                                << QStringList{QStringLiteral("The file SUB/MINE.FJD was not found!")} << "DEF";
+}
 
-    QVERIFY(rig.start(QStringLiteral("sub/mine.fjd")));
-    QCOMPARE(ShownTag(rig.app()), QStringLiteral("CMD"));
-    QVERIFY(rig.desktop.calls().isEmpty());
+void ViewerStartupTest::relativePathLookup()
+{
+    QFETCH(FileKind, inWorking);
+    QFETCH(FileKind, inProgram);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, shown);
+    ViewerRig rig;
+    const QString name = QStringLiteral("sub/mine.fjd");
+    QVERIFY(QDir(rig.inProgramFolder(QString())).mkdir(QStringLiteral("sub")));
+    QVERIFY(QDir(rig.inWorkingFolder(QString())).mkdir(QStringLiteral("sub")));
+    QVERIFY(PlaceFile(rig.inWorkingFolder(name), inWorking, MakeDocument(QStringLiteral("NEW"))));
+    QVERIFY(PlaceFile(rig.inProgramFolder(name), inProgram, MakeDocument(QStringLiteral("CMD"))));
+    QVERIFY(PlaceFile(rig.inProgramFolder(QStringLiteral("DEFAULT.FJD")), FileKind::Good,
+                      MakeDocument(QStringLiteral("DEF"))));
+
+    QVERIFY(rig.start(name));
+    QCOMPARE(rig.desktop.messageTexts(), messages);
+    QCOMPARE(ShownTag(rig.app()), shown);
 
     // An absolute path is taken as it is.
     ViewerRig second;
-    QVERIFY(second.start(elsewhere.filePath(QStringLiteral("sub/mine.fjd"))));
-    QCOMPARE(ShownTag(second.app()), QStringLiteral("NEW"));
+    QVERIFY(second.start(rig.inProgramFolder(name)));
+    QCOMPARE(ShownTag(second.app()), inProgram == FileKind::Good ? QStringLiteral("CMD") : QString());
 }
 
 void ViewerStartupTest::screenCheckEndsBeforeAnyWindow_data()
@@ -243,6 +264,9 @@ void ViewerStartupTest::openFromDialog()
     const FileDialogRequest request = rig.desktop.calls().constFirst().fileDialog;
     QCOMPARE(request.kind, FileDialogKind::Open);
     QCOMPARE(request.filter, QStringLiteral("Forjan Files (*.fjd)|*.fjd|All Files (*.*)|*.*"));
+    // Over the table window, and at home: the file shown is the sample beside the program.
+    QCOMPARE(request.owner, app.tableWindow());
+    QCOMPARE(request.folder, QDir::homePath());
     QCOMPARE(rig.desktop.messageTexts(), messages);
     QCOMPARE(ShownTag(app), shown);
     const bool loaded = shown == QStringLiteral("NEW");
@@ -252,6 +276,29 @@ void ViewerStartupTest::openFromDialog()
     QCOMPARE(app.descriptionWindow()->entryText(2), u' ' + app.document().record(loaded ? 1 : 30).entry(2));
     // Elements 30 and 1 both have information: the load hides the window and nothing shows it.
     QCOMPARE(app.descriptionWindow()->isVisible(), !loaded);
+
+    // The next Open... starts beside the file now shown.
+    rig.desktop.clear();
+    rig.desktop.cancelFile();
+    app.OpenFromDialog();
+    QCOMPARE(rig.desktop.calls().constFirst().fileDialog.folder, loaded ? other.path() : QDir::homePath());
+}
+
+void ViewerStartupTest::windowsSitAtTheirPlaces()
+{
+    ViewerRig rig;
+    QVERIFY(rig.start());
+    TableWindow *table = rig.app().tableWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(table));
+    // The cells' client area at 3225, 825 twips on the screen, the menu bar above it.
+    QCOMPARE(QRect(table->clientArea()->mapToGlobal(QPoint(0, 0)), table->clientArea()->size()),
+             QRect(215, 55, 593, 337));
+    QMenuBar *bar = table->menuBar();
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->mapToGlobal(QPoint(0, bar->height())), QPoint(215, 55));
+    QCOMPARE(rig.app().descriptionWindow()->geometry(), QRect(285, 430, 439, 275));
+    rig.app().ShowAbout();
+    QCOMPARE(rig.app().aboutWindow()->geometry(), QRect(335, 117, 326, 179));
 }
 
 void ViewerStartupTest::menu()

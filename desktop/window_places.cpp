@@ -1,0 +1,157 @@
+#include "window_places.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace fj {
+
+namespace {
+
+QMargins Larger(const QMargins &a, const QMargins &b)
+{
+    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+            std::max(a.bottom(), b.bottom())};
+}
+
+// The part of the screen windows may use, without panels and docks.
+QRect WorkArea()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+}  // namespace
+
+WindowPlaces::WindowPlaces(QObject *parent) : QObject(parent) {}
+
+void WindowPlaces::keep(QWidget *window, QWidget *area, const QRect &place)
+{
+    std::erase_if(m_windows, [](const Kept &kept) { return kept.window.isNull(); });
+    Kept *kept = find(window);
+    if (!kept) {
+        m_windows.push_back(Kept{window, area, place, place.topLeft(), {}, {}});
+        kept = &m_windows.back();
+        window->installEventFilter(this);
+    } else {
+        *kept = Kept{window, area, place, place.topLeft(), kept->frame, {}};
+    }
+    // The window's own layout (a menu bar, say) decides where the area lies in it.
+    window->ensurePolished();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    moveTo(*kept, place.topLeft());
+    m_fittedFor.clear();  // a new window: fit everything again
+    fitUnderFrames();
+}
+
+QRect WindowPlaces::placeOf(const QWidget *window) const
+{
+    for (const Kept &kept : m_windows)
+        if (kept.window == window)
+            return QRect(kept.fitted, kept.place.size());
+    return QRect();
+}
+
+WindowPlaces::Kept *WindowPlaces::find(const QObject *watched)
+{
+    for (Kept &kept : m_windows)
+        if (kept.window == watched || (kept.window && kept.window->windowHandle() == watched))
+            return &kept;
+    return nullptr;
+}
+
+QRect WindowPlaces::clientFor(const Kept &kept, QPoint areaTopLeft)
+{
+    const QPoint offset = kept.area ? kept.area->mapTo(kept.window.data(), QPoint(0, 0)) : QPoint();
+    return QRect(areaTopLeft - offset, kept.window->size());
+}
+
+QMargins WindowPlaces::aroundArea(const Kept &kept, const QMargins &frame)
+{
+    if (!kept.area || kept.area == kept.window)
+        return frame;
+    const QRect area(kept.area->mapTo(kept.window.data(), QPoint(0, 0)), kept.area->size());
+    const QRect client = kept.window->rect();
+    return frame
+           + QMargins(area.left(), area.top(), client.right() - area.right(), client.bottom() - area.bottom());
+}
+
+void WindowPlaces::moveTo(Kept &kept, QPoint areaTopLeft)
+{
+    kept.fitted = areaTopLeft;
+    const QRect client = clientFor(kept, areaTopLeft);
+    if (kept.hiddenAt)
+        kept.hiddenAt = client;
+    if (kept.window->geometry() != client)
+        kept.window->setGeometry(client);
+}
+
+void WindowPlaces::fitUnderFrames()
+{
+    // A window not shown yet is taken to get the largest frame seen so far.
+    QMargins largest;
+    for (Kept &kept : m_windows) {
+        if (!kept.window)
+            continue;
+        const QWindow *handle = kept.window->windowHandle();
+        if (kept.window->isVisible() && handle && handle->isExposed())
+            kept.frame = handle->frameMargins();
+        if (kept.frame)
+            largest = Larger(largest, *kept.frame);
+    }
+    QList<QMargins> frames;
+    QList<FramedWindow> framed;
+    std::vector<Kept *> order;
+    for (Kept &kept : m_windows) {
+        if (!kept.window)
+            continue;
+        frames.append(kept.frame.value_or(largest));
+        framed.append(FramedWindow{kept.place, aroundArea(kept, frames.constLast())});
+        order.push_back(&kept);
+    }
+    if (frames == m_fittedFor)
+        return;  // nothing new: windows the user moved stay where they are
+    m_fittedFor = frames;
+    const QList<QPoint> fitted = FitUnderFrames(framed, WorkArea());
+    for (qsizetype i = 0; i < fitted.size(); ++i)
+        if (fitted[i] != order[size_t(i)]->fitted)
+            moveTo(*order[size_t(i)], fitted[i]);
+}
+
+bool WindowPlaces::eventFilter(QObject *watched, QEvent *event)
+{
+    Kept *kept = find(watched);
+    if (!kept || !kept->window)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Hide:
+        if (watched == kept->window)
+            kept->hiddenAt = kept->window->geometry();
+        break;
+    case QEvent::Show:
+        // Sent before the window is mapped: the place it had goes with the map request.
+        if (watched == kept->window) {
+            if (kept->hiddenAt && kept->window->geometry() != *kept->hiddenAt)
+                kept->window->setGeometry(*kept->hiddenAt);
+            kept->hiddenAt.reset();
+            if (QWindow *handle = kept->window->windowHandle())
+                handle->installEventFilter(this);
+        }
+        break;
+    case QEvent::Expose:
+    case QEvent::Move:
+        fitUnderFrames();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace fj

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Checks the programs' windows under a reparenting window manager.
+
+    wm_check.py viewer    the viewer is up: no window covers another's title bar or
+                          client area, and its description window, hidden and shown
+                          ten times by the pointer, comes back each time exactly
+                          where it was
+    wm_check.py editor    the editor is up: no window covers another's title bar or
+                          client area
+
+Reads the windows with xwininfo and xprop; moves the pointer through XTEST.
+DISPLAY names the screen; the program is already running there.
+"""
+import re
+import subprocess
+import sys
+import time
+
+import x_input
+
+VIEWER = {"table": "Lumora - Periodic Table of Elements", "description": "Forjan - Element Properties"}
+EDITOR = {"table": "Forjan - Periodic Table of Elements", "description": "Forjan - Element Properties",
+          "properties": "Forjan - Properties", "toolbox": "Forjan"}
+CELL_AREA = (593, 337)  # the table's cells and quick-info line, pixels
+
+
+def window(caption):
+    """The client area (x, y, width, height) on the screen and the frame (left, right,
+    top, bottom) of the mapped window with this caption; None while it is not mapped."""
+    info = subprocess.run(["xwininfo", "-name", caption], capture_output=True, text=True).stdout
+    if "IsViewable" not in info:
+        return None
+    number = {key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
+              for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+    client = (number["Absolute upper-left X"], number["Absolute upper-left Y"], number["Width"], number["Height"])
+    extents = subprocess.run(["xprop", "-name", caption, "_NET_FRAME_EXTENTS"], capture_output=True,
+                             text=True).stdout
+    found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
+    frame = tuple(int(v) for v in found.groups()) if found else (0, 0, 0, 0)
+    return client, frame
+
+
+def wait_for(caption, shown=True, seconds=10):
+    end = time.time() + seconds
+    while time.time() < end:
+        if (window(caption) is not None) == shown:
+            return window(caption)
+        time.sleep(0.05)
+    sys.exit(f"wm_check: the window \"{caption}\" did not {'show' if shown else 'hide'}")
+
+
+def overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def check_nothing_covered(captions):
+    """No window's frame covers another window's title bar or client area."""
+    frames, kept = {}, {}
+    for name, caption in captions.items():
+        (x, y, w, h), (left, right, top, bottom) = wait_for(caption)
+        if top == 0:
+            sys.exit(f"wm_check: the {name} window has no title bar: is the window manager running?")
+        frames[name] = (x - left, y - top, w + left + right, h + top + bottom)
+        kept[name] = (x, y - top, w, h + top)  # its title bar and client area
+    faults = [f"the {a} window covers the title bar or client area of the {b} window"
+              for a in frames for b in kept if a != b and overlap(frames[a], kept[b])]
+    for name in captions:
+        if frames[name][1] < 0:
+            faults.append(f"the {name} window's title bar is off the screen")
+    if faults:
+        sys.exit("wm_check: " + "; ".join(faults) + f"\n  frames: {frames}")
+
+
+def hover(point):
+    x_input.xtst.XTestFakeMotionEvent(x_input.display, -1, point[0], point[1], 0)
+    x_input.settle(0.05)
+
+
+def check_description_stays():
+    (tx, ty, tw, th), _ = wait_for(VIEWER["table"])
+    # The cells fill the bottom of the table's client area, under its menu bar.
+    top = ty + th - CELL_AREA[1]
+    group_one = (tx + x_input.px(120 + 247), top + x_input.px(120 + 127))   # no information
+    hydrogen = (tx + x_input.px(120 + 247), top + x_input.px(600 + 187))    # information
+    hover(hydrogen)
+    first, _ = wait_for(VIEWER["description"])
+    for turn in range(1, 11):
+        hover(group_one)
+        wait_for(VIEWER["description"], shown=False)
+        hover(hydrogen)
+        place, _ = wait_for(VIEWER["description"])
+        if place[:2] != first[:2]:
+            sys.exit(f"wm_check: after hide and show number {turn} the description window's client area "
+                     f"is at {place[:2]}, not at {first[:2]}")
+
+
+def main():
+    if sys.argv[1:] == ["viewer"]:
+        check_nothing_covered(VIEWER)
+        check_description_stays()
+    elif sys.argv[1:] == ["editor"]:
+        check_nothing_covered(EDITOR)
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()
