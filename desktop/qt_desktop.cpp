@@ -1,6 +1,7 @@
 #include "qt_desktop.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -133,6 +134,15 @@ std::optional<QString> QtDesktop::fileDialog(const FileDialogRequest &request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<quint32> QtDesktop::colorDialog(const ColorRequest &request)
+{
+    QColorDialog dialog(QColor::fromRgb(QRgb(request.initial)), DialogParent());
+    dialog.setWindowTitle(request.title);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return quint32(dialog.selectedColor().rgb() & 0xFFFFFF);
 }
 
 QSize QtDesktop::screenSize()

@@ -1,9 +1,12 @@
 #include "file_commands.h"
 
+#include "edit_history.h"
 #include "editor_model.h"
 #include "element_file.h"
 #include "password.h"
 #include "system_services.h"
+
+#include <QRegularExpression>
 
 namespace fj {
 
@@ -14,18 +17,20 @@ const QString ReaderTitle = QStringLiteral("Forjan v1.0");
 
 }  // namespace
 
-FileCommands::FileCommands(EditorModel &model, Desktop &desktop) : m_model(model), m_desktop(desktop) {}
-
-int FileCommands::askSaveChanges()
+FileCommands::FileCommands(EditorModel &model, EditHistory &history, Desktop &desktop)
+    : m_model(model), m_history(history), m_desktop(desktop)
 {
-    return m_desktop.messageBox({QStringLiteral("Save changes to current file?"), Title, MessageIcon::Exclamation,
-                                 MessageButtons::YesNoCancel, 1, false});
 }
 
 bool FileCommands::maybeSave()
 {
-    // The editor keeps no record of unsaved edits, so it asks every time.
-    switch (askSaveChanges()) {
+    // Asked only when there is something to save: a question asked after every save
+    // teaches the user to answer No.
+    if (!m_history.hasChanges())
+        return true;
+    const int answer = m_desktop.messageBox({QStringLiteral("Save changes to current file?"), Title,
+                                             MessageIcon::Exclamation, MessageButtons::YesNoCancel, 1, false});
+    switch (answer) {
     case AnswerYes:
         return SaveFile() == Saved;
     case AnswerNo:
@@ -43,6 +48,7 @@ void FileCommands::NewFile()
     m_state.dialogFileName = m_state.currentFileName;
     m_state.hasFileName = false;
     m_model.ResetAndRedisplay();
+    m_history.clear();
 }
 
 void FileCommands::OpenFile()
@@ -92,6 +98,7 @@ bool FileCommands::LoadForEditing(const QString &path)
     if (outcome.result != ReadResult::Loaded)
         return false;
     m_model.InstallDocument(std::move(outcome.document));
+    m_history.clear();
     return true;
 }
 
@@ -125,9 +132,19 @@ bool FileCommands::write(const QString &path)
         return false;
     }
     WriteFault fault;
-    if (WriteElementFile(path, m_model.document(), &fault))
+    if (WriteElementFile(path, m_model.document(), &fault)) {
+        m_history.markSaved();
+        m_savedPath = path;
         return true;
+    }
     reason = fault.describe();
+    // The element by its symbol too, as the user finds it in the table: "element 20 (F)".
+    if (fault.element > 0) {
+        const QString &symbol = m_model.document().record(fault.element).symbol;
+        if (!symbol.isEmpty())
+            reason.replace(QRegularExpression(QStringLiteral("\\belement %1\\b").arg(fault.element)),
+                           QStringLiteral("element %1 (%2)").arg(fault.element).arg(symbol));
+    }
     if (reason.isEmpty())
         reason = QStringLiteral("The file could not be written.");
     tellNotSaved(path, reason);

@@ -59,6 +59,9 @@ static QStringList Summary(const ScriptedDesktop &desktop, const QString &folder
         case ScriptedDesktop::Call::EndProgram:
             line = QStringLiteral("end");
             break;
+        case ScriptedDesktop::Call::ColorDialog:
+            line = QStringLiteral("colour dialog");
+            break;
         }
         lines << line.replace(folder + u'/', QStringLiteral("@"));
     }
@@ -287,6 +290,7 @@ void FileCommandsTest::passwordPromptIsMaskedAndStartsWithItsText()
 void FileCommandsTest::saveAfterNewFileProposesUntitled()
 {
     EditorRig rig;
+    rig.replaceText(rig.box("txtSymbol"), QStringLiteral("H"));
     rig.desktop.answerMessage(AnswerNo);
     rig.runTask(TaskNewFile);
     rig.desktop.answerFile(rig.path("first.fjd"));
