@@ -44,6 +44,7 @@ struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
     QString filter;    // "Description|pattern|Description|pattern", first pair preselected
     QString fileName;  // the name the dialog proposes
+    QStringList places{};  // folders offered beside the dialog's own places, for a quick step there
     bool operator==(const FileDialogRequest &) const = default;
 };
 

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 
 namespace fj {
 
@@ -131,6 +132,13 @@ std::optional<QString> QtDesktop::fileDialog(const FileDialogRequest &request)
     }
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    if (!request.places.isEmpty()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const QString &place : request.places)
+            if (!places.contains(QUrl::fromLocalFile(place)))
+                places.append(QUrl::fromLocalFile(place));
+        dialog.setSidebarUrls(places);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

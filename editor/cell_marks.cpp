@@ -2,19 +2,32 @@
 
 #include "table_window.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
 namespace fj {
 
-CellMarks::CellMarks(TableWindow &table) : QWidget(table.clientArea()), m_table(table)
+CellMarks::CellMarks(TableWindow &table) : QWidget(&table), m_table(table)
 {
+    // A child of the window, not of the grid, so that assistive technology, which
+    // sees the grid's children as its cells, does not meet it.
     setObjectName(QStringLiteral("cellMarks"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(table.clientArea()->rect());
+    table.clientArea()->installEventFilter(this);
+    setGeometry(table.clientArea()->geometry());
     raise();
+}
+
+bool CellMarks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        setGeometry(m_table.clientArea()->geometry());
+        raise();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CellMarks::setSelected(const Cells &cells)
@@ -42,7 +55,7 @@ void CellMarks::paintEvent(QPaintEvent *)
         const bool hidden = m_hidden.test(std::size_t(i - 1));
         if (!selected && !hidden)
             continue;
-        const QRect box = m_table.cell(i)->geometry();
+        const QRect box = m_table.cell(i)->geometry();  // in the grid, which this covers
         if (hidden) {
             // Grey hatching over the cell: its colours and caption still show through.
             painter.fillRect(box.adjusted(1, 1, -1, -1), QBrush(QColor(96, 96, 96, 150), Qt::BDiagPattern));

@@ -28,6 +28,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Follows the grid's place and size.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TableWindow &m_table;

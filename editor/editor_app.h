@@ -55,6 +55,9 @@ public:
     PropertiesWindow &propertiesWindow() const { return *m_properties; }
     ToolBoxWindow &toolBox() const { return *m_toolBox; }
 
+    // The sample table the open dialog offers (FindSampleTable); none when empty.
+    void setSampleTable(const QString &path) { m_files.setSampleTable(path); }
+
     // The toolbox's commands, cmdTasks 0..5.
     void runTask(int task);
     // Save File and Save File As with their results (the buttons do not use them).

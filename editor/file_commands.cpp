@@ -6,6 +6,8 @@
 #include "password.h"
 #include "system_services.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace fj {
@@ -51,6 +53,25 @@ void FileCommands::NewFile()
     m_history.clear();
 }
 
+QString FindSampleTable(const QString &programFolder)
+{
+    const QDir folder(programFolder);
+    for (const QString &beside : {QStringLiteral("../lumeta/DEFAULT.FJD"), QStringLiteral("../viewer/DEFAULT.FJD")}) {
+        const QString path = QDir::cleanPath(folder.absoluteFilePath(beside));
+        if (FileExists(path))
+            return path;
+    }
+    return QString();
+}
+
+static bool SameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    const QString canonical = first.canonicalFilePath();
+    return !canonical.isEmpty() ? canonical == second.canonicalFilePath() : first.absoluteFilePath() == second.absoluteFilePath();
+}
+
 void FileCommands::OpenFile()
 {
     if (!maybeSave())
@@ -58,6 +79,14 @@ void FileCommands::OpenFile()
     const std::optional<QString> path = chooseFile(FileDialogKind::Open);
     if (!path || !LoadForEditing(*path))
         return;
+    if (!m_sampleTable.isEmpty() && SameFile(*path, m_sampleTable)) {
+        // The sample table is where a new table starts: it gets no file of its own, so
+        // neither Save File nor Save File As proposes to write over it.
+        m_state.currentFileName = QStringLiteral("untitled.fjd");
+        m_state.dialogFileName = m_state.currentFileName;
+        m_state.hasFileName = false;
+        return;
+    }
     m_state.currentFileName = *path;
     m_state.hasFileName = true;
 }
@@ -117,7 +146,10 @@ bool FileCommands::AskPassword(const QString &storedPassword)
 
 std::optional<QString> FileCommands::chooseFile(FileDialogKind kind)
 {
-    std::optional<QString> path = m_desktop.fileDialog({kind, FjdFileFilter(), m_state.dialogFileName});
+    FileDialogRequest request{kind, FjdFileFilter(), m_state.dialogFileName};
+    if (kind == FileDialogKind::Open && !m_sampleTable.isEmpty())
+        request.places = QStringList{QFileInfo(m_sampleTable).absolutePath()};
+    std::optional<QString> path = m_desktop.fileDialog(request);
     if (!path || path->isEmpty())
         return std::nullopt;  // a cancelled dialog keeps the name it proposed
     m_state.dialogFileName = *path;
@@ -140,7 +172,9 @@ bool FileCommands::write(const QString &path)
     reason = fault.describe();
     // The element by its symbol too, as the user finds it in the table: "element 20 (F)".
     if (fault.element > 0) {
-        const QString &symbol = m_model.document().record(fault.element).symbol;
+        QString symbol = m_model.document().record(fault.element).symbol;
+        if (symbol.size() > 12)  // a symbol far too long may be why it failed
+            symbol = symbol.left(12) + u'\u2026';
         if (!symbol.isEmpty())
             reason.replace(QRegularExpression(QStringLiteral("\\belement %1\\b").arg(fault.element)),
                            QStringLiteral("element %1 (%2)").arg(fault.element).arg(symbol));

@@ -18,6 +18,10 @@
 
 namespace fj {
 
+// Where the sample table lies for an editor in programFolder: beside the viewer,
+// installed (lib/lumeta) or built (viewer/). Empty when there is none.
+QString FindSampleTable(const QString &programFolder);
+
 class EditHistory;
 class EditorModel;
 
@@ -37,6 +41,11 @@ public:
     FileCommands(EditorModel &model, EditHistory &history, Desktop &desktop);
 
     const FileState &state() const { return m_state; }
+
+    // The sample table that ships with the viewer: the open dialog offers its folder,
+    // and a table opened from it is a starting point, never a file to save over.
+    void setSampleTable(const QString &path) { m_sampleTable = path; }
+    const QString &sampleTable() const { return m_sampleTable; }
 
     void NewFile();
     void OpenFile();
@@ -68,6 +77,7 @@ private:
     Desktop &m_desktop;
     FileState m_state;
     QString m_savedPath;
+    QString m_sampleTable;
 };
 
 }  // namespace fj
