@@ -57,10 +57,8 @@ void EndToEndTest::tableMadeInTheEditorReadsBackAsTyped()
     QCOMPARE(rig.app().fileState().currentFileName, path);
 
     // As the viewer reads it: no gate, no question.
-    ScriptedDesktop viewerDesktop;
-    const ReadOutcome read = ReadElementFile(path, QStringLiteral("Lumora v1.0"), {}, viewerDesktop);
+    const ReadOutcome read = ReadElementFile(path);
     QCOMPARE(read.result, ReadResult::Loaded);
-    QVERIFY(viewerDesktop.calls().isEmpty());
     const ElementDocument &table = read.document;
     QCOMPARE(table, rig.document());
 
