@@ -1,6 +1,5 @@
 #include "editor_app.h"
 
-#include "cell_marks.h"
 #include "cell_navigation.h"
 #include "colors.h"
 #include "contrast_hint.h"
@@ -50,7 +49,6 @@ EditorApp::EditorApp(Desktop &desktop)
 
 void EditorApp::connectTable()
 {
-    m_marks = new CellMarks(*m_table);
     // A click picks the cell alone, with Ctrl adds it to the selection or takes it
     // out, with Shift selects the rectangle from the last cell picked alone.
     connect(m_table.get(), &TableWindow::cellClicked, this, [this](int k) {
@@ -176,13 +174,11 @@ void EditorApp::sync()
     const int selected = m_model.selectedIndex();
     RefreshCell(*m_table, selected, document.record(selected));
     m_table->setCurrentCell(selected);
-    CellMarks::Cells hidden;
+    // Selection marks only while several cells are selected: one selected cell is the
+    // current one, which has its own frame. A hidden record's cell stays shown, marked.
+    const bool several = m_model.selection().count() > 1;
     for (int i = 1; i <= CellCount; ++i)
-        hidden.set(std::size_t(i - 1), document.record(i).hidden == FlagYes);
-    m_marks->setHidden(hidden);
-    // One selected cell is the current one, which has its own frame.
-    const CellSet &selection = m_model.selection();
-    m_marks->setSelected(selection.count() > 1 ? selection : CellSet());
+        m_table->setCellMarks(i, several && m_model.isSelected(i), document.record(i).hidden == FlagYes);
     m_contrastHint->showFor(document.record(selected));
     QLabel *quickInfo = m_table->quickInfoLabel();
     const QString &line = m_savedNotice.isEmpty() ? m_model.quickInfoLine() : m_savedNotice;

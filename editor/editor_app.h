@@ -20,7 +20,6 @@ class QWidget;
 
 namespace fj {
 
-class CellMarks;
 class ContrastHint;
 class Desktop;
 class DescriptionWindow;
@@ -113,7 +112,6 @@ private:
     bool m_ended = false;
     bool m_showingAll = false;
     ContrastHint *m_contrastHint = nullptr;  // a child of the properties window
-    CellMarks *m_marks = nullptr;            // over the table's cells
     QString m_savedNotice;                   // shown in lblQuickInfo for a while after a save
 };
 

@@ -4,7 +4,6 @@
 
 #include "editor_rig.h"
 
-#include "cell_marks.h"
 #include "colors.h"
 #include "table_window.h"
 
@@ -66,10 +65,9 @@ static QList<int> Selected(EditorRig &rig)
 // the current cell has its own frame.
 static QList<int> Marked(EditorRig &rig)
 {
-    const auto *marks = rig.app().tableWindow().findChild<CellMarks *>();
     QList<int> cells;
     for (int i = 1; i <= CellCount; ++i)
-        if (marks->selected().test(std::size_t(i - 1)))
+        if (rig.app().tableWindow().cellMarkedSelected(i))
             cells << i;
     return cells;
 }
@@ -182,9 +180,13 @@ void MultiSelectTest::changesApplyToEverySelectedCell()
     if (field == QLatin1String("back"))
         QCOMPARE(rig.app().tableWindow().cellBackColor(2), ColorFromBgr(value));
     if (field == QLatin1String("hidden")) {
-        const auto *marks = rig.app().tableWindow().findChild<CellMarks *>();
-        QCOMPARE(int(marks->hidden().count()), 4);
-        QVERIFY(marks->hidden().test(1));
+        // Shown, and marked hidden without a change of colour.
+        for (const int i : {1, 2, 19, 20}) {
+            QVERIFY(rig.app().tableWindow().cellMarkedHidden(i));
+            QVERIFY(rig.cell(i)->isVisible());
+        }
+        QVERIFY(!rig.app().tableWindow().cellMarkedHidden(3));
+        QCOMPARE(rig.app().tableWindow().cellBackColor(2), QColor(0xC0, 0xC0, 0xC0));
     }
 }
 
