@@ -3,15 +3,11 @@
 #include "editor_app.h"
 #include "platform_choice.h"
 #include "program_icon.h"
-#include "system_services.h"
 #include "qt_desktop.h"
+#include "system_services.h"
 #include "table_window.h"
 
 #include <QApplication>
-
-#ifdef FJ_QUIT_WHEN_SHOWN
-#include "quit_when_shown.h"
-#endif
 
 int main(int argc, char *argv[])
 {
@@ -26,14 +22,12 @@ int main(int argc, char *argv[])
 
     fj::QtDesktop desktop;
     fj::EditorApp editor(desktop);
+    editor.setSampleTable(fj::FindSampleTable(fj::ProgramFolder()));
     if (!editor.start())
         return 0;
     // forjeta FILE opens FILE, as Open File would.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1)
         editor.OpenGivenFile(arguments.at(1), fj::CurrentStartFolders().working);
-#ifdef FJ_QUIT_WHEN_SHOWN
-    new fj::bench::QuitWhenShown(editor.tableWindow());
-#endif
     return QApplication::exec();
 }

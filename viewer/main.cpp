@@ -9,10 +9,6 @@
 
 #include <QApplication>
 
-#ifdef FJ_QUIT_WHEN_SHOWN
-#include "quit_when_shown.h"
-#endif
-
 int main(int argc, char *argv[])
 {
     // In a Wayland session with X11 beside it, the windows go through X11, where they
@@ -27,8 +23,5 @@ int main(int argc, char *argv[])
     fj::ViewerApp viewer(desktop, fj::CurrentStartFolders(), arguments.join(u' '));
     if (!viewer.start() || desktop.ended())
         return 0;
-#ifdef FJ_QUIT_WHEN_SHOWN
-    new fj::bench::QuitWhenShown(*viewer.tableWindow());
-#endif
     return QApplication::exec();
 }
