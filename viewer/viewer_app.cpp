@@ -1,7 +1,7 @@
 #include "viewer_app.h"
 
 #include "about_window.h"
-#include "description_window.h"
+#include "viewer_description_window.h"
 #include "desktop.h"
 #include "element_file.h"
 #include "system_services.h"
@@ -63,6 +63,7 @@ void ViewerApp::createTable()
     connect(m_table.get(), &TableWindow::cellHovered, this, &ViewerApp::CellMouseMove);
     // A key move onto a cell does exactly what the pointer moving onto it does.
     connect(m_table.get(), &TableWindow::cellKeyMove, this, &ViewerApp::CellMouseMove);
+    m_table->setCellNames([this](int i) { return m_document.record(i).entry(1); });
     buildMenu();
 }
 

@@ -17,7 +17,7 @@
 namespace fj {
 
 class AboutWindow;
-class DescriptionWindow;
+class ViewerDescriptionWindow;
 class Desktop;
 class TableWindow;
 
@@ -62,7 +62,7 @@ public:
     bool ended() const { return m_ended; }
 
     TableWindow *tableWindow() const { return m_table.get(); }      // null before start()
-    DescriptionWindow *descriptionWindow() const;  // null while closed
+    ViewerDescriptionWindow *descriptionWindow() const;  // null while closed
     AboutWindow *aboutWindow() const;              // null while closed
 
 protected:
@@ -75,7 +75,7 @@ private:
     void defaultStep();
     void showMessage(const QString &text);
     QString inProgramFolder(const QString &path) const;
-    DescriptionWindow &description();
+    ViewerDescriptionWindow &description();
     void descriptionActivated();
     void okayAbout();
     void giveFocusTo(QWidget *window);
@@ -91,7 +91,7 @@ private:
     qint16 m_descriptionUnloaded = 0;
 
     std::unique_ptr<TableWindow> m_table;
-    QPointer<DescriptionWindow> m_description;  // a child of the table window
+    QPointer<ViewerDescriptionWindow> m_description;  // a child of the table window
     QPointer<AboutWindow> m_about;              // a child of the table window
     bool m_exiting = false;
     bool m_ended = false;

@@ -108,7 +108,25 @@ void CellGrid::keyPressEvent(QKeyEvent *event)
             emit enterPressed(m_current);
         return;
     }
+    if (typeToFind(event->text())) {
+        event->accept();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+bool CellGrid::typeToFind(const QString &text)
+{
+    // Printable text without blanks only.
+    if (text.isEmpty() || !text.front().isPrint() || text.front().isSpace())
+        return false;
+    if (!m_typingClock.isValid())
+        m_typingClock.start();
+    const QString typed = m_typeSearch.type(text, m_typingClock.elapsed());
+    const CellTexts texts{[this](int i) { return usable(i); }, [this](int i) { return cell(i)->text(); }, m_nameOf};
+    if (const int found = FindCellByTyping(typed, texts))
+        requestMove(found);  // nothing found: nothing moves
+    return true;
 }
 
 void CellGrid::focusInEvent(QFocusEvent *event)

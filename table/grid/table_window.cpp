@@ -137,6 +137,11 @@ bool TableWindow::cellMarkedCurrent(int i) const
     return m_client->cell(i)->isCurrent();
 }
 
+void TableWindow::setCellNames(std::function<QString(int)> nameOf)
+{
+    m_client->setNameLookup(std::move(nameOf));
+}
+
 void RefreshCells(TableWindow &window, const ElementDocument &document)
 {
     for (int i = 1; i <= CellCount; ++i)

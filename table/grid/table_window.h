@@ -16,6 +16,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 
 namespace fj {
@@ -46,12 +48,16 @@ public:
     void setCurrentCell(int i);
     // Whether cell i shows the focus frame of the current cell.
     bool cellMarkedCurrent(int i) const;
+    // Typing finds cells by caption, then by the name this gives for cell i (the
+    // record's entry 1); without it, by caption only.
+    void setCellNames(std::function<QString(int)> nameOf);
 
 signals:
     void cellHovered(int index);  // pointer moved over a visible, enabled cell
     void cellClicked(int index);  // left click on a cell
     // An arrow key, Home or End asks to move to cell `index`: the nearest cell that is
     // not hidden in that direction (see cell_navigation.h). Nothing is sent at an edge.
+    // Typing asks the same for the cell it finds.
     void cellKeyMove(int index);
     void cellEnter(int index);    // Return or Enter on the current cell
 
