@@ -5,11 +5,15 @@
 // Desktop. The programs get a QtDesktop; tests get a ScriptedDesktop that answers
 // from a script and records what was asked, so no test ever waits on a dialog.
 
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QPainter;
 
 namespace fj {
 
@@ -47,6 +51,12 @@ struct FileDialogRequest {
     bool operator==(const FileDialogRequest &) const = default;
 };
 
+struct PrintRequest {
+    QString title;  // the print dialog's title
+    // Paints the one page: `page` is the printable area, in the painter's coordinates.
+    std::function<void(QPainter &painter, const QRectF &page)> paintPage;
+};
+
 // The filter every FJD file dialog of both programs uses.
 inline QString FjdFileFilter()
 {
@@ -66,6 +76,10 @@ public:
     // Modal file dialog; the chosen path, or nothing when the user cancelled.
     // A save dialog never asks about overwriting: the caller asks its own question.
     virtual std::optional<QString> fileDialog(const FileDialogRequest &request) = 0;
+
+    // Modal print dialog; when the user accepts it, prints one page painted by
+    // request.paintPage and returns true. False, with nothing printed, on Cancel.
+    virtual bool printDialog(const PrintRequest &request) = 0;
 
     // Size of the primary screen in device-independent pixels.
     virtual QSize screenSize() = 0;

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -133,6 +136,23 @@ std::optional<QString> QtDesktop::fileDialog(const FileDialogRequest &request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+bool QtDesktop::printDialog(const PrintRequest &request)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    // A table is wider than high.
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, DialogParent());
+    dialog.setWindowTitle(request.title);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    request.paintPage(painter, printer.pageRect(QPrinter::DevicePixel).translated(
+                                   -printer.pageRect(QPrinter::DevicePixel).topLeft()));
+    return painter.end();
 }
 
 QSize QtDesktop::screenSize()

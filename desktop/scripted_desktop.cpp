@@ -1,5 +1,7 @@
 #include "scripted_desktop.h"
 
+#include <QPainter>
+
 namespace fj {
 
 namespace {
@@ -38,7 +40,7 @@ QStringList ScriptedDesktop::messageTexts() const
 
 bool ScriptedDesktop::scriptUsedUp() const
 {
-    return m_messageAnswers.empty() && m_inputAnswers.empty() && m_fileAnswers.empty();
+    return m_messageAnswers.empty() && m_inputAnswers.empty() && m_fileAnswers.empty() && m_printAnswers.empty();
 }
 
 void ScriptedDesktop::clear()
@@ -46,6 +48,8 @@ void ScriptedDesktop::clear()
     m_messageAnswers.clear();
     m_inputAnswers.clear();
     m_fileAnswers.clear();
+    m_printAnswers.clear();
+    m_printed.clear();
     m_calls.clear();
     m_unexpected.clear();
     m_ended = false;
@@ -53,7 +57,7 @@ void ScriptedDesktop::clear()
 
 int ScriptedDesktop::messageBox(const MessageRequest &request)
 {
-    Call call{Call::Message, request, {}, {}, {}, {}};
+    Call call{Call::Message, request, {}, {}, {}, {}, {}};
     m_calls.append(call);
     // A box with only OK needs no script: OK is its only answer.
     if (request.buttons == MessageButtons::Ok && m_messageAnswers.empty())
@@ -69,7 +73,7 @@ int ScriptedDesktop::messageBox(const MessageRequest &request)
 
 QString ScriptedDesktop::inputBox(const InputRequest &request)
 {
-    m_calls.append(Call{Call::Input, {}, request, {}, {}, {}});
+    m_calls.append(Call{Call::Input, {}, request, {}, {}, {}, {}});
     if (m_inputAnswers.empty()) {
         m_unexpected.append(QStringLiteral("input box: ") + request.prompt);
         return QString();
@@ -81,7 +85,7 @@ QString ScriptedDesktop::inputBox(const InputRequest &request)
 
 std::optional<QString> ScriptedDesktop::fileDialog(const FileDialogRequest &request)
 {
-    m_calls.append(Call{Call::FileDialog, {}, {}, request, {}, {}});
+    m_calls.append(Call{Call::FileDialog, {}, {}, request, {}, {}, {}});
     if (m_fileAnswers.empty()) {
         m_unexpected.append(QStringLiteral("file dialog proposing: ") + request.fileName);
         return std::nullopt;
@@ -91,15 +95,36 @@ std::optional<QString> ScriptedDesktop::fileDialog(const FileDialogRequest &requ
     return answer;
 }
 
+bool ScriptedDesktop::printDialog(const PrintRequest &request)
+{
+    Call call{Call::Print, {}, {}, {}, {}, {}, request.title};
+    m_calls.append(call);
+    if (m_printAnswers.empty()) {
+        m_unexpected.append(QStringLiteral("print dialog: ") + request.title);
+        return false;
+    }
+    const bool print = m_printAnswers.front();
+    m_printAnswers.pop_front();
+    if (!print)
+        return false;
+    QImage page(printPageSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    request.paintPage(painter, QRectF(page.rect()));
+    painter.end();
+    m_printed.append(page);
+    return true;
+}
+
 bool ScriptedDesktop::startProgram(const QString &program, const QStringList &arguments)
 {
-    m_calls.append(Call{Call::StartProgram, {}, {}, {}, program, arguments});
+    m_calls.append(Call{Call::StartProgram, {}, {}, {}, program, arguments, {}});
     return m_startResult;
 }
 
 void ScriptedDesktop::endProgram()
 {
-    m_calls.append(Call{Call::EndProgram, {}, {}, {}, {}, {}});
+    m_calls.append(Call{Call::EndProgram, {}, {}, {}, {}, {}, {}});
     m_ended = true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "desktop.h"
 
+#include <QImage>
 #include <QList>
 
 #include <deque>
@@ -18,12 +19,13 @@ class ScriptedDesktop : public Desktop {
 public:
     // What was asked, in order.
     struct Call {
-        enum Kind { Message, Input, FileDialog, StartProgram, EndProgram } kind;
+        enum Kind { Message, Input, FileDialog, StartProgram, EndProgram, Print } kind;
         MessageRequest message;        // Message
         InputRequest input;            // Input
         FileDialogRequest fileDialog;  // FileDialog
         QString program;               // StartProgram
         QStringList arguments;         // StartProgram
+        QString printTitle;            // Print
     };
 
     // Scripting: answers are taken first in, first out, per dialog kind.
@@ -31,6 +33,8 @@ public:
     void answerInput(const QString &text) { m_inputAnswers.push_back(text); }
     void answerFile(const QString &path) { m_fileAnswers.push_back(path); }
     void cancelFile() { m_fileAnswers.push_back(std::nullopt); }
+    // A print dialog accepted prints onto a white page of printPageSize() pixels.
+    void answerPrint(bool print) { m_printAnswers.push_back(print); }
     void setScreenSize(QSize size) { m_screen = size; }
     void setStartProgramResult(bool started) { m_startResult = started; }
 
@@ -39,6 +43,9 @@ public:
     QList<MessageRequest> messages() const;
     QStringList messageTexts() const;
     const QStringList &unexpected() const { return m_unexpected; }
+    const QList<QImage> &printedPages() const { return m_printed; }
+    // A4 in landscape at 96 dots per inch.
+    static QSize printPageSize() { return QSize(1123, 794); }
     bool ended() const { return m_ended; }
     bool scriptUsedUp() const;  // every scripted answer has been taken
     void clear();               // forgets calls, answers and unexpected dialogs
@@ -46,6 +53,7 @@ public:
     int messageBox(const MessageRequest &request) override;
     QString inputBox(const InputRequest &request) override;
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
+    bool printDialog(const PrintRequest &request) override;
     QSize screenSize() override { return m_screen; }
     bool startProgram(const QString &program, const QStringList &arguments) override;
     void endProgram() override;
@@ -54,6 +62,8 @@ private:
     std::deque<int> m_messageAnswers;
     std::deque<QString> m_inputAnswers;
     std::deque<std::optional<QString>> m_fileAnswers;
+    std::deque<bool> m_printAnswers;
+    QList<QImage> m_printed;
     QList<Call> m_calls;
     QStringList m_unexpected;
     QSize m_screen{1920, 1080};
