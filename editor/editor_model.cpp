@@ -3,6 +3,7 @@
 #include "colors.h"
 #include "cp1252.h"
 #include "password.h"
+#include "table_look.h"
 
 #include <utility>
 
@@ -49,7 +50,7 @@ void EditorModel::SelectElement(int k)
         header.authorName = QStringLiteral("Your name");
     if (header.dateText.isEmpty())
         header.dateText = QStringLiteral("date");
-    m_description.byLine = QStringLiteral("Made by ") + header.authorName + QStringLiteral(" on ") + header.dateText;
+    m_description.byLine = ByLine(header.authorName, header.dateText);
     setHexBox(HexBoxRole::Background, ColorToHex(record.backColor));
     setHexBox(HexBoxRole::Foreground, ColorToHex(record.foreColor));
     m_props.elementId = QStringLiteral("Forjan - Element ID # ") + QString::number(k);

@@ -87,10 +87,21 @@ SaveResult FileCommands::SaveFileAs()
 
 bool FileCommands::LoadForEditing(const QString &path)
 {
-    ReadOutcome outcome = ReadElementFile(
-        path, ReaderTitle, [this](const QString &stored) { return AskPassword(stored); }, m_desktop);
-    if (outcome.result != ReadResult::Loaded)
+    ReadOutcome outcome = ReadElementFile(path, [this](const QString &stored) { return AskPassword(stored); });
+    // A table that holds its password in the clear is edited with the digest, so no
+    // save can store it in the clear again.
+    std::optional<QString> password;
+    if (outcome.result == ReadResult::Loaded) {
+        password = DigestIfClear(outcome.document.header.password);
+        if (!password)
+            outcome.result = ReadResult::BadFormat;
+    }
+    if (outcome.result != ReadResult::Loaded) {
+        if (const QString text = ReadMessage(outcome.result); !text.isEmpty())
+            m_desktop.messageBox({text, ReaderTitle, MessageIcon::Exclamation, MessageButtons::Ok, 1, false});
         return false;
+    }
+    outcome.document.header.password = *password;
     m_model.InstallDocument(std::move(outcome.document));
     return true;
 }

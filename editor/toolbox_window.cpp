@@ -47,9 +47,7 @@ ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
     name->setObjectName(QStringLiteral("lblForjan"));
     name->setTextFormat(Qt::PlainText);
     name->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setStyleHint(QFont::Serif);
-    font.setPointSize(12);
+    QFont font = SerifFont();
     font.setItalic(true);
     name->setFont(font);
     name->setGeometry(TwipsRect(600, 3570, 855, 615));

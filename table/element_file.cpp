@@ -1,8 +1,6 @@
 #include "element_file.h"
 
 #include "cp1252.h"
-#include "desktop.h"
-#include "password.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -199,23 +197,11 @@ ReadOutcome DecodeElementFile(QByteArrayView bytes, const PasswordGate &gate)
         return Failed(ReadResult::Refused);
 
     ReadOutcome outcome;
-    FileHeaderRecord &header = outcome.document.header;
-    if (!DecodeHeader(bytes, 3, header, fault))
+    if (!DecodeHeader(bytes, 3, outcome.document.header, fault))
         return Failed(ReadResult::BadFormat, fault);
     for (int i = 1; i <= CellCount; ++i)
         if (!DecodeElement(bytes, i + 3, outcome.document.record(i), fault))
             return Failed(ReadResult::BadFormat, fault);
-
-    // A file that holds its password in the clear gets it in digest form in memory,
-    // so a later save stores no clear password.
-    if (!header.password.isEmpty() && !IsDigestForm(header.password)) {
-        const std::optional<QString> digest = PasswordDigest(header.password);
-        if (!digest)
-            return Failed(ReadResult::BadFormat,
-                          ReadFault{3, QStringLiteral("password"), -1,
-                                    QStringLiteral("the stored password could not be turned into a digest")});
-        header.password = *digest;
-    }
     outcome.result = ReadResult::Loaded;
     return outcome;
 }
@@ -272,7 +258,7 @@ std::optional<QByteArray> ReadFileHead(const QString &path, QString *error)
     return head;
 }
 
-ReadOutcome ReadElementFileQuietly(const QString &path, const PasswordGate &gate)
+ReadOutcome ReadElementFile(const QString &path, const PasswordGate &gate)
 {
     QString error;
     const std::optional<QByteArray> head = ReadFileHead(path, &error);
@@ -281,17 +267,19 @@ ReadOutcome ReadElementFileQuietly(const QString &path, const PasswordGate &gate
     return DecodeElementFile(*head, gate);
 }
 
-ReadOutcome ReadElementFile(const QString &path, const QString &title, const PasswordGate &gate, Desktop &desktop)
+QString ReadMessage(ReadResult result)
 {
-    ReadOutcome outcome = ReadElementFileQuietly(path, gate);
-    QString text;
-    if (outcome.result == ReadResult::NoHeader)
-        text = QStringLiteral("This file does not have the FJDv1.0 header");
-    else if (outcome.result == ReadResult::BadFormat)
-        text = QStringLiteral("This file does not have the FJDv1.0 format");
-    if (!text.isEmpty())
-        desktop.messageBox(MessageRequest{text, title, MessageIcon::Exclamation, MessageButtons::Ok, 1, false});
-    return outcome;
+    switch (result) {
+    case ReadResult::NoHeader:
+        return QStringLiteral("This file does not have the FJDv1.0 header");
+    case ReadResult::BadFormat:
+        return QStringLiteral("This file does not have the FJDv1.0 format");
+    case ReadResult::Loaded:
+    case ReadResult::NotOpened:
+    case ReadResult::Refused:
+        break;
+    }
+    return QString();
 }
 
 }  // namespace fj

@@ -19,8 +19,6 @@
 
 namespace fj {
 
-class Desktop;
-
 inline constexpr int RecordLength = 219;
 inline constexpr int RecordCount = 219;
 inline constexpr int FileLength = RecordLength * RecordCount;  // 47,961 bytes
@@ -51,9 +49,9 @@ struct ReadOutcome {
     ReadFault fault;
 };
 
-// Decodes the first bytes of a file (at most FileLength are looked at). Never shows
-// anything and never gives NotOpened. A stored password that is neither empty nor in
-// digest form is replaced by its digest.
+// Decodes the first bytes of a file (at most FileLength are looked at) into exactly
+// what they store, the password included in whatever form it was stored. Never
+// shows anything and never gives NotOpened.
 ReadOutcome DecodeElementFile(QByteArrayView bytes, const PasswordGate &gate = {});
 
 // The first FileLength bytes of an existing regular file, or nothing (with the
@@ -61,13 +59,14 @@ ReadOutcome DecodeElementFile(QByteArrayView bytes, const PasswordGate &gate = {
 // Never blocks and never reads more than FileLength bytes.
 std::optional<QByteArray> ReadFileHead(const QString &path, QString *error = nullptr);
 
-// Reads without any message: for tools.
-ReadOutcome ReadElementFileQuietly(const QString &path, const PasswordGate &gate = {});
+// Reads the file at the path as DecodeElementFile does. Shows nothing: the programs
+// tell the user with ReadMessage.
+ReadOutcome ReadElementFile(const QString &path, const PasswordGate &gate = {});
 
-// The programs' reader: NoHeader and BadFormat show their message (exclamation icon,
-// OK, the given title) through the desktop; NotOpened and Refused show nothing.
-ReadOutcome ReadElementFile(const QString &path, const QString &title, const PasswordGate &gate,
-                            Desktop &desktop);
+// The programs' message for a failed read: "This file does not have the FJDv1.0
+// header" for NoHeader, "... format" for BadFormat; empty for the other results,
+// which show nothing.
+QString ReadMessage(ReadResult result);
 
 // Why a write failed.
 struct WriteFault {

@@ -56,6 +56,13 @@ std::optional<QString> PasswordDigest(const QString &password)
     return QString::fromLatin1(raw.toHex());
 }
 
+std::optional<QString> DigestIfClear(const QString &stored)
+{
+    if (stored.isEmpty() || IsDigestForm(stored))
+        return stored;
+    return PasswordDigest(stored);
+}
+
 bool IsDigestForm(const QString &stored)
 {
     if (stored.size() != PasswordDigestLength)

@@ -21,6 +21,11 @@ inline constexpr int PasswordDigestLength = 2 * (PasswordSaltBytes + PasswordHas
 // character that code page 1252 cannot hold.
 std::optional<QString> PasswordDigest(const QString &password);
 
+// The form a table is edited, saved or printed with: a stored password that a file
+// holds in the clear becomes its digest; the empty text and a digest stay as they
+// are. Nothing when PasswordDigest gives nothing.
+std::optional<QString> DigestIfClear(const QString &stored);
+
 // Exactly 96 characters, each 0-9 or a-f.
 bool IsDigestForm(const QString &stored);
 

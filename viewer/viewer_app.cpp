@@ -142,9 +142,12 @@ void ViewerApp::defaultStep()
 
 bool ViewerApp::LoadForViewing(const QString &path)
 {
-    ReadOutcome outcome = ReadElementFile(path, ViewerTitle(), PasswordGate{}, m_desktop);
-    if (outcome.result != ReadResult::Loaded)
+    ReadOutcome outcome = ReadElementFile(path);
+    if (outcome.result != ReadResult::Loaded) {
+        if (const QString text = ReadMessage(outcome.result); !text.isEmpty())
+            showMessage(text);
         return true;
+    }
     m_document = std::move(outcome.document);
     RefreshCells(*m_table, m_document);
     description().hide();

@@ -105,7 +105,7 @@ void ViewerDescriptionWindow::showRecord(const ElementRecord &record, const File
         m_comments->setPlainText(comments);
         m_comments->setAccessibleName(EntryAccessibleName(EntryCount, record.entry(EntryCount)));
     }
-    m_byLine->setText(QStringLiteral("Made by ") + header.authorName + QStringLiteral(" on ") + header.dateText);
+    m_byLine->setText(ByLine(header.authorName, header.dateText));
 }
 
 QString ViewerDescriptionWindow::entryText(int k) const

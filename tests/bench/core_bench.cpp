@@ -131,14 +131,14 @@ void WriteFile(benchmark::State &state)
             state.SkipWithError("write failed");
 }
 
-void ReadFileQuietly(benchmark::State &state)
+void ReadFile(benchmark::State &state)
 {
     QTemporaryDir folder(QStringLiteral("/tmp/fj-bench-XXXXXX"));
     const QString path = folder.filePath(QStringLiteral("table.fjd"));
     if (!fj::WriteElementFile(path, FullTable()))
         state.SkipWithError("write failed");
     for (auto _ : state) {
-        fj::ReadOutcome outcome = fj::ReadElementFileQuietly(path);
+        fj::ReadOutcome outcome = fj::ReadElementFile(path);
         benchmark::DoNotOptimize(outcome);
     }
 }
@@ -164,7 +164,7 @@ BENCHMARK(Memcpy48K);
 BENCHMARK(TextsOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Decode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Encode)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ReadFileQuietly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(PasswordDigest)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(CheckPassword)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,7 +1,6 @@
 #include "element_file.h"
 #include "file_fixtures.h"
 #include "password.h"
-#include "scripted_desktop.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,7 +18,6 @@ namespace {
 using test::Encode;
 using test::RecordOffset;
 
-const QString Title = QStringLiteral("Lumora v1.0");
 const QString HeaderMessage = QStringLiteral("This file does not have the FJDv1.0 header");
 const QString FormatMessage = QStringLiteral("This file does not have the FJDv1.0 format");
 
@@ -33,11 +31,10 @@ protected:
     }
     ReadOutcome read(const QString &filePath, const PasswordGate &gate = {})
     {
-        return ReadElementFile(filePath, Title, gate, desktop);
+        return ReadElementFile(filePath, gate);
     }
 
     QTemporaryDir dir;
-    ScriptedDesktop desktop;
 };
 
 TEST_F(ReadTest, AWrittenDocumentReadsBackEqual)
@@ -47,7 +44,6 @@ TEST_F(ReadTest, AWrittenDocumentReadsBackEqual)
     const ReadOutcome outcome = read(path(QStringLiteral("busy.fjd")));
     ASSERT_EQ(outcome.result, ReadResult::Loaded);
     EXPECT_EQ(outcome.document, busy);
-    EXPECT_TRUE(desktop.calls().isEmpty());
 }
 
 // Each case damages a good file; the reader must give the result and the one message.
@@ -97,19 +93,13 @@ TEST_F(ReadTest, DamagedFilesGiveTheirResultAndMessage)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        desktop.clear();
         const ReadOutcome outcome = read(file(c.bytes));
         EXPECT_EQ(outcome.result, c.result);
         EXPECT_EQ(outcome.fault.record, c.faultRecord) << outcome.fault.describe().toStdString();
-        const QStringList expected = c.result == ReadResult::NoHeader ? QStringList{HeaderMessage}
-            : c.result == ReadResult::BadFormat                     ? QStringList{FormatMessage}
-                                                                    : QStringList{};
-        EXPECT_EQ(desktop.messageTexts(), expected);
-        for (const MessageRequest &message : desktop.messages()) {
-            EXPECT_EQ(message.title, Title);
-            EXPECT_EQ(message.icon, MessageIcon::Exclamation);
-            EXPECT_EQ(message.buttons, MessageButtons::Ok);
-        }
+        const QString expected = c.result == ReadResult::NoHeader ? HeaderMessage
+            : c.result == ReadResult::BadFormat                 ? FormatMessage
+                                                                : QString();
+        EXPECT_EQ(ReadMessage(outcome.result), expected);
     }
 }
 
@@ -145,7 +135,7 @@ TEST_F(ReadTest, PathsThatAreNoRegularFileAreNotOpenedAtOnce)
         EXPECT_EQ(read(p).result, ReadResult::NotOpened);
         EXPECT_LT(timer.elapsed(), 1000);
     }
-    EXPECT_TRUE(desktop.calls().isEmpty()) << "no message for a file that does not open";
+    EXPECT_TRUE(ReadMessage(ReadResult::NotOpened).isEmpty()) << "no message for a file that does not open";
 }
 
 TEST_F(ReadTest, AHugeFileIsReadOnlyAsFarAsTheTableGoes)
@@ -157,7 +147,6 @@ TEST_F(ReadTest, AHugeFileIsReadOnlyAsFarAsTheTableGoes)
     ASSERT_TRUE(file.resize(10LL * 1024 * 1024 * 1024));
     file.close();
     EXPECT_EQ(read(huge).result, ReadResult::NoHeader);
-    EXPECT_EQ(desktop.messageTexts(), QStringList{HeaderMessage});
 }
 
 TEST_F(ReadTest, AFileThatDoesNotOpenIsNotOpened)
@@ -167,7 +156,7 @@ TEST_F(ReadTest, AFileThatDoesNotOpenIsNotOpened)
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
     const int result = test::ExitStatusOfChild([&locked] {
         test::BecomeOrdinaryUser();
-        return int(ReadElementFileQuietly(locked).result);
+        return int(ReadElementFile(locked).result);
     });
     EXPECT_EQ(result, int(ReadResult::NotOpened));
 }
@@ -210,11 +199,9 @@ TEST_F(ReadTest, TheGateIsAskedByRecordTwoAndTheDocumentGetsRecordThree)
             gateSaw.append(stored);
             return c.accept;
         };
-        desktop.clear();
         const ReadOutcome outcome = read(file(withHeaders(c.second, c.third)), gate);
         EXPECT_EQ(outcome.result, c.result);
         EXPECT_EQ(gateSaw, c.gateSaw);
-        EXPECT_TRUE(desktop.calls().isEmpty()) << "a refusal shows nothing of the reader's own";
         if (outcome.result == ReadResult::Loaded) {
             EXPECT_EQ(outcome.document.header.isProtected, c.loadedProtection);
         }
@@ -231,19 +218,29 @@ TEST_F(ReadTest, AGateIsNotAskedWhenRecordTwoIsDamaged)
     EXPECT_FALSE(asked);
 }
 
-TEST_F(ReadTest, AClearTextPasswordIsLoadedAsItsDigest)
+// The reader hands back what the file holds; a program that edits or prints the
+// table turns a clear password into a digest itself.
+TEST_F(ReadTest, AClearTextPasswordIsReadAsStoredAndDigestedOnlyWhenAsked)
 {
     QByteArray bytes = Encode(ElementDocument{});
     const QByteArray header = test::HeaderRecord("Ann", "2026", -1, "hunter2");
     bytes.replace(RecordOffset(2), RecordLength, header);
     bytes.replace(RecordOffset(3), RecordLength, header);
-    const ReadOutcome outcome = read(file(bytes), [](const QString &stored) {
+    const QString path = file(bytes);
+    const ReadOutcome outcome = read(path, [](const QString &stored) {
         return CheckPassword(QStringLiteral("hunter2"), stored);
     });
     ASSERT_EQ(outcome.result, ReadResult::Loaded);
-    EXPECT_TRUE(IsDigestForm(outcome.document.header.password));
-    EXPECT_TRUE(CheckPassword(QStringLiteral("hunter2"), outcome.document.header.password));
-    EXPECT_FALSE(CheckPassword(QStringLiteral("hunter3"), outcome.document.header.password));
+    EXPECT_EQ(outcome.document.header.password, QStringLiteral("hunter2"));
+    EXPECT_EQ(read(path).document, outcome.document) << "two reads of one file give one table";
+
+    const std::optional<QString> digest = DigestIfClear(outcome.document.header.password);
+    ASSERT_TRUE(digest);
+    EXPECT_TRUE(IsDigestForm(*digest));
+    EXPECT_TRUE(CheckPassword(QStringLiteral("hunter2"), *digest));
+    EXPECT_FALSE(CheckPassword(QStringLiteral("hunter3"), *digest));
+    EXPECT_EQ(DigestIfClear(*digest), digest) << "a digest stays as it is";
+    EXPECT_EQ(DigestIfClear(QString()), QString());
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ bool PlaceTable(const QString &path, const QString &symbol, const QString &store
 
 QString SymbolInFile(const QString &path)
 {
-    const ReadOutcome outcome = ReadElementFileQuietly(path);
+    const ReadOutcome outcome = ReadElementFile(path);
     if (outcome.result != ReadResult::Loaded)
         return QStringLiteral("(none)");
     return outcome.document.record(1).symbol;

@@ -25,13 +25,14 @@ private slots:
     void undoEmptiesThePasswordBoxAndWhatIsSaved();
     void newFileForgetsTheTypedPassword();
     void openedFileKeepsItsStoredPassword();
+    void aPasswordStoredInTheClearIsEditedAndSavedAsItsDigest();
     void passwordTheFileCannotHoldFailsTheSave();
 };
 
 // The stored password of a written file, read as the viewer reads it.
 static QString StoredPassword(const QString &path)
 {
-    return ReadElementFileQuietly(path).document.header.password;
+    return ReadElementFile(path).document.header.password;
 }
 
 void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile_data()
@@ -171,6 +172,26 @@ void SavingTest::openedFileKeepsItsStoredPassword()
     rig.desktop.answerFile(rig.path("copy.fjd"));
     rig.runTask(TaskSaveFileAs);
     QCOMPARE(StoredPassword(rig.path("copy.fjd")), *digest);
+}
+
+void SavingTest::aPasswordStoredInTheClearIsEditedAndSavedAsItsDigest()
+{
+    EditorRig rig;
+    QVERIFY(PlaceTable(rig.path("old.fjd"), QStringLiteral("P"), QStringLiteral("hunter2"), FlagYes));
+    rig.desktop.answerMessage(AnswerNo);
+    rig.desktop.answerFile(rig.path("old.fjd"));
+    rig.desktop.answerInput(QStringLiteral("hunter2"));
+    rig.runTask(TaskOpenFile);
+    QCOMPARE(rig.record(1).symbol, QStringLiteral("P"));
+    QVERIFY(IsDigestForm(rig.header().password));
+    QVERIFY(CheckPassword(QStringLiteral("hunter2"), rig.header().password));
+
+    rig.desktop.answerFile(rig.path("copy.fjd"));
+    rig.runTask(TaskSaveFileAs);
+    QCOMPARE(StoredPassword(rig.path("copy.fjd")), rig.header().password);
+    QFile copy(rig.path("copy.fjd"));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QVERIFY(!copy.readAll().contains("hunter2"));
 }
 
 void SavingTest::passwordTheFileCannotHoldFailsTheSave()

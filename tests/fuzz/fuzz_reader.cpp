@@ -2,20 +2,18 @@
 // - the gate is asked at most once, exactly when record 2 reads and is protected, with
 //   record 2's password, and its answer decides between Refused and reading on;
 // - a read that fails says where, inside the file;
+// - a loaded table holds its password exactly as stored, in whatever form;
 // - a loaded table is written back: every field keeps its bytes (only a symbol with
-//   tag 0 becomes tag 8 with no text, and a password held in the clear becomes its
-//   digest), and the written file reads back as the same table.
-// Two writes may fail, both as too long, by the right count, on the first record
-// that overruns:
-// - the header after such a digest: 96 characters can push name, date and password
-//   past the 211 bytes of the record;
-// - an element whose symbol had tag 0: the two bytes the reader saved on the symbol's
-//   count can hold texts, up to 187 bytes, that the writer's tag 8 leaves no room for.
+//   tag 0 becomes tag 8 with no text), and the written file reads back as the same
+//   table.
+// One write may fail, as too long, by the right count, on the first record that
+// overruns: an element whose symbol had tag 0, since the two bytes the reader saved on
+// the symbol's count can hold texts, up to 187 bytes, that the writer's tag 8 leaves
+// no room for.
 // The low bit of the last input byte makes the gate accept or refuse.
 
 #include "cp1252.h"
 #include "element_file.h"
-#include "password.h"
 
 #include <QtEndian>
 
@@ -100,13 +98,12 @@ void CheckFault(const fj::ReadOutcome &outcome)
 }
 
 // The written file keeps every byte the loaded one had in its fields.
-void CheckBytesKept(QByteArrayView in, QByteArrayView out, const RawHeader &stored, bool upgraded)
+void CheckBytesKept(QByteArrayView in, QByteArrayView out, const RawHeader &stored)
 {
     REQUIRE(Record(out, 1).first(42) == in.first(42));
     REQUIRE(std::all_of(out.begin() + 42, out.begin() + fj::RecordLength, [](char c) { return c == 0; }));
     REQUIRE(Record(out, 2) == Record(out, 3));
-    const qsizetype headerPrefix = 2 + stored.name.size() + 2 + stored.date.size() + 2;
-    const qsizetype headerBytes = headerPrefix + (upgraded ? 0 : 2 + stored.password.size());
+    const qsizetype headerBytes = 2 + stored.name.size() + 2 + stored.date.size() + 2 + 2 + stored.password.size();
     REQUIRE(out.sliced(RecordStart(3), headerBytes) == in.sliced(RecordStart(3), headerBytes));
 
     for (int record = 4; record <= fj::RecordCount; ++record) {
@@ -137,18 +134,10 @@ void CheckWriteBack(QByteArrayView in, const fj::ElementDocument &document)
     const fj::FileHeaderRecord &header = document.header;
     const RawHeader stored = ParseHeader(in, 3);
     REQUIRE(stored.complete);
-    const bool upgraded = fj::ToCp1252(header.password) != stored.password.toByteArray();
-    REQUIRE(header.password.isEmpty() || fj::IsDigestForm(header.password));
-    REQUIRE(!upgraded || !stored.password.isEmpty());
+    REQUIRE(fj::ToCp1252(header.password) == stored.password.toByteArray());
 
     fj::WriteFault fault;
     const std::optional<QByteArray> out = fj::EncodeElementFile(document, &fault);
-    const qsizetype headerText = header.authorName.size() + header.dateText.size() + header.password.size();
-    if (headerText > fj::HeaderTextBytes) {
-        REQUIRE(upgraded);
-        RequireTooLong(out, fault, 0, headerText);
-        return;
-    }
     for (int i = 1; i <= fj::CellCount; ++i) {
         const fj::ElementRecord &element = document.record(i);
         qsizetype texts = element.symbol.size() + element.quickInfo.size();
@@ -163,7 +152,7 @@ void CheckWriteBack(QByteArrayView in, const fj::ElementDocument &document)
     }
     REQUIRE(out);
     REQUIRE(out->size() == fj::FileLength);
-    CheckBytesKept(in, *out, stored, upgraded);
+    CheckBytesKept(in, *out, stored);
 
     const fj::ReadOutcome again = fj::DecodeElementFile(*out);
     REQUIRE(again.result == fj::ReadResult::Loaded);

@@ -137,7 +137,7 @@ int EditorSoak::openCost(const QString &path, const SavePlan &save) const
         return 0;
     const QString raw = StoredPassword(*head);
     if (!raw.isEmpty() && !IsDigestForm(raw))
-        return 2;  // the editor's reader and this soak's each digest it
+        return 1;  // the editor digests it once it has read it
     const std::optional<QString> question = GateQuestion(*head);
     return question && IsDigestForm(*question) ? 1 : 0;
 }
@@ -317,7 +317,7 @@ void EditorSoak::checkSave(const SavePlan &plan, const ElementDocument &before, 
         ++*reasons[plan.refusal - 1];
         return;
     }
-    const ReadOutcome back = ReadElementFileQuietly(plan.target);
+    const ReadOutcome back = ReadElementFile(plan.target);
     if (!expect(back.result == ReadResult::Loaded,
                 QStringLiteral("a save that told nothing left %1 unreadable: %2").arg(plan.target, back.fault.describe())))
         return;

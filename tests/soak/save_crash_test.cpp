@@ -103,7 +103,7 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldOrTheNewTable)
         int status = 0;
         ::waitpid(child, &status, 0);
 
-        const ReadOutcome outcome = ReadElementFileQuietly(path);
+        const ReadOutcome outcome = ReadElementFile(path);
         ASSERT_EQ(outcome.result, ReadResult::Loaded) << "after kill " << round << ": "
                                                       << outcome.fault.describe().toStdString();
         const auto found = std::find(std::begin(tables), std::end(tables), outcome.document);
@@ -122,7 +122,7 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldOrTheNewTable)
     ASSERT_TRUE(WriteElementFile(path, tables[0], &fault))
         << fault.describe().toStdString() << "; in the folder: "
         << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(ReadElementFileQuietly(path).document, tables[0]);
+    EXPECT_EQ(ReadElementFile(path).document, tables[0]);
     const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     const int strays = int(left.size()) - 1;
     std::printf("left in the folder: %s\n", qPrintable(left.join(QLatin1Char(' '))));

@@ -130,6 +130,38 @@ TEST(FjdInfo, TellsMakerProtectionAndFullnessButNeverThePassword)
     EXPECT_TRUE(bad.out.isEmpty());
 }
 
+// A table that holds its password in the clear is read as it is: check and info
+// report it without making a digest, export prints a digest and never the password.
+TEST(FjdClearPassword, CheckAndInfoReportItAndExportNeverPrintsIt)
+{
+    QTemporaryDir folder;
+    ElementDocument document;
+    document.header.isProtected = -1;
+    document.header.password = QStringLiteral("hunter2");
+    const QString clear = test::WriteFile(folder, QStringLiteral("clear.fjd"), test::EncodedBytes(document));
+    document.header.password = PasswordDigest(QStringLiteral("pw")).value_or(QString());
+    const QString digest = test::WriteFile(folder, QStringLiteral("digest.fjd"), test::EncodedBytes(document));
+
+    const test::FjdRun check = RunFjdHere({QStringLiteral("check"), clear});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.out, clear + QStringLiteral(": ok\n"));
+
+    const test::FjdRun info = RunFjdHere({QStringLiteral("info"), clear});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Password:      stored in clear text (weak)"))) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Header texts:  7 of 211 bytes"))) << "the stored length";
+    EXPECT_FALSE(info.out.contains(QStringLiteral("hunter2")));
+
+    for (const QStringList &arguments : {QStringList{QStringLiteral("export"), clear},
+                                         QStringList{QStringLiteral("export"), QStringLiteral("--csv"), clear}}) {
+        const test::FjdRun run = RunFjdHere(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_FALSE(run.out.contains(QStringLiteral("hunter2"))) << run.out.toStdString();
+    }
+    // Without a clear password the output is the same on every run.
+    EXPECT_EQ(RunFjdHere({QStringLiteral("export"), digest}).outBytes, RunFjdHere({QStringLiteral("export"), digest}).outBytes);
+}
+
 TEST(Fjd, EveryCommandHasHelpAndAWrongCommandLineIsAUsageError)
 {
     for (const char *command : {"info", "check", "export", "import", "render", "sample"}) {

@@ -29,7 +29,7 @@ ElementDocument Imported(const QString &input)
     const QString out = input + QStringLiteral(".fjd");
     const test::FjdRun run = RunFjdHere({QStringLiteral("import"), input, QStringLiteral("-o"), out});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    const ReadOutcome read = ReadElementFileQuietly(out);
+    const ReadOutcome read = ReadElementFile(out);
     EXPECT_EQ(read.result, ReadResult::Loaded) << read.fault.describe().toStdString();
     return read.document;
 }
@@ -194,7 +194,7 @@ TEST(FjdImport, StoresAPasswordGivenInTheClearAsItsDigestAndReadsStandardInput)
     const test::FjdRun run = RunFjdHere({QStringLiteral("import"), QStringLiteral("-"), QStringLiteral("-o"), out}, json);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_FALSE(test::ReadFile(out).contains("open sesame"));
-    const ReadOutcome read = ReadElementFileQuietly(out);
+    const ReadOutcome read = ReadElementFile(out);
     EXPECT_TRUE(IsDigestForm(read.document.header.password));
     EXPECT_TRUE(CheckPassword(QStringLiteral("open sesame"), read.document.header.password));
 }

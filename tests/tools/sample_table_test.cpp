@@ -143,11 +143,11 @@ TEST(SampleTable, ReadsBackAsTheSameTableAndIsWhatTheBuildPutBesideTheViewer)
     const QString path = folder.filePath(QStringLiteral("DEFAULT.FJD"));
     WriteFault fault;
     ASSERT_TRUE(WriteElementFile(path, Sample(), &fault)) << fault.describe().toStdString();
-    const ReadOutcome read = ReadElementFileQuietly(path);
+    const ReadOutcome read = ReadElementFile(path);
     ASSERT_EQ(read.result, ReadResult::Loaded) << read.fault.describe().toStdString();
     EXPECT_EQ(read.document, Sample());
 
-    const ReadOutcome built = ReadElementFileQuietly(QStringLiteral(FJ_BUILT_SAMPLE));
+    const ReadOutcome built = ReadElementFile(QStringLiteral(FJ_BUILT_SAMPLE));
     ASSERT_EQ(built.result, ReadResult::Loaded) << built.fault.describe().toStdString();
     EXPECT_EQ(built.document, Sample());
 }

@@ -72,7 +72,7 @@ int RunCheck(const QStringList &arguments, FjdIo &io)
     bool allGood = true;
     QByteArray lines;
     for (const QString &path : paths) {
-        const ReadOutcome outcome = ReadElementFileQuietly(path);
+        const ReadOutcome outcome = ReadElementFile(path);
         const bool good = outcome.result == ReadResult::Loaded;
         allGood = allGood && good;
         if (!good || !parser.isSet(quiet))

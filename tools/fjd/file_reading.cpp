@@ -21,7 +21,7 @@ QString ReadProblem(const ReadOutcome &outcome)
 
 std::optional<ElementDocument> ReadTable(const QString &path, QString *problem)
 {
-    ReadOutcome outcome = ReadElementFileQuietly(path);
+    ReadOutcome outcome = ReadElementFile(path);
     if (outcome.result == ReadResult::Loaded)
         return std::move(outcome.document);
     if (problem)

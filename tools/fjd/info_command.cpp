@@ -6,6 +6,7 @@
 #include "file_reading.h"
 
 #include "cp1252.h"
+#include "password.h"
 
 #include <algorithm>
 #include <vector>
@@ -36,6 +37,16 @@ bool CarriesInformation(const ElementRecord &record)
         && std::any_of(record.entries.begin(), record.entries.end(), [](const QString &e) { return !e.isEmpty(); });
 }
 
+// How the password is stored, never the password itself.
+QString PasswordForm(const QString &stored)
+{
+    if (stored.isEmpty())
+        return QStringLiteral("none");
+    if (IsDigestForm(stored))
+        return QStringLiteral("digest");
+    return QStringLiteral("stored in clear text (weak); opening and saving it in the editor stores a digest");
+}
+
 QString Report(const QString &path, const ElementDocument &document)
 {
     const FileHeaderRecord &header = document.header;
@@ -54,6 +65,7 @@ QString Report(const QString &path, const ElementDocument &document)
     text += QStringLiteral("Maker:         %1\n").arg(Printable(header.authorName));
     text += QStringLiteral("Date:          %1\n").arg(Printable(header.dateText));
     text += QStringLiteral("Protected:     %1\n").arg(header.isProtected != 0 ? QStringLiteral("yes") : QStringLiteral("no"));
+    text += QStringLiteral("Password:      %1\n").arg(PasswordForm(header.password));
     text += QStringLiteral("Header texts:  %1 of %2 bytes\n").arg(headerBytes).arg(HeaderTextBytes);
     text += QStringLiteral("Hidden cells:  %1 of %2\n").arg(hidden).arg(CellCount);
     text += QStringLiteral("With element information: %1 cells\n").arg(informed);

@@ -61,9 +61,14 @@ int RunExport(const QStringList &arguments, FjdIo &io)
     if (const std::optional<int> status = ParseCommandLine(parser, arguments, io, summary, QStringLiteral("FILE"), 1, 1))
         return *status;
     QString problem;
-    const std::optional<ElementDocument> document = ReadTable(parser.positionalArguments().first(), &problem);
+    std::optional<ElementDocument> document = ReadTable(parser.positionalArguments().first(), &problem);
     if (!document)
         return Fail(io, QStringLiteral("export"), problem);
+    // A password stored in the clear is printed as its digest, never as itself.
+    const std::optional<QString> password = DigestIfClear(document->header.password);
+    if (!password)
+        return Fail(io, QStringLiteral("export"), QStringLiteral("the stored password could not be turned into a digest"));
+    document->header.password = *password;
     const QByteArray text = parser.isSet(csv) ? DocumentToCsv(*document) : DocumentToJson(*document);
     if (!parser.isSet(output)) {
         io.out.write(text);
@@ -109,13 +114,10 @@ int RunImport(const QStringList &arguments, FjdIo &io)
         return Fail(io, command, input + QStringLiteral(": ") + error);
 
     // Never put a password in the clear into a file.
-    QString &password = document->header.password;
-    if (!password.isEmpty() && !IsDigestForm(password)) {
-        const std::optional<QString> digest = PasswordDigest(password);
-        if (!digest)
-            return Fail(io, command, QStringLiteral("the password holds a character that an FJD file cannot store"));
-        password = *digest;
-    }
+    const std::optional<QString> password = DigestIfClear(document->header.password);
+    if (!password)
+        return Fail(io, command, QStringLiteral("the password holds a character that an FJD file cannot store"));
+    document->header.password = *password;
     WriteFault fault;
     if (!WriteElementFile(parser.value(output), *document, &fault))
         return Fail(io, command, parser.value(output) + QStringLiteral(": ") + fault.describe());
