@@ -2,6 +2,9 @@
 """Clicks and types on an X display through the XTEST extension, for screenshots.
 
     x_input.py editor-edits    makes a few edits in a freshly started editor
+    x_input.py keys KEY...     presses keys in order: X keysym names, "ctrl+" in front
+                               for Control ("ctrl+plus", "F11", "Right")
+    x_input.py point X Y       moves the pointer to a place on the screen
 
 Positions come from the editor's fixed layout (twips, 15 to a pixel); with no window
 manager on the virtual screen, each window's client area sits exactly where the
@@ -144,8 +147,26 @@ def editor_edits():
     settle(0.3)
 
 
+def press_keys(names):
+    for name in names:
+        ctrl = name.startswith("ctrl+")
+        key(name[len("ctrl+"):] if ctrl else name, ctrl=ctrl)
+        settle(0.3)
+
+
+def point(x, y):
+    xtst.XTestFakeMotionEvent(display, -1, x, y, 0)
+    settle(0.3)
+
+
 if __name__ == "__main__":
-    if sys.argv[1:] != ["editor-edits"]:
+    command = sys.argv[1:2]
+    if command == ["editor-edits"] and len(sys.argv) == 2:
+        editor_edits()
+    elif command == ["keys"]:
+        press_keys(sys.argv[2:])
+    elif command == ["point"] and len(sys.argv) == 4:
+        point(int(sys.argv[2]), int(sys.argv[3]))
+    else:
         sys.exit(__doc__)
-    editor_edits()
     x11.XCloseDisplay(display)

@@ -4,6 +4,7 @@
 #include "viewer_app.h"
 
 #include "about_window.h"
+#include "presentation_window.h"
 #include "viewer_description_window.h"
 #include "table_window.h"
 
@@ -25,6 +26,7 @@ void ViewerApp::CellMouseMove(int index)
 void ViewerApp::ShowQuickInfo(int index)
 {
     m_table->quickInfoLabel()->setText(m_document.record(index).quickInfo);
+    refreshPresentation();
 }
 
 void ViewerApp::ShowElement(int index)
@@ -44,10 +46,17 @@ void ViewerApp::ShowElement(int index)
     // Filled whatever is decided, so a hidden window is up to date when it comes back.
     ViewerDescriptionWindow &window = description();
     window.showRecord(m_document.record(index), m_document.header);
-    if (hide)
-        window.hide();
-    else if (show)
-        window.show();
+    if (hide || show)
+        showDescription(show);
+    refreshPresentation();
+}
+
+void ViewerApp::showDescription(bool shown)
+{
+    if (m_presentation)
+        m_descriptionShown = shown;  // shown when the windows come back; the panel follows now
+    else
+        description().setVisible(shown);
 }
 
 ViewerDescriptionWindow *ViewerApp::descriptionWindow() const

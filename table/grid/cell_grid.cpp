@@ -52,6 +52,16 @@ CellGrid::CellGrid(QWidget *parent) : QWidget(parent)
     }
 }
 
+void CellGrid::setScale(double scale)
+{
+    m_scale = scale;
+    for (int i = 1; i <= CellCount; ++i) {
+        cell(i)->setGeometry(CellBox(i, scale));
+        cell(i)->setScale(scale);
+    }
+    setFixedSize(TableSize(scale));
+}
+
 bool CellGrid::usable(int i) const
 {
     // isHidden, not isVisible: the answer must not depend on whether the window is up.

@@ -46,6 +46,11 @@ public:
     int target(GridMove move) const;
     // Asks to make cell i current, as a key does; nothing when the cell is not usable.
     void requestMove(int i);
+    // Lays the cells out at a scale (1: the table's own size) and takes the size of
+    // the table at that scale.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+
     // Where typing looks when no caption matches: entry 1 of cell i's record.
     void setNameLookup(std::function<QString(int)> nameOf) { m_nameOf = std::move(nameOf); }
 
@@ -63,6 +68,7 @@ private:
 
     std::array<CellLabel *, CellCount> m_cells{};
     int m_current = 0;
+    double m_scale = 1;
     std::function<QString(int)> m_nameOf;
     TypeSearch m_typeSearch;
     QElapsedTimer m_typingClock;

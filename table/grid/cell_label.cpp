@@ -34,6 +34,14 @@ void CellLabel::setCurrent(bool current)
     update();
 }
 
+void CellLabel::setScale(double scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    update();
+}
+
 void CellLabel::paintEvent(QPaintEvent *)
 {
     // Painted by the table's look rather than through style sheets or palettes: 216
@@ -42,6 +50,7 @@ void CellLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     CellPaintOptions options;
     options.current = m_current;
+    options.scale = m_scale;
     PaintCell(painter, rect(), CellFont(m_index), {text(), m_back, m_fore}, options);
 }
 

@@ -25,6 +25,9 @@ public:
     void setCurrent(bool current);
     bool isCurrent() const { return m_current; }
 
+    // The scale the cell's box is laid out at: caption, border and frame grow with it.
+    void setScale(double scale);
+
 signals:
     // The pointer entered or moved over the cell while it is visible and enabled.
     void hovered(int index);
@@ -46,6 +49,7 @@ private:
     QColor m_fore;
     bool m_pressed = false;
     bool m_current = false;
+    double m_scale = 1;
 };
 
 }  // namespace fj

@@ -49,6 +49,12 @@ public:
     void setCurrentCell(int i);
     // Whether cell i shows the focus frame of the current cell.
     bool cellMarkedCurrent(int i) const;
+    // Shows the table at a scale: the cells, their captions, the strip and the quick-
+    // info line grow with it, and the window follows the client area. 1 is the
+    // table's own size.
+    void setZoom(double scale);
+    double zoom() const;
+
     // Typing finds cells by caption, then by the name this gives for cell i (the
     // record's entry 1); without it, by caption only.
     void setCellNames(std::function<QString(int)> nameOf);
