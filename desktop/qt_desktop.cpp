@@ -1,6 +1,7 @@
 #include "qt_desktop.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 
 namespace fj {
 
@@ -133,9 +135,25 @@ std::optional<QString> QtDesktop::fileDialog(const FileDialogRequest &request)
     }
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    if (!request.places.isEmpty()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const QString &place : request.places)
+            if (!places.contains(QUrl::fromLocalFile(place)))
+                places.append(QUrl::fromLocalFile(place));
+        dialog.setSidebarUrls(places);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<quint32> QtDesktop::colorDialog(const ColorRequest &request)
+{
+    QColorDialog dialog(QColor::fromRgb(QRgb(request.initial)), DialogParent());
+    dialog.setWindowTitle(request.title);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return quint32(dialog.selectedColor().rgb() & 0xFFFFFF);
 }
 
 bool QtDesktop::printDialog(const PrintRequest &request)
@@ -150,8 +168,8 @@ bool QtDesktop::printDialog(const PrintRequest &request)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    request.paintPage(painter, printer.pageRect(QPrinter::DevicePixel).translated(
-                                   -printer.pageRect(QPrinter::DevicePixel).topLeft()));
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    request.paintPage(painter, page.translated(-page.topLeft()));
     return painter.end();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The real desktop: Qt's message box, input dialog, file and print dialogs, the primary
+// The real desktop: Qt's message box, input dialog and file dialogs, the primary
 // screen, detached processes and the application's event loop.
 
 #include "desktop.h"
@@ -12,6 +12,7 @@ public:
     int messageBox(const MessageRequest &request) override;
     QString inputBox(const InputRequest &request) override;
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
+    std::optional<quint32> colorDialog(const ColorRequest &request) override;
     bool printDialog(const PrintRequest &request) override;
     QSize screenSize() override;
     bool startProgram(const QString &program, const QStringList &arguments) override;

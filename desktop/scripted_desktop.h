@@ -19,12 +19,13 @@ class ScriptedDesktop : public Desktop {
 public:
     // What was asked, in order.
     struct Call {
-        enum Kind { Message, Input, FileDialog, StartProgram, EndProgram, Print } kind;
+        enum Kind { Message, Input, FileDialog, StartProgram, EndProgram, ColorDialog, Print } kind;
         MessageRequest message;        // Message
         InputRequest input;            // Input
         FileDialogRequest fileDialog;  // FileDialog
         QString program;               // StartProgram
         QStringList arguments;         // StartProgram
+        ColorRequest color;            // ColorDialog
         QString printTitle;            // Print
     };
 
@@ -33,6 +34,8 @@ public:
     void answerInput(const QString &text) { m_inputAnswers.push_back(text); }
     void answerFile(const QString &path) { m_fileAnswers.push_back(path); }
     void cancelFile() { m_fileAnswers.push_back(std::nullopt); }
+    void answerColor(quint32 rgb) { m_colorAnswers.push_back(rgb); }
+    void cancelColor() { m_colorAnswers.push_back(std::nullopt); }
     // A print dialog accepted prints onto a white page of printPageSize() pixels.
     void answerPrint(bool print) { m_printAnswers.push_back(print); }
     void setScreenSize(QSize size) { m_screen = size; }
@@ -53,6 +56,7 @@ public:
     int messageBox(const MessageRequest &request) override;
     QString inputBox(const InputRequest &request) override;
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
+    std::optional<quint32> colorDialog(const ColorRequest &request) override;
     bool printDialog(const PrintRequest &request) override;
     QSize screenSize() override { return m_screen; }
     bool startProgram(const QString &program, const QStringList &arguments) override;
@@ -62,6 +66,7 @@ private:
     std::deque<int> m_messageAnswers;
     std::deque<QString> m_inputAnswers;
     std::deque<std::optional<QString>> m_fileAnswers;
+    std::deque<std::optional<quint32>> m_colorAnswers;
     std::deque<bool> m_printAnswers;
     QList<QImage> m_printed;
     QList<Call> m_calls;

@@ -3,13 +3,10 @@
 #include "editor_app.h"
 #include "program_icon.h"
 #include "qt_desktop.h"
+#include "system_services.h"
 #include "table_window.h"
 
 #include <QApplication>
-
-#ifdef FJ_QUIT_WHEN_SHOWN
-#include "quit_when_shown.h"
-#endif
 
 int main(int argc, char *argv[])
 {
@@ -21,10 +18,8 @@ int main(int argc, char *argv[])
 
     fj::QtDesktop desktop;
     fj::EditorApp editor(desktop);
+    editor.setSampleTable(fj::FindSampleTable(fj::ProgramFolder()));
     if (!editor.start())
         return 0;
-#ifdef FJ_QUIT_WHEN_SHOWN
-    new fj::bench::QuitWhenShown(editor.tableWindow());
-#endif
     return QApplication::exec();
 }

@@ -39,6 +39,12 @@ void CellLabel::setScale(double scale)
     if (scale == m_scale)
         return;
     m_scale = scale;
+void CellLabel::setMarks(bool selected, bool hiddenMark)
+{
+    if (selected == m_selected && hiddenMark == m_hiddenMark)
+        return;
+    m_selected = selected;
+    m_hiddenMark = hiddenMark;
     update();
 }
 
@@ -51,6 +57,8 @@ void CellLabel::paintEvent(QPaintEvent *)
     CellPaintOptions options;
     options.current = m_current;
     options.scale = m_scale;
+    options.selected = m_selected;
+    options.hiddenMark = m_hiddenMark;
     PaintCell(painter, rect(), CellFont(m_index), {text(), m_back, m_fore}, options);
 }
 

@@ -27,6 +27,11 @@ public:
 
     // The scale the cell's box is laid out at: caption, border and frame grow with it.
     void setScale(double scale);
+    // The editor's marks, drawn by the table's look over the stored colours: one of
+    // several selected cells, and a cell whose record is hidden.
+    void setMarks(bool selected, bool hiddenMark);
+    bool isMarkedSelected() const { return m_selected; }
+    bool isMarkedHidden() const { return m_hiddenMark; }
 
 signals:
     // The pointer entered or moved over the cell while it is visible and enabled.
@@ -50,6 +55,8 @@ private:
     bool m_pressed = false;
     bool m_current = false;
     double m_scale = 1;
+    bool m_selected = false;
+    bool m_hiddenMark = false;
 };
 
 }  // namespace fj

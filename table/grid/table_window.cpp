@@ -145,6 +145,19 @@ double TableWindow::zoom() const
 void TableWindow::setCellNames(std::function<QString(int)> nameOf)
 {
     m_client->setNameLookup(std::move(nameOf));
+void TableWindow::setCellMarks(int i, bool selected, bool hidden)
+{
+    m_client->cell(i)->setMarks(selected, hidden);
+}
+
+bool TableWindow::cellMarkedSelected(int i) const
+{
+    return m_client->cell(i)->isMarkedSelected();
+}
+
+bool TableWindow::cellMarkedHidden(int i) const
+{
+    return m_client->cell(i)->isMarkedHidden();
 }
 
 void RefreshCells(TableWindow &window, const ElementDocument &document)

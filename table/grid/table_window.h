@@ -58,6 +58,10 @@ public:
     // Typing finds cells by caption, then by the name this gives for cell i (the
     // record's entry 1); without it, by caption only.
     void setCellNames(std::function<QString(int)> nameOf);
+    // The editor's marks on cell i: one of several selected cells, a hidden record.
+    void setCellMarks(int i, bool selected, bool hidden);
+    bool cellMarkedSelected(int i) const;
+    bool cellMarkedHidden(int i) const;
 
 signals:
     void cellHovered(int index);  // pointer moved over a visible, enabled cell

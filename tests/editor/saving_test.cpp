@@ -70,7 +70,10 @@ void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile()
 
     const QList<MessageRequest> messages = rig.desktop.messages();
     const MessageRequest &told = messages.constLast();
-    QCOMPARE(told.text, QStringLiteral("The table was not saved to %1.\n\n%2").arg(path, fault.describe()));
+    // The editor names the element by its symbol too, cut short when long.
+    const QString reason = fault.describe().replace(QStringLiteral("element 1 "),
+                                                    QStringLiteral("element 1 (WWWWWWWWWWWW\u2026) "));
+    QCOMPARE(told.text, QStringLiteral("The table was not saved to %1.\n\n%2").arg(path, reason));
     QCOMPARE(told.title, QStringLiteral("Forjan"));
     QCOMPARE(told.icon, MessageIcon::Exclamation);
     QCOMPARE(told.buttons, MessageButtons::Ok);
