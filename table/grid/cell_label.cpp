@@ -39,6 +39,9 @@ void CellLabel::setScale(double scale)
     if (scale == m_scale)
         return;
     m_scale = scale;
+    update();
+}
+
 void CellLabel::setMarks(bool selected, bool hiddenMark)
 {
     if (selected == m_selected && hiddenMark == m_hiddenMark)

@@ -145,6 +145,8 @@ double TableWindow::zoom() const
 void TableWindow::setCellNames(std::function<QString(int)> nameOf)
 {
     m_client->setNameLookup(std::move(nameOf));
+}
+
 void TableWindow::setCellMarks(int i, bool selected, bool hidden)
 {
     m_client->cell(i)->setMarks(selected, hidden);
