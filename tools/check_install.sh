@@ -137,7 +137,7 @@ for _ in $(seq 1 150); do
     fi
     if grep -q '"Lumora - Periodic Table of Elements"' <<<"$tree"; then
         echo "lumeta's table window is up"
-        echo "check_install: the package passes lintian and installs and runs on a bare Debian 12"
+        echo "check_install: the package passes lintian and installs and runs on a bare Debian 12 (${SECONDS} s)"
         exit 0
     fi
     if ! kill -0 "$program_pid" 2>/dev/null; then
