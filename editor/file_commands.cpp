@@ -36,7 +36,7 @@ bool FileCommands::maybeSave()
                                                        .buttons = MessageButtons::YesNoCancel});
     switch (answer) {
     case MessageAnswer::Yes:
-        return SaveFile() == Saved;
+        return SaveFile() == SaveResult::Saved;
     case MessageAnswer::No:
         return true;
     default:
@@ -112,7 +112,7 @@ SaveResult FileCommands::SaveFile()
 {
     if (!m_state.hasFileName)
         return SaveFileAs();
-    return write(m_state.currentFileName) ? Saved : NotSaved;
+    return write(m_state.currentFileName) ? SaveResult::Saved : SaveResult::NotSaved;
 }
 
 SaveResult FileCommands::SaveFileAs()
@@ -121,7 +121,7 @@ SaveResult FileCommands::SaveFileAs()
     for (;;) {
         path = chooseFile(FileDialogKind::Save);
         if (!path)
-            return NotSaved;
+            return SaveResult::NotSaved;
         // The save dialog never asks about an existing file; this question is the only one.
         if (!FileExists(*path))
             break;
@@ -134,9 +134,9 @@ SaveResult FileCommands::SaveFileAs()
     }
     m_state.currentFileName = *path;
     if (!write(*path))
-        return NotSaved;
+        return SaveResult::NotSaved;
     m_state.hasFileName = true;
-    return Saved;
+    return SaveResult::Saved;
 }
 
 bool FileCommands::LoadForEditing(const QString &path)
