@@ -67,6 +67,9 @@ static QStringList Summary(const ScriptedDesktop &desktop, const QString &folder
         case ScriptedDesktop::Call::ColorDialog:
             line = QStringLiteral("colour dialog");
             break;
+        case ScriptedDesktop::Call::Print:
+            line = QStringLiteral("print dialog");
+            break;
         }
         lines << line.replace(folder + u'/', QStringLiteral("@"));
     }
