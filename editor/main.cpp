@@ -7,10 +7,6 @@
 
 #include <QApplication>
 
-#ifdef FJ_QUIT_WHEN_SHOWN
-#include "quit_when_shown.h"
-#endif
-
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -23,8 +19,5 @@ int main(int argc, char *argv[])
     fj::EditorApp editor(desktop);
     if (!editor.start())
         return 0;
-#ifdef FJ_QUIT_WHEN_SHOWN
-    new fj::bench::QuitWhenShown(editor.tableWindow());
-#endif
     return QApplication::exec();
 }

@@ -21,7 +21,6 @@ ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmToolBox"));
     setWindowTitle(QStringLiteral("Forjan"));
-    setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setGeometry(TwipsRect(2760, 585, 1560, 4575));

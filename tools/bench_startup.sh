@@ -2,7 +2,7 @@
 # How fast lumeta and forjeta start, as a user sees it, against a bare Qt window: on a
 # virtual X screen, the time from starting each program to the X server's map of its
 # last start-up window (the table window for both; lumeta with DEFAULT.FJD), and the
-# program's peak resident memory at that moment. The floor is a bare Qt Widgets window
+# program's peak resident memory and processor time at that moment. The floor is a bare Qt Widgets window
 # of the same size holding one label. The three run in turn, RUNS rounds, after one
 # warm-up round; prints the medians and the ratios to the floor, and beside them the
 # time to each program's first window.
@@ -16,7 +16,7 @@ set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source_dir="$(cd "$here/.." && pwd)"
-build="${1:-$source_dir/build-bench}"
+build="$(realpath -m "${1:-$source_dir/build-bench}")"
 runs="${2:-21}"
 
 for tool in Xvfb xwininfo cc; do
@@ -44,7 +44,7 @@ cc -O2 -o "$scratch/map_clock" "$here/bench_bare/map_clock.c" -lX11
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
-# One run of one program: appends "first-map-ms last-map-ms peak-KiB" to its file.
+# One run of one program: appends "first-map-ms last-map-ms peak-KiB cpu-ms" to its file.
 measure() {
     local name=$1 title=$2 program=$3
     if ! (cd "$scratch" && ./map_clock "$title" 20000 "$program") >>"$scratch/$name" 2>"$scratch/error"; then
@@ -70,11 +70,15 @@ column() { cut -d' ' -f"$2" "$scratch/$1" | median; }
 
 bare_ms=$(column bare 2)
 bare_kb=$(column bare 3)
-echo "medians of $runs interleaved runs: start to the last start-up window mapped, peak resident memory"
+bare_cpu=$(column bare 4)
+echo "medians of $runs interleaved runs: start to the last start-up window mapped (wall, and the"
+echo "processor time used by then), the first window mapped, peak resident memory"
 for name in lumeta forjeta bare; do
-    printf '%-8s %7s ms  (first window %7s ms)  %7s KiB\n' "$name" "$(column $name 2)" "$(column $name 1)" "$(column $name 3)"
+    printf '%-8s %7s ms wall %5s ms CPU  (first window %7s ms)  %7s KiB\n' \
+        "$name" "$(column $name 2)" "$(column $name 4)" "$(column $name 1)" "$(column $name 3)"
 done
 for name in lumeta forjeta; do
-    awk -v t="$(column $name 2)" -v bt="$bare_ms" -v k="$(column $name 3)" -v bk="$bare_kb" -v n="$name" \
-        'BEGIN {printf "ratio %s / bare: start-up %.2f, peak memory %.2f\n", n, t / bt, k / bk}'
+    awk -v t="$(column $name 2)" -v bt="$bare_ms" -v c="$(column $name 4)" -v bc="$bare_cpu" \
+        -v k="$(column $name 3)" -v bk="$bare_kb" -v n="$name" \
+        'BEGIN {printf "ratio %s / bare: start-up %.2f (CPU %.2f), peak memory %.2f\n", n, t / bt, c / bc, k / bk}'
 done

@@ -1,8 +1,9 @@
 /* Times a program's start-up as a user sees it: starts the program and waits on the X
  * server for the map of its window whose title contains the given text. Prints one
- * line, "first-map-ms target-map-ms peak-resident-KiB": the times from the exec to
- * the first window of the program mapped and to the awaited one, and the program's
- * peak resident memory at that moment. Then ends the program.
+ * line, "first-map-ms target-map-ms peak-resident-KiB cpu-ms": the times from the
+ * exec to the first window of the program mapped and to the awaited one, and at that
+ * moment the program's peak resident memory and the processor time its main
+ * thread has used. Then ends the program.
  *
  *   map_clock TITLE TIMEOUT_MS PROGRAM [ARGUMENT...]
  *
@@ -65,6 +66,21 @@ static long peak_kib(pid_t pid)
     return kib;
 }
 
+/* Processor time the main thread has used so far, in milliseconds (the
+ * scheduler's own count, finer than the clock ticks of /proc/PID/stat). */
+static double cpu_ms(pid_t pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/schedstat", (int)pid);
+    FILE *stat = fopen(path, "r");
+    if (!stat)
+        return -1;
+    unsigned long long ns = 0;
+    const int read = fscanf(stat, "%llu", &ns);
+    fclose(stat);
+    return read == 1 ? ns / 1e6 : -1;
+}
+
 int main(int argc, char *argv[])
 {
     if (argc < 4) {
@@ -98,6 +114,7 @@ int main(int argc, char *argv[])
     double first = -1;
     double target = -1;
     long kib = -1;
+    double cpu = -1;
     const int fd = ConnectionNumber(display);
     while (target < 0) {
         if (!XPending(display)) {
@@ -122,6 +139,7 @@ int main(int argc, char *argv[])
         if (title && strstr(title, wanted)) {
             target = at;
             kib = peak_kib(child);
+            cpu = cpu_ms(child);
         }
         free(title);
     }
@@ -132,6 +150,6 @@ int main(int argc, char *argv[])
         fprintf(stderr, "map_clock: no window titled \"%s\" from %s\n", wanted, argv[3]);
         return 1;
     }
-    printf("%.1f %.1f %ld\n", first, target, kib);
+    printf("%.1f %.1f %ld %.1f\n", first, target, kib, cpu);
     return 0;
 }
