@@ -20,7 +20,8 @@ constexpr std::array<const char16_t *, TaskCount> TaskCaptions{u"&New File",    
 ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmToolBox"));
-    setWindowTitle(QStringLiteral("Forjan"));
+    // "[*]" shows the mark of unsaved changes while the window is marked modified.
+    setWindowTitle(QStringLiteral("Forjan[*]"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setGeometry(TwipsRect(2760, 585, 1560, 4575));

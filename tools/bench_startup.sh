@@ -26,12 +26,12 @@ done
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
     generator=()
     command -v ninja >/dev/null && generator=(-G Ninja)
-    cmake -S "$source_dir" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DFJ_TESTS=OFF >/dev/null
+    cmake -S "$source_dir" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DFJ_TESTS=OFF -DFJ_BENCH=ON >/dev/null
 fi
 cmake --build "$build" --target lumeta forjeta bench_bare_window sample_table -j2 >/dev/null
 lumeta="$build/viewer/lumeta"
 forjeta="$build/editor/forjeta"
-bare="$build/viewer/bench_bare_window"
+bare="$build/tools/startup_probes/bench_bare_window"
 [[ -f "$build/viewer/DEFAULT.FJD" ]] || { echo "bench_startup: no DEFAULT.FJD beside the viewer" >&2; exit 2; }
 
 scratch="$(mktemp -d)"
@@ -40,7 +40,7 @@ while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
-cc -O2 -o "$scratch/map_clock" "$here/bench_bare/map_clock.c" -lX11
+cc -O2 -o "$scratch/map_clock" "$here/startup_probes/map_clock.c" -lX11
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 

@@ -34,6 +34,15 @@ void CellLabel::setCurrent(bool current)
     update();
 }
 
+void CellLabel::setMarks(bool selected, bool hiddenMark)
+{
+    if (selected == m_selected && hiddenMark == m_hiddenMark)
+        return;
+    m_selected = selected;
+    m_hiddenMark = hiddenMark;
+    update();
+}
+
 void CellLabel::paintEvent(QPaintEvent *)
 {
     // Painted by the table's look rather than through style sheets or palettes: 216
@@ -42,6 +51,8 @@ void CellLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     CellPaintOptions options;
     options.current = m_current;
+    options.selected = m_selected;
+    options.hiddenMark = m_hiddenMark;
     PaintCell(painter, rect(), CellFont(m_index), {text(), m_back, m_fore}, options);
 }
 

@@ -120,6 +120,21 @@ bool TableWindow::cellMarkedCurrent(int i) const
     return m_client->cell(i)->isCurrent();
 }
 
+void TableWindow::setCellMarks(int i, bool selected, bool hidden)
+{
+    m_client->cell(i)->setMarks(selected, hidden);
+}
+
+bool TableWindow::cellMarkedSelected(int i) const
+{
+    return m_client->cell(i)->isMarkedSelected();
+}
+
+bool TableWindow::cellMarkedHidden(int i) const
+{
+    return m_client->cell(i)->isMarkedHidden();
+}
+
 void RefreshCells(TableWindow &window, const ElementDocument &document)
 {
     for (int i = 1; i <= CellCount; ++i)

@@ -47,6 +47,10 @@ public:
     void setCurrentCell(int i);
     // Whether cell i shows the focus frame of the current cell.
     bool cellMarkedCurrent(int i) const;
+    // The editor's marks on cell i: one of several selected cells, a hidden record.
+    void setCellMarks(int i, bool selected, bool hidden);
+    bool cellMarkedSelected(int i) const;
+    bool cellMarkedHidden(int i) const;
 
 signals:
     void cellHovered(int index);  // pointer moved over a visible, enabled cell

@@ -65,12 +65,15 @@ void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile()
     rig.desktop.answerFile(path);
     if (FileExists(path))
         rig.desktop.answerMessage(AnswerYes);  // overwrite
-    QCOMPARE(rig.app().SaveFileAs(), NotSaved);
+    QCOMPARE(rig.app().SaveFileAs(), SaveResult::NotSaved);
     QVERIFY(rig.desktop.scriptUsedUp());
 
     const QList<MessageRequest> messages = rig.desktop.messages();
     const MessageRequest &told = messages.constLast();
-    QCOMPARE(told.text, QStringLiteral("The table was not saved to %1.\n\n%2").arg(path, fault.describe()));
+    // The editor names the element by its symbol too, cut short when long.
+    const QString reason = fault.describe().replace(QStringLiteral("element 1 "),
+                                                    QStringLiteral("element 1 (WWWWWWWWWWWW\u2026) "));
+    QCOMPARE(told.text, QStringLiteral("The table was not saved to %1.\n\n%2").arg(path, reason));
     QCOMPARE(told.title, QStringLiteral("Forjan"));
     QCOMPARE(told.icon, MessageIcon::Exclamation);
     QCOMPARE(told.buttons, MessageButtons::Ok);
@@ -201,7 +204,7 @@ void SavingTest::passwordTheFileCannotHoldFailsTheSave()
     rig.replaceText(rig.box("txtPassword"), QStringLiteral("\u03A9mega"));  // Greek capital omega: not in the code page
     const QString path = rig.path("omega.fjd");
     rig.desktop.answerFile(path);
-    QCOMPARE(rig.app().SaveFileAs(), NotSaved);
+    QCOMPARE(rig.app().SaveFileAs(), SaveResult::NotSaved);
     QVERIFY(!QFile::exists(path));
     const QString text = rig.desktop.messages().constLast().text;
     QVERIFY(text.startsWith(QStringLiteral("The table was not saved to %1.\n\nThe password").arg(path)));
