@@ -99,7 +99,9 @@ mkdir -p "$archives"
 cp -a "$bare" "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$archives"/*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true
-mount -t proc proc "$root/proc"
+# Some maintainer scripts look into /proc; a container may not allow the mount, and
+# the install goes on without it.
+mount -t proc proc "$root/proc" 2>/dev/null || echo "(no /proc in the bare root: this machine does not allow the mount)"
 cp "$deb" "$root/tmp/"
 install_package() {
     chroot "$root" env DEBIAN_FRONTEND=noninteractive \
@@ -137,7 +139,7 @@ for _ in $(seq 1 150); do
     fi
     if grep -q '"Lumora - Periodic Table of Elements"' <<<"$tree"; then
         echo "lumeta's table window is up"
-        echo "check_install: the package passes lintian and installs and runs on a bare Debian 12"
+        echo "check_install: the package passes lintian and installs and runs on a bare Debian 12 (${SECONDS} s)"
         exit 0
     fi
     if ! kill -0 "$program_pid" 2>/dev/null; then
