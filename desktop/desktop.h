@@ -44,7 +44,14 @@ struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
     QString filter;    // "Description|pattern|Description|pattern", first pair preselected
     QString fileName;  // the name the dialog proposes
+    QStringList places{};  // folders offered beside the dialog's own places, for a quick step there
     bool operator==(const FileDialogRequest &) const = default;
+};
+
+struct ColorRequest {
+    QString title;
+    quint32 initial = 0;  // the colour the dialog starts with, 0xRRGGBB
+    bool operator==(const ColorRequest &) const = default;
 };
 
 // The filter every FJD file dialog of both programs uses.
@@ -66,6 +73,9 @@ public:
     // Modal file dialog; the chosen path, or nothing when the user cancelled.
     // A save dialog never asks about overwriting: the caller asks its own question.
     virtual std::optional<QString> fileDialog(const FileDialogRequest &request) = 0;
+
+    // Modal colour dialog; the chosen colour as 0xRRGGBB, or nothing when cancelled.
+    virtual std::optional<quint32> colorDialog(const ColorRequest &request) = 0;
 
     // Size of the primary screen in device-independent pixels.
     virtual QSize screenSize() = 0;

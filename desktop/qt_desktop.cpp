@@ -1,6 +1,7 @@
 #include "qt_desktop.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 
 namespace fj {
 
@@ -130,9 +132,25 @@ std::optional<QString> QtDesktop::fileDialog(const FileDialogRequest &request)
     }
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    if (!request.places.isEmpty()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const QString &place : request.places)
+            if (!places.contains(QUrl::fromLocalFile(place)))
+                places.append(QUrl::fromLocalFile(place));
+        dialog.setSidebarUrls(places);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<quint32> QtDesktop::colorDialog(const ColorRequest &request)
+{
+    QColorDialog dialog(QColor::fromRgb(QRgb(request.initial)), DialogParent());
+    dialog.setWindowTitle(request.title);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return quint32(dialog.selectedColor().rgb() & 0xFFFFFF);
 }
 
 QSize QtDesktop::screenSize()

@@ -12,6 +12,7 @@ public:
     int messageBox(const MessageRequest &request) override;
     QString inputBox(const InputRequest &request) override;
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
+    std::optional<quint32> colorDialog(const ColorRequest &request) override;
     QSize screenSize() override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
 

@@ -38,7 +38,7 @@ QStringList ScriptedDesktop::messageTexts() const
 
 bool ScriptedDesktop::scriptUsedUp() const
 {
-    return m_messageAnswers.empty() && m_inputAnswers.empty() && m_fileAnswers.empty();
+    return m_messageAnswers.empty() && m_inputAnswers.empty() && m_fileAnswers.empty() && m_colorAnswers.empty();
 }
 
 void ScriptedDesktop::clear()
@@ -46,6 +46,7 @@ void ScriptedDesktop::clear()
     m_messageAnswers.clear();
     m_inputAnswers.clear();
     m_fileAnswers.clear();
+    m_colorAnswers.clear();
     m_calls.clear();
     m_unexpected.clear();
     m_ended = false;
@@ -53,7 +54,7 @@ void ScriptedDesktop::clear()
 
 int ScriptedDesktop::messageBox(const MessageRequest &request)
 {
-    Call call{Call::Message, request, {}, {}, {}, {}};
+    Call call{Call::Message, request, {}, {}, {}, {}, {}};
     m_calls.append(call);
     // A box with only OK needs no script: OK is its only answer.
     if (request.buttons == MessageButtons::Ok && m_messageAnswers.empty())
@@ -69,7 +70,7 @@ int ScriptedDesktop::messageBox(const MessageRequest &request)
 
 QString ScriptedDesktop::inputBox(const InputRequest &request)
 {
-    m_calls.append(Call{Call::Input, {}, request, {}, {}, {}});
+    m_calls.append(Call{Call::Input, {}, request, {}, {}, {}, {}});
     if (m_inputAnswers.empty()) {
         m_unexpected.append(QStringLiteral("input box: ") + request.prompt);
         return QString();
@@ -81,7 +82,7 @@ QString ScriptedDesktop::inputBox(const InputRequest &request)
 
 std::optional<QString> ScriptedDesktop::fileDialog(const FileDialogRequest &request)
 {
-    m_calls.append(Call{Call::FileDialog, {}, {}, request, {}, {}});
+    m_calls.append(Call{Call::FileDialog, {}, {}, request, {}, {}, {}});
     if (m_fileAnswers.empty()) {
         m_unexpected.append(QStringLiteral("file dialog proposing: ") + request.fileName);
         return std::nullopt;
@@ -91,15 +92,27 @@ std::optional<QString> ScriptedDesktop::fileDialog(const FileDialogRequest &requ
     return answer;
 }
 
+std::optional<quint32> ScriptedDesktop::colorDialog(const ColorRequest &request)
+{
+    m_calls.append(Call{Call::ColorDialog, {}, {}, {}, {}, {}, request});
+    if (m_colorAnswers.empty()) {
+        m_unexpected.append(QStringLiteral("colour dialog: ") + request.title);
+        return std::nullopt;
+    }
+    const std::optional<quint32> answer = m_colorAnswers.front();
+    m_colorAnswers.pop_front();
+    return answer;
+}
+
 bool ScriptedDesktop::startProgram(const QString &program, const QStringList &arguments)
 {
-    m_calls.append(Call{Call::StartProgram, {}, {}, {}, program, arguments});
+    m_calls.append(Call{Call::StartProgram, {}, {}, {}, program, arguments, {}});
     return m_startResult;
 }
 
 void ScriptedDesktop::endProgram()
 {
-    m_calls.append(Call{Call::EndProgram, {}, {}, {}, {}, {}});
+    m_calls.append(Call{Call::EndProgram, {}, {}, {}, {}, {}, {}});
     m_ended = true;
 }
 

@@ -18,12 +18,13 @@ class ScriptedDesktop : public Desktop {
 public:
     // What was asked, in order.
     struct Call {
-        enum Kind { Message, Input, FileDialog, StartProgram, EndProgram } kind;
+        enum Kind { Message, Input, FileDialog, StartProgram, EndProgram, ColorDialog } kind;
         MessageRequest message;        // Message
         InputRequest input;            // Input
         FileDialogRequest fileDialog;  // FileDialog
         QString program;               // StartProgram
         QStringList arguments;         // StartProgram
+        ColorRequest color;            // ColorDialog
     };
 
     // Scripting: answers are taken first in, first out, per dialog kind.
@@ -31,6 +32,8 @@ public:
     void answerInput(const QString &text) { m_inputAnswers.push_back(text); }
     void answerFile(const QString &path) { m_fileAnswers.push_back(path); }
     void cancelFile() { m_fileAnswers.push_back(std::nullopt); }
+    void answerColor(quint32 rgb) { m_colorAnswers.push_back(rgb); }
+    void cancelColor() { m_colorAnswers.push_back(std::nullopt); }
     void setScreenSize(QSize size) { m_screen = size; }
     void setStartProgramResult(bool started) { m_startResult = started; }
 
@@ -46,6 +49,7 @@ public:
     int messageBox(const MessageRequest &request) override;
     QString inputBox(const InputRequest &request) override;
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
+    std::optional<quint32> colorDialog(const ColorRequest &request) override;
     QSize screenSize() override { return m_screen; }
     bool startProgram(const QString &program, const QStringList &arguments) override;
     void endProgram() override;
@@ -54,6 +58,7 @@ private:
     std::deque<int> m_messageAnswers;
     std::deque<QString> m_inputAnswers;
     std::deque<std::optional<QString>> m_fileAnswers;
+    std::deque<std::optional<quint32>> m_colorAnswers;
     QList<Call> m_calls;
     QStringList m_unexpected;
     QSize m_screen{1920, 1080};

@@ -38,4 +38,11 @@ void ColorLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+void ColorLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);  // the release that follows still clicks
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
 }  // namespace fj

@@ -19,11 +19,14 @@ public:
 signals:
     // The left button was pressed and released over the square.
     void clicked();
+    // A double-click with the left button.
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QColor m_color = Qt::black;

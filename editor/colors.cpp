@@ -64,6 +64,23 @@ QString ColorToHex(qint32 color)
     return (QStringLiteral("000000") + hex).right(HexDigits);
 }
 
+quint32 BgrToRgb(qint32 color)
+{
+    const auto bits = quint32(color);
+    return ((bits & 0xFF) << 16) | (bits & 0xFF00) | ((bits >> 16) & 0xFF);
+}
+
+qint32 RgbToBgr(quint32 rgb)
+{
+    // The same swap of the outer bytes, either way.
+    return qint32(BgrToRgb(qint32(rgb)));
+}
+
+QString WebColor(qint32 color)
+{
+    return u'#' + QStringLiteral("%1").arg(BgrToRgb(color), 6, 16, QLatin1Char('0')).toUpper();
+}
+
 HexBoxText FilterHexBox(const QString &text, int caret)
 {
     HexBox box{text, std::clamp(caret, 0, int(text.size()))};

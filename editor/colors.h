@@ -32,6 +32,13 @@ QString ColorToHex(qint32 color);
 // A hex box's text and caret after the box has filtered an edit: upper case, only
 // hex digits, the rightmost six of them; the caret where it was, capped at 6, or at
 // the end when the box had to cut a valid seventh digit.
+// A stored colour (0x00BBGGRR) and the usual 0xRRGGBB order, each way; only the low
+// six digits count.
+quint32 BgrToRgb(qint32 color);
+qint32 RgbToBgr(quint32 rgb);
+// The web form of a stored colour: "#RRGGBB", red first.
+QString WebColor(qint32 color);
+
 struct HexBoxText {
     QString text;
     int caret = 0;

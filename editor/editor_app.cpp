@@ -1,21 +1,31 @@
 #include "editor_app.h"
 
+#include "cell_navigation.h"
+#include "colors.h"
 #include "contrast_hint.h"
 #include "description_window.h"
 #include "keyboard_access.h"
 #include "properties_window.h"
+#include "text_room.h"
 #include "table_window.h"
 #include "toolbox_window.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
+
+#include <optional>
 
 namespace fj {
 
 EditorApp::EditorApp(Desktop &desktop)
     : m_desktop(desktop),
-      m_files(m_model, desktop),
+      m_history(m_model),
+      m_files(m_model, m_history, desktop),
       m_table(std::make_unique<TableWindow>(TableVariant::Editor)),
       m_description(std::make_unique<DescriptionWindow>()),
       m_properties(std::make_unique<PropertiesWindow>()),
@@ -23,15 +33,55 @@ EditorApp::EditorApp(Desktop &desktop)
 {
     for (QWidget *window : windowsToShow())
         window->installEventFilter(this);
-    // A key move selects exactly as a click does; Return goes on to the symbol box.
-    const auto selectCell = [this](int k) { edit([&] { m_model.SelectElement(k); }); };
-    connect(m_table.get(), &TableWindow::cellClicked, this, selectCell);
-    connect(m_table.get(), &TableWindow::cellKeyMove, this, selectCell);
-    connect(m_table.get(), &TableWindow::cellEnter, this, [this] { FocusSymbolBox(*m_properties); });
+    connectTable();
     m_contrastHint = new ContrastHint(m_properties.get());
     NameEditorControls(*m_properties);
     connect(m_toolBox.get(), &ToolBoxWindow::taskClicked, this, &EditorApp::runTask);
     connectProperties();
+    addUndoActions();
+    connect(&m_history, &EditHistory::restored, this, &EditorApp::sync);
+    // The toolbox's title carries the desktop's mark of a table with unsaved changes.
+    connect(&m_history.stack(), &QUndoStack::cleanChanged, m_toolBox.get(),
+            [this](bool clean) { m_toolBox->setWindowModified(!clean); });
+    // Typing in a box is one step per visit: a step ends when the focus moves.
+    connect(qApp, &QApplication::focusChanged, &m_history, &EditHistory::endTyping);
+}
+
+void EditorApp::connectTable()
+{
+    // A click picks the cell alone, with Ctrl adds it to the selection or takes it
+    // out, with Shift selects the rectangle from the last cell picked alone.
+    connect(m_table.get(), &TableWindow::cellClicked, this, [this](int k) {
+        const Qt::KeyboardModifiers held = QGuiApplication::keyboardModifiers();
+        pickCell(k, held & Qt::ControlModifier ? CellPick::Toggle
+                    : held & Qt::ShiftModifier ? CellPick::Extend
+                                               : CellPick::Plain);
+    });
+    // A key move selects exactly as a plain click does; Return goes on to the symbol box.
+    connect(m_table.get(), &TableWindow::cellKeyMove, this, [this](int k) { pickCell(k, CellPick::Plain); });
+    connect(m_table.get(), &TableWindow::cellEnter, this, [this] { FocusSymbolBox(*m_properties); });
+    m_table->clientArea()->installEventFilter(this);
+}
+
+void EditorApp::addUndoActions()
+{
+    // While the table window has the focus; a text box keeps its own Ctrl+Z.
+    QAction *undo = m_history.stack().createUndoAction(m_table.get());
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WindowShortcut);
+    QAction *redo = m_history.stack().createRedoAction(m_table.get());
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcutContext(Qt::WindowShortcut);
+    m_table->addAction(undo);
+    m_table->addAction(redo);
+}
+
+void EditorApp::pickCell(int k, CellPick how)
+{
+    // Picking cells changes no table: it is no undo step, and leaves nothing to save.
+    m_model.pickCell(k, how);
+    m_history.endTyping();
+    sync();
 }
 
 EditorApp::~EditorApp() = default;
@@ -50,19 +100,23 @@ void EditorApp::connectProperties()
 {
     // Each edit goes to the model, then every window is brought up to date.
     PropertiesWindow *p = m_properties.get();
-    connect(p, &PropertiesWindow::entryEdited, this,
-            [this](int k, const QString &text) { edit([&] { m_model.entryEdited(k, text); }); });
-    connect(p, &PropertiesWindow::entryFocusLost, this, [this](int k) { edit([&] { m_model.entryFocusLost(k); }); });
+    using Box = EditHistory::Box;
+    connect(p, &PropertiesWindow::entryEdited, this, [this](int k, const QString &text) {
+        edit([&] { m_model.entryEdited(k, text); }, EditHistory::EntryBox(k));
+    });
+    // The placeholder that comes back when the box is left belongs to the typing before.
+    connect(p, &PropertiesWindow::entryFocusLost, this,
+            [this](int k) { edit([&] { m_model.entryFocusLost(k); }, EditHistory::EntryBox(k)); });
     connect(p, &PropertiesWindow::symbolEdited, this,
-            [this](const QString &text) { edit([&] { m_model.symbolEdited(text); }); });
+            [this](const QString &text) { edit([&] { m_model.symbolEdited(text); }, Box::Symbol); });
     connect(p, &PropertiesWindow::quickInfoEdited, this,
-            [this](const QString &text) { edit([&] { m_model.quickInfoEdited(text); }); });
+            [this](const QString &text) { edit([&] { m_model.quickInfoEdited(text); }, Box::QuickInfo); });
     connect(p, &PropertiesWindow::nameEdited, this,
-            [this](const QString &text) { edit([&] { m_model.nameEdited(text); }); });
+            [this](const QString &text) { edit([&] { m_model.nameEdited(text); }, Box::Name); });
     connect(p, &PropertiesWindow::dateEdited, this,
-            [this](const QString &text) { edit([&] { m_model.dateEdited(text); }); });
+            [this](const QString &text) { edit([&] { m_model.dateEdited(text); }, Box::Date); });
     connect(p, &PropertiesWindow::passwordEdited, this,
-            [this](const QString &text) { edit([&] { m_model.passwordEdited(text); }); });
+            [this](const QString &text) { edit([&] { m_model.passwordEdited(text); }, Box::Password); });
     connect(p, &PropertiesWindow::visibleClicked, this, [this](bool on) { edit([&] { m_model.visibleClicked(on); }); });
     connect(p, &PropertiesWindow::protectedClicked, this,
             [this](bool on) { edit([&] { m_model.protectedClicked(on); }); });
@@ -72,11 +126,18 @@ void EditorApp::connectProperties()
             [this](HexBoxRole role, int i) { edit([&] { m_model.paletteClicked(role, i); }); });
     connect(p, &PropertiesWindow::changeClicked, this,
             [this](HexBoxRole role) { edit([&] { m_model.changeClicked(role); }); });
+    connect(p, &PropertiesWindow::pickClicked, this, [this](HexBoxRole role) {
+        const std::optional<quint32> rgb = m_desktop.colorDialog(
+            {role == HexBoxRole::Background ? QStringLiteral("Forjan - Background Color")
+                                            : QStringLiteral("Forjan - Foreground Color"),
+             BgrToRgb(m_model.properties().color(role).swatch)});
+        if (rgb)
+            edit([&] { m_model.colorPicked(role, RgbToBgr(*rgb)); });
+    });
     connect(p, &PropertiesWindow::hexEdited, this, [this](HexBoxRole role, const QString &text, int caret) {
         edit([&] { m_model.hexEdited(role, text, caret); });
         const PropertiesState &state = m_model.properties();
-        m_properties->placeHexCaret(role,
-                                    role == HexBoxRole::Background ? state.backgroundCaret : state.foregroundCaret);
+        m_properties->placeHexCaret(role, state.color(role).caret);
     });
 }
 
@@ -86,7 +147,8 @@ bool EditorApp::start()
         m_ended = true;
         return false;
     }
-    edit([&] { m_model.ResetAndRedisplay(); });
+    m_model.ResetAndRedisplay();
+    sync();
     m_description->show();
     m_properties->show();
     m_toolBox->show();
@@ -112,11 +174,18 @@ void EditorApp::sync()
     const int selected = m_model.selectedIndex();
     RefreshCell(*m_table, selected, document.record(selected));
     m_table->setCurrentCell(selected);
+    // Selection marks only while several cells are selected: one selected cell is the
+    // current one, which has its own frame. A hidden record's cell stays shown, marked.
+    const bool several = m_model.selection().count() > 1;
+    for (int i = 1; i <= CellCount; ++i)
+        m_table->setCellMarks(i, several && m_model.isSelected(i), document.record(i).hidden == FlagYes);
     m_contrastHint->showFor(document.record(selected));
     QLabel *quickInfo = m_table->quickInfoLabel();
-    if (quickInfo->text() != m_model.quickInfoLine())
-        quickInfo->setText(m_model.quickInfoLine());
+    const QString &line = m_savedNotice.isEmpty() ? m_model.quickInfoLine() : m_savedNotice;
+    if (quickInfo->text() != line)
+        quickInfo->setText(line);
     m_properties->mirror(m_model.properties());
+    m_properties->showRoom(ElementRoom(document.record(selected)), m_model.headerRoom());
     m_description->mirror(m_model.description());
     if (effects.descriptionShown)
         m_description->setVisible(*effects.descriptionShown);
@@ -147,12 +216,14 @@ void EditorApp::runTask(int task)
         return;
     }
     sync();
+    tellSaved();
 }
 
 SaveResult EditorApp::SaveFile()
 {
     const SaveResult result = m_files.SaveFile();
     sync();
+    tellSaved();
     return result;
 }
 
@@ -160,7 +231,24 @@ SaveResult EditorApp::SaveFileAs()
 {
     const SaveResult result = m_files.SaveFileAs();
     sync();
+    tellSaved();
     return result;
+}
+
+void EditorApp::tellSaved()
+{
+    const QString path = m_files.takeSavedPath();
+    if (path.isEmpty() || m_ended)
+        return;
+    // Shown until the next change or selection, or for five seconds: no dialog to
+    // dismiss, and no control moves.
+    m_savedNotice = QStringLiteral("Saved to %1").arg(path);
+    sync();
+    m_savedNotice.clear();
+    QTimer::singleShot(5000, m_table.get(), [this, notice = m_table->quickInfoLabel()->text()] {
+        if (m_table->quickInfoLabel()->text() == notice)
+            sync();
+    });
 }
 
 void EditorApp::ShowAllWindows()
@@ -182,27 +270,57 @@ bool EditorApp::ExitEditor()
 {
     if (m_exitInProgress || m_ended)
         return false;
-    const int answer = m_files.askSaveChanges();
-    if (answer == AnswerYes || answer == AnswerNo) {
-        m_exitInProgress = true;
-        if (answer == AnswerNo || m_files.SaveFile() == Saved) {
-            m_ended = true;
-            for (QWidget *window : windowsToClose())
-                window->hide();
-            m_desktop.endProgram();
-            return true;
-        }
-        // The user asked for the edits to be saved and they were not: ending now would
-        // lose them. The exit is abandoned; a later Exit asks again.
-        m_exitInProgress = false;
-        sync();
+    m_exitInProgress = true;
+    // The same question and save as before New File and Open File. When the user
+    // asked for the changes to be saved and they were not, ending now would lose
+    // them: the exit is abandoned, and a later Exit asks again.
+    if (m_files.maybeSave()) {
+        m_ended = true;
+        for (QWidget *window : windowsToClose())
+            window->hide();
+        m_desktop.endProgram();
+        return true;
     }
+    m_exitInProgress = false;
+    sync();
     m_toolBox->show();
     return false;
 }
 
+// The move a key asks for in the table, if any.
+static std::optional<GridMove> MoveOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return GridMove::Left;
+    case Qt::Key_Right:
+        return GridMove::Right;
+    case Qt::Key_Up:
+        return GridMove::Up;
+    case Qt::Key_Down:
+        return GridMove::Down;
+    case Qt::Key_Home:
+        return GridMove::First;
+    case Qt::Key_End:
+        return GridMove::Last;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool EditorApp::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_table->clientArea() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const std::optional<GridMove> move = MoveOfKey(key->key());
+        if (move && key->modifiers() == Qt::ShiftModifier) {
+            // The editor shows every cell, hidden ones too: any of them may join.
+            const int target = NeighbourCell(m_model.selectedIndex(), *move, [](int) { return true; });
+            if (target != 0)
+                pickCell(target, CellPick::Extend);
+            return true;
+        }
+    }
     if (event->type() == QEvent::Close && !m_ended) {
         event->ignore();
         if (watched == m_toolBox.get())

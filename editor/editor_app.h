@@ -7,6 +7,7 @@
 // Windows never change the document themselves: each user event goes to the model or
 // to a file command, then every window is brought up to date from the model.
 
+#include "edit_history.h"
 #include "editor_model.h"
 #include "file_commands.h"
 
@@ -44,11 +45,17 @@ public:
 
     const EditorModel &model() const { return m_model; }
     const FileState &fileState() const { return m_files.state(); }
+    // Undo and redo of the user's changes; whether the table holds unsaved changes.
+    EditHistory &history() { return m_history; }
+    bool hasChanges() const { return m_history.hasChanges(); }
 
     TableWindow &tableWindow() const { return *m_table; }
     DescriptionWindow &descriptionWindow() const { return *m_description; }
     PropertiesWindow &propertiesWindow() const { return *m_properties; }
     ToolBoxWindow &toolBox() const { return *m_toolBox; }
+
+    // The sample table the open dialog offers (FindSampleTable); none when empty.
+    void setSampleTable(const QString &path) { m_files.setSampleTable(path); }
 
     // The toolbox's commands, cmdTasks 0..5.
     void runTask(int task);
@@ -66,24 +73,36 @@ public:
 protected:
     // Closing the table, description or properties window hides it; closing the
     // toolbox runs Exit. A focus on the toolbox window itself shows all windows.
+    // Shift with an arrow key, Home or End in the table extends the selection.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void connectTable();
+    void addUndoActions();
+    // A cell clicked or reached by a key, with the keyboard modifiers held.
+    void pickCell(int k, CellPick how);
+    // "Saved to <path>" for a few seconds in the table window's quick-info line.
+    void tellSaved();
     // The four windows in the order View All shows them, and in the order Exit closes them.
     std::array<QWidget *, 4> windowsToShow() const;
     std::array<QWidget *, 4> windowsToClose() const;
     void connectProperties();
     // Brings every window up to date with the model.
     void sync();
+    // A change the user made: one undo step when it changed the table (typing in a box
+    // goes on as one step while the box keeps the focus).
     template <typename Edit>
-    void edit(Edit &&change)
+    void edit(Edit &&change, EditHistory::Box box = EditHistory::Box::None)
     {
+        const EditorSnapshot before = m_model.snapshot();
         change();
+        m_history.record(before, box);
         sync();
     }
 
     Desktop &m_desktop;
     EditorModel m_model;
+    EditHistory m_history;
     FileCommands m_files;
     std::unique_ptr<TableWindow> m_table;
     std::unique_ptr<DescriptionWindow> m_description;
@@ -93,6 +112,7 @@ private:
     bool m_ended = false;
     bool m_showingAll = false;
     ContrastHint *m_contrastHint = nullptr;  // a child of the properties window
+    QString m_savedNotice;                   // shown in lblQuickInfo for a while after a save
 };
 
 }  // namespace fj

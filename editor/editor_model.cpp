@@ -1,8 +1,12 @@
 #include "editor_model.h"
 
+#include "cell_navigation.h"
 #include "colors.h"
 #include "cp1252.h"
 #include "password.h"
+#include "table_look.h"
+
+#include <algorithm>
 
 #include <utility>
 
@@ -33,6 +37,76 @@ WindowEffects EditorModel::takeEffects()
     return std::exchange(m_effects, WindowEffects{});
 }
 
+// Every cell drawn inside the rectangle whose corners are cells a and b.
+static CellSet CellsBetween(int a, int b)
+{
+    const GridSpot from = SpotOfCell(a);
+    const GridSpot to = SpotOfCell(b);
+    CellSet cells;
+    for (int row = std::min(from.row, to.row); row <= std::max(from.row, to.row); ++row)
+        for (int column = std::min(from.column, to.column); column <= std::max(from.column, to.column); ++column)
+            if (const int i = CellAtSpot(row, column))
+                cells.set(std::size_t(i - 1));
+    return cells;
+}
+
+void EditorModel::setSelection(const CellSet &cells)
+{
+    if (cells == m_selection)
+        return;
+    m_selection = cells;
+    m_effects.selectionMarks = true;
+}
+
+void EditorModel::pickCell(int k, CellPick how)
+{
+    switch (how) {
+    case CellPick::Plain:
+        m_anchor = k;
+        setSelection(CellSet().set(std::size_t(k - 1)));
+        break;
+    case CellPick::Extend:
+        setSelection(CellsBetween(m_anchor, k));
+        break;
+    case CellPick::Toggle:
+        if (!isSelected(k)) {
+            setSelection(CellSet(m_selection).set(std::size_t(k - 1)));
+        } else if (m_selection.count() > 1) {
+            setSelection(CellSet(m_selection).reset(std::size_t(k - 1)));
+            if (k != m_selectedIndex)
+                return;
+            // The current element left the selection: the first one still in it
+            // becomes current.
+            k = 1;
+            while (!isSelected(k))
+                ++k;
+        }
+        break;
+    }
+    SelectElement(k);
+}
+
+EditorSnapshot EditorModel::snapshot() const
+{
+    return {m_document, m_selectedIndex, m_selection, m_anchor, m_props, m_description, m_quickInfoLine,
+            m_passwordEdited};
+}
+
+void EditorModel::restore(const EditorSnapshot &snapshot)
+{
+    if (snapshot.props.standardInfo != m_props.standardInfo)
+        m_effects.descriptionShown = snapshot.props.standardInfo;
+    m_document = snapshot.document;
+    m_selectedIndex = snapshot.selectedIndex;
+    setSelection(snapshot.selection);
+    m_anchor = snapshot.anchor;
+    m_props = snapshot.props;
+    m_description = snapshot.description;
+    m_quickInfoLine = snapshot.quickInfoLine;
+    m_passwordEdited = snapshot.passwordEdited;
+    m_effects.allCells = true;
+}
+
 void EditorModel::SelectElement(int k)
 {
     m_selectedIndex = k;
@@ -49,7 +123,7 @@ void EditorModel::SelectElement(int k)
         header.authorName = QStringLiteral("Your name");
     if (header.dateText.isEmpty())
         header.dateText = QStringLiteral("date");
-    m_description.byLine = QStringLiteral("Made by ") + header.authorName + QStringLiteral(" on ") + header.dateText;
+    m_description.byLine = ByLine(header.authorName, header.dateText);
     setHexBox(HexBoxRole::Background, ColorToHex(record.backColor));
     setHexBox(HexBoxRole::Foreground, ColorToHex(record.foreColor));
     m_props.elementId = QStringLiteral("Forjan - Element ID # ") + QString::number(k);
@@ -69,7 +143,7 @@ void EditorModel::ResetAndRedisplay()
     ResetDocument(m_document);
     m_passwordEdited = false;
     m_effects.allCells = true;
-    SelectElement(1);
+    pickCell(1, CellPick::Plain);
 }
 
 void EditorModel::InstallDocument(ElementDocument document)
@@ -77,7 +151,7 @@ void EditorModel::InstallDocument(ElementDocument document)
     m_document = std::move(document);
     m_passwordEdited = false;
     m_effects.allCells = true;
-    SelectElement(1);
+    pickCell(1, CellPick::Plain);
 }
 
 // The change effects of the controls. Where the toolkit would run SelectElement
@@ -93,9 +167,7 @@ void EditorModel::setEntryBox(int k, const QString &text)
 
 void EditorModel::setHexBox(HexBoxRole role, const QString &text)
 {
-    const bool back = role == HexBoxRole::Background;
-    QString &hex = back ? m_props.backgroundHex : m_props.foregroundHex;
-    if (hex == text)
+    if (m_props.color(role).hex == text)
         return;
     // The toolkit leaves the caret at the end of a text the program sets.
     hexEdited(role, text, int(text.size()));
@@ -140,7 +212,7 @@ void EditorModel::setProtected(bool ticked)
 void EditorModel::setVisible(bool ticked)
 {
     if (Assign(m_props.visible, ticked))
-        applyVisible(ticked);
+        applyVisible(selected(), ticked);
 }
 
 void EditorModel::applyStandardInfo(bool ticked)
@@ -157,18 +229,20 @@ void EditorModel::applyProtected(bool ticked)
     m_document.header.isProtected = ticked ? FlagYes : FlagNo;  // the password stays as it is
 }
 
-void EditorModel::applyVisible(bool ticked)
+void EditorModel::applyVisible(ElementRecord &record, bool ticked)
 {
-    selected().hidden = ticked ? FlagNo : FlagYes;
+    record.hidden = ticked ? FlagNo : FlagYes;
 }
 
 void EditorModel::applyColor(HexBoxRole role, qint32 color)
 {
-    if (role == HexBoxRole::Background)
-        selected().backColor = color;
-    else
-        selected().foreColor = color;
-    touchSelectedCell();
+    for (int i = 1; i <= CellCount; ++i) {
+        if (!isSelected(i))
+            continue;
+        ElementRecord &record = m_document.record(i);
+        (role == HexBoxRole::Background ? record.backColor : record.foreColor) = color;
+        m_effects.cells.set(std::size_t(i - 1));
+    }
     SelectElement(m_selectedIndex);
 }
 
@@ -228,7 +302,11 @@ void EditorModel::passwordEdited(const QString &text)
 void EditorModel::visibleClicked(bool ticked)
 {
     m_props.visible = ticked;
-    applyVisible(ticked);
+    for (int i = 1; i <= CellCount; ++i)
+        if (isSelected(i)) {
+            applyVisible(m_document.record(i), ticked);
+            m_effects.cells.set(std::size_t(i - 1));
+        }
 }
 
 void EditorModel::protectedClicked(bool ticked)
@@ -241,6 +319,9 @@ void EditorModel::standardInfoClicked(bool ticked)
 {
     m_props.standardInfo = ticked;
     applyStandardInfo(ticked);
+    for (int i = 1; i <= CellCount; ++i)
+        if (isSelected(i))
+            m_document.record(i).noInfo = ticked ? FlagNo : FlagYes;
     SelectElement(m_selectedIndex);
 }
 
@@ -248,16 +329,7 @@ void EditorModel::hexEdited(HexBoxRole role, const QString &text, int caret)
 {
     // A typed colour lives only in its box and swatch until its "Change" button.
     const HexBoxText filtered = FilterHexBox(text, caret);
-    const qint32 color = HexToColor(filtered.text);
-    if (role == HexBoxRole::Background) {
-        m_props.backgroundHex = filtered.text;
-        m_props.backgroundCaret = filtered.caret;
-        m_props.backgroundSwatch = color;
-    } else {
-        m_props.foregroundHex = filtered.text;
-        m_props.foregroundCaret = filtered.caret;
-        m_props.foregroundSwatch = color;
-    }
+    m_props.color(role) = {filtered.text, filtered.caret, HexToColor(filtered.text)};
 }
 
 void EditorModel::paletteClicked(HexBoxRole role, int index)
@@ -267,7 +339,14 @@ void EditorModel::paletteClicked(HexBoxRole role, int index)
 
 void EditorModel::changeClicked(HexBoxRole role)
 {
-    applyColor(role, role == HexBoxRole::Background ? m_props.backgroundSwatch : m_props.foregroundSwatch);
+    applyColor(role, m_props.color(role).swatch);
+}
+
+void EditorModel::colorPicked(HexBoxRole role, qint32 color)
+{
+    const QString hex = ColorToHex(color);
+    hexEdited(role, hex, int(hex.size()));
+    applyColor(role, m_props.color(role).swatch);
 }
 
 bool EditorModel::commitPassword(QString *reason)

@@ -11,6 +11,7 @@
 
 #include "element_document.h"
 #include "properties_state.h"
+#include "text_room.h"
 
 #include <QString>
 
@@ -23,10 +24,36 @@ namespace fj {
 struct WindowEffects {
     std::bitset<CellCount> cells;           // cells to repaint from their records (bit 0: cell 1)
     bool allCells = false;                  // every cell
+    bool selectionMarks = false;            // the set of selected cells changed
     std::optional<bool> descriptionShown;   // the description window was shown / hidden
 };
 
-enum class HexBoxRole { Background, Foreground };
+using CellSet = std::bitset<CellCount>;  // bit i - 1: cell i
+
+// How a cell was clicked, or reached by a key: alone, with Ctrl (added to the
+// selection or taken out of it), or with Shift (the rectangle from the anchor).
+enum class CellPick { Plain, Toggle, Extend };
+
+// Everything the editor's windows show and its document holds, at one moment: what
+// undo and redo bring back.
+struct EditorSnapshot {
+    ElementDocument document;
+    int selectedIndex = 1;
+    CellSet selection;
+    int anchor = 1;
+    PropertiesState props;
+    DescriptionState description;
+    QString quickInfoLine;
+    bool passwordEdited = false;
+
+    // The same table as the user made it: the document and a typed password that a
+    // save would store.
+    bool sameTable(const EditorSnapshot &other) const
+    {
+        return document == other.document && passwordEdited == other.passwordEdited
+               && (!passwordEdited || props.password == other.props.password);
+    }
+};
 
 class EditorModel {
 public:
@@ -38,6 +65,21 @@ public:
     const DescriptionState &description() const { return m_description; }
     const QString &quickInfoLine() const { return m_quickInfoLine; }  // lblQuickInfo
     WindowEffects takeEffects();
+
+    // The selected cells: always the current element and perhaps others. Colours and
+    // the visible and standard-information check boxes apply to all of them; the
+    // text boxes to the current element only.
+    const CellSet &selection() const { return m_selection; }
+    bool isSelected(int i) const { return m_selection.test(std::size_t(i - 1)); }
+    // A click on cell k (or a key move to it): Plain selects k alone, Toggle adds k or
+    // takes it out (never the last one), Extend selects the rectangle on the grid as
+    // drawn from the anchor (the last cell picked alone) to k. The element picked
+    // becomes the current one through SelectElement.
+    void pickCell(int k, CellPick how);
+
+    EditorSnapshot snapshot() const;
+    // Brings back a snapshot: the document, the selection and what every window shows.
+    void restore(const EditorSnapshot &snapshot);
 
     // Makes element k (1..216) the selected one and refreshes every window from the
     // document. Entries whose boxes showed another text store what the boxes now show
@@ -64,6 +106,8 @@ public:
     void hexEdited(HexBoxRole role, const QString &text, int caret);
     void paletteClicked(HexBoxRole role, int index);
     void changeClicked(HexBoxRole role);
+    // A colour chosen in the colour dialog: shown in the hex box, applied as "Change" does.
+    void colorPicked(HexBoxRole role, qint32 color);
 
     // Before a save: when the password box was edited since the document was last
     // reset or loaded, the header's password becomes the digest of what the box
@@ -71,6 +115,11 @@ public:
     // False, with the reason in plain words, when no digest could be made.
     bool commitPassword(QString *reason);
     bool passwordPending() const { return m_passwordEdited; }
+    // The header's room for texts, a typed password counted as the digest it becomes.
+    TextRoom headerRoom() const
+    {
+        return HeaderRoom(m_document.header, m_passwordEdited ? std::optional(m_props.password) : std::nullopt);
+    }
 
 private:
     ElementRecord &selected() { return m_document.record(m_selectedIndex); }
@@ -91,11 +140,14 @@ private:
     // The click effects of the three check boxes.
     void applyStandardInfo(bool ticked);
     void applyProtected(bool ticked);
-    void applyVisible(bool ticked);
+    void applyVisible(ElementRecord &record, bool ticked);
     void applyColor(HexBoxRole role, qint32 color);
+    void setSelection(const CellSet &cells);
 
     ElementDocument m_document;
     int m_selectedIndex = 1;
+    CellSet m_selection = CellSet().set(0);
+    int m_anchor = 1;
     PropertiesState m_props;
     DescriptionState m_description;
     QString m_quickInfoLine;

@@ -1,9 +1,14 @@
 #include "file_commands.h"
 
+#include "edit_history.h"
 #include "editor_model.h"
 #include "element_file.h"
 #include "password.h"
 #include "system_services.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace fj {
 
@@ -14,18 +19,20 @@ const QString ReaderTitle = QStringLiteral("Forjan v1.0");
 
 }  // namespace
 
-FileCommands::FileCommands(EditorModel &model, Desktop &desktop) : m_model(model), m_desktop(desktop) {}
-
-int FileCommands::askSaveChanges()
+FileCommands::FileCommands(EditorModel &model, EditHistory &history, Desktop &desktop)
+    : m_model(model), m_history(history), m_desktop(desktop)
 {
-    return m_desktop.messageBox({QStringLiteral("Save changes to current file?"), Title, MessageIcon::Exclamation,
-                                 MessageButtons::YesNoCancel, 1, false});
 }
 
 bool FileCommands::maybeSave()
 {
-    // The editor keeps no record of unsaved edits, so it asks every time.
-    switch (askSaveChanges()) {
+    // Asked only when there is something to save: a question asked after every save
+    // teaches the user to answer No.
+    if (!m_history.hasChanges())
+        return true;
+    const int answer = m_desktop.messageBox({QStringLiteral("Save changes to current file?"), Title,
+                                             MessageIcon::Exclamation, MessageButtons::YesNoCancel, 1, false});
+    switch (answer) {
     case AnswerYes:
         return SaveFile() == Saved;
     case AnswerNo:
@@ -43,6 +50,26 @@ void FileCommands::NewFile()
     m_state.dialogFileName = m_state.currentFileName;
     m_state.hasFileName = false;
     m_model.ResetAndRedisplay();
+    m_history.clear();
+}
+
+QString FindSampleTable(const QString &programFolder)
+{
+    const QDir folder(programFolder);
+    for (const QString &beside : {QStringLiteral("../lumeta/DEFAULT.FJD"), QStringLiteral("../viewer/DEFAULT.FJD")}) {
+        const QString path = QDir::cleanPath(folder.absoluteFilePath(beside));
+        if (FileExists(path))
+            return path;
+    }
+    return QString();
+}
+
+static bool SameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    const QString canonical = first.canonicalFilePath();
+    return !canonical.isEmpty() ? canonical == second.canonicalFilePath() : first.absoluteFilePath() == second.absoluteFilePath();
 }
 
 void FileCommands::OpenFile()
@@ -52,6 +79,14 @@ void FileCommands::OpenFile()
     const std::optional<QString> path = chooseFile(FileDialogKind::Open);
     if (!path || !LoadForEditing(*path))
         return;
+    if (!m_sampleTable.isEmpty() && SameFile(*path, m_sampleTable)) {
+        // The sample table is where a new table starts: it gets no file of its own, so
+        // neither Save File nor Save File As proposes to write over it.
+        m_state.currentFileName = QStringLiteral("untitled.fjd");
+        m_state.dialogFileName = m_state.currentFileName;
+        m_state.hasFileName = false;
+        return;
+    }
     m_state.currentFileName = *path;
     m_state.hasFileName = true;
 }
@@ -103,6 +138,7 @@ bool FileCommands::LoadForEditing(const QString &path)
     }
     outcome.document.header.password = *password;
     m_model.InstallDocument(std::move(outcome.document));
+    m_history.clear();
     return true;
 }
 
@@ -121,7 +157,10 @@ bool FileCommands::AskPassword(const QString &storedPassword)
 
 std::optional<QString> FileCommands::chooseFile(FileDialogKind kind)
 {
-    std::optional<QString> path = m_desktop.fileDialog({kind, FjdFileFilter(), m_state.dialogFileName});
+    FileDialogRequest request{kind, FjdFileFilter(), m_state.dialogFileName};
+    if (kind == FileDialogKind::Open && !m_sampleTable.isEmpty())
+        request.places = QStringList{QFileInfo(m_sampleTable).absolutePath()};
+    std::optional<QString> path = m_desktop.fileDialog(request);
     if (!path || path->isEmpty())
         return std::nullopt;  // a cancelled dialog keeps the name it proposed
     m_state.dialogFileName = *path;
@@ -136,9 +175,21 @@ bool FileCommands::write(const QString &path)
         return false;
     }
     WriteFault fault;
-    if (WriteElementFile(path, m_model.document(), &fault))
+    if (WriteElementFile(path, m_model.document(), &fault)) {
+        m_history.markSaved();
+        m_savedPath = path;
         return true;
+    }
     reason = fault.describe();
+    // The element by its symbol too, as the user finds it in the table: "element 20 (F)".
+    if (fault.element > 0) {
+        QString symbol = m_model.document().record(fault.element).symbol;
+        if (symbol.size() > 12)  // a symbol far too long may be why it failed
+            symbol = symbol.left(12) + u'\u2026';
+        if (!symbol.isEmpty())
+            reason.replace(QRegularExpression(QStringLiteral("\\belement %1\\b").arg(fault.element)),
+                           QStringLiteral("element %1 (%2)").arg(fault.element).arg(symbol));
+    }
     if (reason.isEmpty())
         reason = QStringLiteral("The file could not be written.");
     tellNotSaved(path, reason);

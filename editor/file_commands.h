@@ -5,17 +5,24 @@
 // anywhere stops the command; Save File falls back to Save File As. Every dialog
 // goes through the Desktop, so tests script them.
 //
-// Saving never shows a success; a write that fails tells the user why, and leaves
-// the file on disk as it was. A cancelled dialog tells nothing.
+// A save shows no dialog on success (the caller tells it quietly); a write that fails
+// tells the user why, and leaves the file on disk as it was. A cancelled dialog tells
+// nothing.
 
 #include "desktop.h"
 
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace fj {
 
+// Where the sample table lies for an editor in programFolder: beside the viewer,
+// installed (lib/lumeta) or built (viewer/). Empty when there is none.
+QString FindSampleTable(const QString &programFolder);
+
+class EditHistory;
 class EditorModel;
 
 struct FileState {
@@ -31,9 +38,14 @@ enum SaveResult : int { Saved = 0, NotSaved = 1 };
 
 class FileCommands {
 public:
-    FileCommands(EditorModel &model, Desktop &desktop);
+    FileCommands(EditorModel &model, EditHistory &history, Desktop &desktop);
 
     const FileState &state() const { return m_state; }
+
+    // The sample table that ships with the viewer: the open dialog offers its folder,
+    // and a table opened from it is a starting point, never a file to save over.
+    void setSampleTable(const QString &path) { m_sampleTable = path; }
+    const QString &sampleTable() const { return m_sampleTable; }
 
     void NewFile();
     void OpenFile();
@@ -46,20 +58,26 @@ public:
     // The password gate: asks for the password of a protected file (one attempt).
     bool AskPassword(const QString &storedPassword);
 
-    // "Save changes to current file?": AnswerYes, AnswerNo or AnswerCancel.
-    int askSaveChanges();
+    // Before the table is closed (New File, Open File, Exit): when it holds changes,
+    // asks "Save changes to current file?" and saves on Yes. False when the command
+    // must stop: Cancel, or a save that did not happen.
+    bool maybeSave();
+
+    // The path of the last successful save, once; empty when none since last asked.
+    QString takeSavedPath() { return std::exchange(m_savedPath, QString()); }
 
 private:
-    // Asks whether to save and saves on Yes; false when the command must stop.
-    bool maybeSave();
     // The file dialog in its open or save form; nothing when cancelled.
     std::optional<QString> chooseFile(FileDialogKind kind);
     bool write(const QString &path);
     void tellNotSaved(const QString &path, const QString &reason);
 
     EditorModel &m_model;
+    EditHistory &m_history;
     Desktop &m_desktop;
     FileState m_state;
+    QString m_savedPath;
+    QString m_sampleTable;
 };
 
 }  // namespace fj

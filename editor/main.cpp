@@ -3,6 +3,7 @@
 #include "editor_app.h"
 #include "program_icon.h"
 #include "qt_desktop.h"
+#include "system_services.h"
 #include "table_window.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
 
     fj::QtDesktop desktop;
     fj::EditorApp editor(desktop);
+    editor.setSampleTable(fj::FindSampleTable(fj::ProgramFolder()));
     if (!editor.start())
         return 0;
 #ifdef FJ_QUIT_WHEN_SHOWN

@@ -1,5 +1,7 @@
 #include "properties_state.h"
 
+#include "table_look.h"
+
 namespace fj {
 
 QString InitialEntryText(int k)
@@ -28,7 +30,7 @@ DescriptionState InitialDescriptionState()
     DescriptionState state;
     for (int k = 1; k <= EntryCount; ++k)
         state.entries[k - 1] = InitialEntryText(k);
-    state.byLine = QStringLiteral("Made by <your name> on <date>");
+    state.byLine = ByLine(QStringLiteral("<your name>"), QStringLiteral("<date>"));
     return state;
 }
 

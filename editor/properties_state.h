@@ -13,15 +13,24 @@
 
 namespace fj {
 
+// The two sets of colour controls: the cell's back colour and its text colour.
+enum class HexBoxRole { Background, Foreground };
+inline constexpr std::size_t RoleCount = 2;
+constexpr std::size_t RoleIndex(HexBoxRole role) { return role == HexBoxRole::Background ? 0 : 1; }
+
+// A hex box and its swatch.
+struct ColorBoxState {
+    QString hex;      // txtBackground / txtForeground
+    int caret = 0;
+    qint32 swatch = 0;  // back colour of lblTestColor / lblAnotherTestColor
+
+    bool operator==(const ColorBoxState &) const = default;
+};
+
 struct PropertiesState {
     QString elementId;        // lblElementID
     bool visible = true;      // chkVisible
-    QString backgroundHex;    // txtBackground
-    int backgroundCaret = 0;
-    qint32 backgroundSwatch = 0;  // back colour of lblTestColor
-    QString foregroundHex;    // txtForeground
-    int foregroundCaret = 0;
-    qint32 foregroundSwatch = 0;  // back colour of lblAnotherTestColor
+    std::array<ColorBoxState, RoleCount> colors;  // indexed by RoleIndex
     QString symbol;           // txtSymbol
     QString quickInfo;        // txtQuickInfo
     bool isProtected = false; // chkProtected
@@ -33,6 +42,9 @@ struct PropertiesState {
     bool frameEnabled = true; // fraElement
     std::array<QString, EntryCount> entries;  // txtElementEntry 1..8 (index 0 is box 1)
     bool entriesEnabled = true;
+
+    ColorBoxState &color(HexBoxRole role) { return colors[RoleIndex(role)]; }
+    const ColorBoxState &color(HexBoxRole role) const { return colors[RoleIndex(role)]; }
 
     bool operator==(const PropertiesState &) const = default;
 };

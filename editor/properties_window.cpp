@@ -6,6 +6,7 @@
 #include "multi_line_text.h"
 #include "table_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -30,13 +31,19 @@ struct ColorNames {
     const char16_t *palette;
     const char16_t *button;
     int top;  // of the caption label
+    // Beside the caption: the colour's web form, and the button of the colour dialog.
+    const char16_t *web;
+    const char16_t *pick;
+    const char16_t *pickName;
 };
 
-constexpr ColorNames BackgroundNames{u"lblBackground", u"Background Color:", 2775, u"txtBackground",
-                                     u"lblTestColor",  u"lblQbColors",       u"cmdChangeBack", 840};
+constexpr ColorNames BackgroundNames{u"lblBackground", u"Background Color:", 2775,          u"txtBackground",
+                                     u"lblTestColor",  u"lblQbColors",       u"cmdChangeBack", 840,
+                                     u"txtBackgroundWeb", u"cmdPickBack", u"Pick the background color"};
 constexpr ColorNames ForegroundNames{u"lblForeground",       u"Foreground Color:", 1575,
                                      u"txtForeground",       u"lblAnotherTestColor", u"lblQbColorsFore",
-                                     u"cmdAnotherChangeBack", 2040};
+                                     u"cmdAnotherChangeBack", 2040,
+                                     u"txtForegroundWeb",    u"cmdPickFore",       u"Pick the text color"};
 
 QString Name(const char16_t *name) { return QString::fromUtf16(name); }
 
@@ -101,6 +108,92 @@ PropertiesWindow::PropertiesWindow(QWidget *parent) : QWidget(parent)
     buildColorControls(HexBoxRole::Foreground);
     buildTextBoxes();
     buildElementFrame();
+
+    // The room left for texts, in the strip under both columns.
+    m_elementRoom = AddLabel(this, QStringLiteral("lblElementRoom"), QString(), TwipsRect(120, 4845, 2895, 240));
+    m_headerRoom = AddLabel(this, QStringLiteral("lblHeaderRoom"), QString(), TwipsRect(3240, 4845, 2895, 240));
+}
+
+namespace {
+
+void ShowRoomLine(QLabel *label, const QString &what, const TextRoom &room, const QString &unstorable)
+{
+    QString text = unstorable;
+    if (text.isEmpty()) {
+        text = QStringLiteral("%1: %2 of %3 bytes").arg(what).arg(room.used).arg(room.room);
+        if (room.over())
+            text += QStringLiteral(", %1 over").arg(room.used - room.room);
+    }
+    const bool alarm = room.over() || !unstorable.isEmpty();
+    if (label->text() != text) {
+        label->setText(text);
+        label->setAccessibleName(text);
+    }
+    QPalette colors = label->palette();
+    const QColor ink = alarm ? QColor(0xB0, 0x00, 0x00) : QApplication::palette().color(QPalette::WindowText);
+    if (colors.color(QPalette::WindowText) != ink) {
+        colors.setColor(QPalette::WindowText, ink);
+        label->setPalette(colors);
+    }
+    QFont font = label->font();
+    if (font.bold() != alarm) {
+        font.setBold(alarm);
+        label->setFont(font);
+    }
+}
+
+// A box that holds a character the file cannot store turns pink and names it in its
+// tooltip; the password box never names its character. Gives the short form for the
+// room line, empty when the box is fine.
+QString FlagBox(QWidget *box, const QString &text, bool secret)
+{
+    const std::optional<QChar> bad = UnstorableCharacter(text);
+    QString warning;
+    QString line;
+    if (bad && secret) {
+        warning = QStringLiteral("The password holds a character that an FJD file cannot store");
+        line = QStringLiteral("The password cannot be stored");
+    } else if (bad) {
+        const QString code = QString::number(bad->unicode(), 16).toUpper().rightJustified(4, u'0');
+        warning = QStringLiteral("\u201C%1\u201D (U+%2) cannot be stored in an FJD file").arg(*bad).arg(code);
+        line = QStringLiteral("\u201C%1\u201D cannot be stored").arg(*bad);
+    }
+    if (box->toolTip() != warning) {
+        box->setToolTip(warning);
+        box->setAccessibleDescription(warning);
+        QPalette colors = QApplication::palette(box);
+        if (bad)
+            colors.setColor(QPalette::Base, QColor(0xFF, 0xD8, 0xD8));
+        box->setPalette(colors);
+    }
+    return line;
+}
+
+}  // namespace
+
+void PropertiesWindow::flagUnstorable()
+{
+    m_elementUnstorable.clear();
+    m_headerUnstorable.clear();
+    const auto note = [](QString &first, const QString &warning) {
+        if (first.isEmpty())
+            first = warning;
+    };
+    note(m_elementUnstorable, FlagBox(m_symbol, m_symbol->text(), false));
+    note(m_elementUnstorable, FlagBox(m_quickInfo, m_quickInfo->text(), false));
+    for (QLineEdit *entry : m_entries)
+        note(m_elementUnstorable, FlagBox(entry, entry->text(), false));
+    note(m_elementUnstorable, FlagBox(m_entry8, m_entry8Shown, false));
+    note(m_headerUnstorable, FlagBox(m_name, m_name->text(), false));
+    note(m_headerUnstorable, FlagBox(m_date, m_date->text(), false));
+    note(m_headerUnstorable, FlagBox(m_password, m_password->text(), true));
+}
+
+void PropertiesWindow::showRoom(const TextRoom &element, const TextRoom &header)
+{
+    flagUnstorable();
+    ShowRoomLine(m_elementRoom, QStringLiteral("Element texts"), element, m_elementUnstorable);
+    ShowRoomLine(m_headerRoom, QStringLiteral("Header texts"), header, m_headerUnstorable);
 }
 
 void PropertiesWindow::buildColorControls(HexBoxRole role)
@@ -109,7 +202,7 @@ void PropertiesWindow::buildColorControls(HexBoxRole role)
     const int top = names.top;
     AddLabel(this, Name(names.label), Name(names.caption), TwipsRect(120, top, names.labelWidth, 255));
 
-    ColorControls &controls = m_colors[role == HexBoxRole::Background ? 0 : 1];
+    ColorControls &controls = m_colors[RoleIndex(role)];
     controls.hex = addLineEdit(this, Name(names.hex), QRect(120, top + 240, 2415, 285));
     connect(controls.hex, &QLineEdit::textEdited, this,
             [this, role, box = controls.hex](const QString &text) { emit hexEdited(role, text, box->cursorPosition()); });
@@ -130,6 +223,31 @@ void PropertiesWindow::buildColorControls(HexBoxRole role)
     change->setObjectName(Name(names.button));
     change->setGeometry(TwipsRect(2160, top + 600, 855, 495));
     connect(change, &QPushButton::clicked, this, [this, role] { emit changeClicked(role); });
+
+    // Additions in the caption row, clear of the caption's text: the same colour in
+    // the web's red-first form, and the desktop's colour dialog above the swatch (a
+    // double-click on the swatch opens it too).
+    controls.hex->setToolTip(QStringLiteral("Six hexadecimal digits in the order blue, green, red"));
+    controls.hex->setAccessibleDescription(QStringLiteral("blue, green, red"));
+    controls.web = new QLineEdit(this);
+    controls.web->setObjectName(Name(names.web));
+    controls.web->setReadOnly(true);
+    controls.web->setFrame(false);
+    controls.web->setFocusPolicy(Qt::ClickFocus);
+    controls.web->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    controls.web->setGeometry(TwipsRect(1740, top, 840, 255));
+    controls.web->setToolTip(QStringLiteral("The same color as a web color, red first"));
+    controls.web->setAccessibleName(QStringLiteral("Web color"));
+    QPalette transparent = controls.web->palette();
+    transparent.setColor(QPalette::Base, Qt::transparent);
+    controls.web->setPalette(transparent);
+    auto *pick = new QPushButton(QStringLiteral("\u2026"), this);
+    pick->setObjectName(Name(names.pick));
+    pick->setGeometry(TwipsRect(2640, top, 375, 255));
+    pick->setToolTip(Name(names.pickName));
+    pick->setAccessibleName(Name(names.pickName));
+    connect(pick, &QPushButton::clicked, this, [this, role] { emit pickClicked(role); });
+    connect(controls.swatch, &ColorLabel::doubleClicked, this, [this, role] { emit pickClicked(role); });
 }
 
 void PropertiesWindow::buildTextBoxes()
@@ -229,17 +347,18 @@ void PropertiesWindow::mirror(const PropertiesState &state)
     if (m_elementId->text() != state.elementId)
         m_elementId->setText(state.elementId);
     ShowChecked(m_visible, state.visible);
-    const std::array<std::pair<const QString *, qint32>, 2> colors{
-        std::pair{&state.backgroundHex, state.backgroundSwatch}, std::pair{&state.foregroundHex, state.foregroundSwatch}};
-    const std::array<int, 2> carets{state.backgroundCaret, state.foregroundCaret};
-    for (std::size_t i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < RoleCount; ++i) {
+        const ColorBoxState &color = state.colors[i];
         QLineEdit *hex = m_colors[i].hex;
-        if (hex->text() != *colors[i].first) {
+        if (hex->text() != color.hex) {
             const QSignalBlocker blocker(hex);
-            hex->setText(*colors[i].first);
-            hex->setCursorPosition(carets[i]);
+            hex->setText(color.hex);
+            hex->setCursorPosition(color.caret);
         }
-        m_colors[i].swatch->setColor(ColorFromBgr(colors[i].second));
+        m_colors[i].swatch->setColor(ColorFromBgr(color.swatch));
+        const QString web = WebColor(color.swatch);
+        if (m_colors[i].web->text() != web)
+            m_colors[i].web->setText(web);
     }
     ShowText(m_symbol, state.symbol);
     ShowText(m_quickInfo, state.quickInfo);
@@ -263,7 +382,7 @@ void PropertiesWindow::mirror(const PropertiesState &state)
 
 void PropertiesWindow::placeHexCaret(HexBoxRole role, int caret)
 {
-    m_colors[role == HexBoxRole::Background ? 0 : 1].hex->setCursorPosition(caret);
+    m_colors[RoleIndex(role)].hex->setCursorPosition(caret);
 }
 
 }  // namespace fj

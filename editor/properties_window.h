@@ -6,6 +6,7 @@
 
 #include "editor_model.h"
 #include "properties_state.h"
+#include "text_room.h"
 
 #include <QString>
 #include <QWidget>
@@ -33,6 +34,8 @@ public:
     void mirror(const PropertiesState &state);
     // Puts a hex box's caret where its filtering left it.
     void placeHexCaret(HexBoxRole role, int caret);
+    // How much of the record's and the header's room for texts is used.
+    void showRoom(const TextRoom &element, const TextRoom &header);
 
 signals:
     void entryEdited(int k, const QString &text);  // text as the record holds it (CR LF)
@@ -48,6 +51,7 @@ signals:
     void hexEdited(fj::HexBoxRole role, const QString &text, int caret);
     void paletteClicked(fj::HexBoxRole role, int index);
     void changeClicked(fj::HexBoxRole role);
+    void pickClicked(fj::HexBoxRole role);  // the colour dialog is asked for
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,12 +60,16 @@ private:
     struct ColorControls {
         QLineEdit *hex = nullptr;
         ColorLabel *swatch = nullptr;
+        QLineEdit *web = nullptr;  // read-only "#RRGGBB"
     };
 
     void buildColorControls(HexBoxRole role);
     void buildTextBoxes();
     void buildElementFrame();
     QLineEdit *addLineEdit(QWidget *parent, const QString &name, const QRect &twips);
+    // Marks the boxes that hold a character the file cannot store; the first one met
+    // among the element's boxes and among the header's, for the room lines.
+    void flagUnstorable();
 
     QLabel *m_elementId = nullptr;
     QCheckBox *m_visible = nullptr;
@@ -77,6 +85,10 @@ private:
     std::array<QLineEdit *, EntryCount - 1> m_entries{};  // boxes 1..7
     QPlainTextEdit *m_entry8 = nullptr;                   // the multi-line box 8
     QString m_entry8Shown;                                // its text as the record holds it
+    QLabel *m_elementRoom = nullptr;  // below the colour and password controls
+    QLabel *m_headerRoom = nullptr;   // below the element frame
+    QString m_elementUnstorable;      // what the room lines say instead, if not empty
+    QString m_headerUnstorable;
 };
 
 }  // namespace fj

@@ -20,7 +20,8 @@ constexpr std::array<const char16_t *, TaskCount> TaskCaptions{u"&New File",    
 ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmToolBox"));
-    setWindowTitle(QStringLiteral("Forjan"));
+    // "[*]" shows the mark of unsaved changes while the window is marked modified.
+    setWindowTitle(QStringLiteral("Forjan[*]"));
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -47,9 +48,7 @@ ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
     name->setObjectName(QStringLiteral("lblForjan"));
     name->setTextFormat(Qt::PlainText);
     name->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setStyleHint(QFont::Serif);
-    font.setPointSize(12);
+    QFont font = SerifFont();
     font.setItalic(true);
     name->setFont(font);
     name->setGeometry(TwipsRect(600, 3570, 855, 615));

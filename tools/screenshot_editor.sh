@@ -8,7 +8,8 @@
 # its four windows are mapped, clicks a cell and types into the properties window
 # through the XTEST extension (tools/x_input.py), grabs the whole screen with
 # ImageMagick's import, ends the editor and the X server, and prints the PNG's path.
-# Set FJ_NO_EDITS=1 to photograph the fresh windows.
+# Set FJ_NO_EDITS=1 to photograph the fresh windows, FJ_SELECTION=1 to add hidden cells
+# and a selection of several cells.
 # Needs: Xvfb, xwininfo (x11-utils), import (imagemagick), python3 and libXtst.
 set -euo pipefail
 
@@ -29,7 +30,7 @@ xvfb_run_program "$forjeta"
 xvfb_wait_shown screenshot_editor "${captions[@]}"
 
 if [[ -z "${FJ_NO_EDITS:-}" ]]; then
-    python3 "$here/x_input.py" editor-edits || echo "screenshot_editor: the edits could not be made" >&2
+    python3 "$here/x_input.py" "$([[ -n "${FJ_SELECTION:-}" ]] && echo editor-selection || echo editor-edits)" || echo "screenshot_editor: the edits could not be made" >&2
     sleep 0.5
 fi
 

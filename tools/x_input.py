@@ -2,6 +2,7 @@
 """Clicks and types on an X display through the XTEST extension, for screenshots.
 
     x_input.py editor-edits    makes a few edits in a freshly started editor
+    x_input.py editor-selection  the same, then hides a block of cells and colours a selection
 
 Positions come from the editor's fixed layout (twips, 15 to a pixel); with no window
 manager on the virtual screen, each window's client area sits exactly where the
@@ -41,11 +42,19 @@ def settle(seconds=0.08):
     time.sleep(seconds)
 
 
-def click(x, y):
+def click(x, y, held=None):
+    """A left click; held: "Shift_L" or "Control_L" pressed around it."""
     xtst.XTestFakeMotionEvent(display, -1, x, y, 0)
     settle(0.05)
+    mod = x11.XKeysymToKeycode(display, x11.XStringToKeysym(held.encode())) if held else 0
+    if mod:
+        xtst.XTestFakeKeyEvent(display, mod, 1, 0)
+        settle(0.02)
     xtst.XTestFakeButtonEvent(display, 1, 1, 0)
     xtst.XTestFakeButtonEvent(display, 1, 0, 0)
+    if mod:
+        settle(0.02)
+        xtst.XTestFakeKeyEvent(display, mod, 0, 0)
     settle(0.15)
 
 
@@ -99,7 +108,8 @@ def cell(i):
 
 BOXES = {"txtName": (3240, 120, 1815, 285), "txtDate": (5160, 120, 975, 285),
          "txtSymbol": (120, 3360, 2895, 285), "txtQuickInfo": (120, 3720, 2895, 285),
-         "txtBackground": (120, 1080, 2415, 285), "cmdChangeBack": (2160, 1440, 855, 495)}
+         "txtBackground": (120, 1080, 2415, 285), "cmdChangeBack": (2160, 1440, 855, 495),
+         "chkVisible": (120, 480, 2655, 255)}
 
 
 def entry(k):
@@ -144,8 +154,22 @@ def editor_edits():
     settle(0.3)
 
 
+def editor_selection():
+    """Hides a block of cells and leaves a column of four selected and coloured."""
+    click(*cell(3))
+    click(*cell(40), held="Shift_L")
+    click(*at(PROPERTIES, 120, 480, 400, 255))  # the "Visible/Enabled" box
+    click(*cell(9))
+    click(*cell(63), held="Shift_L")
+    click(*cell(5), held="Control_L")
+    click(*palette(11))
+    settle(0.3)
+
+
 if __name__ == "__main__":
-    if sys.argv[1:] != ["editor-edits"]:
+    if sys.argv[1:] not in (["editor-edits"], ["editor-selection"]):
         sys.exit(__doc__)
     editor_edits()
+    if sys.argv[1:] == ["editor-selection"]:
+        editor_selection()
     x11.XCloseDisplay(display)

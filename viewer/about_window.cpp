@@ -46,9 +46,7 @@ AboutWindow::AboutWindow(QWidget *tableWindow)
 
     QLabel *name = AddLabel(this, "lblForjan", QStringLiteral("Lumora"), TwipsRect(720, 240, 855, 615),
                             Qt::AlignCenter);
-    QFont nameFont(QStringLiteral("Liberation Serif"));
-    nameFont.setStyleHint(QFont::Serif);
-    nameFont.setPointSize(12);
+    QFont nameFont = SerifFont();
     nameFont.setItalic(true);
     name->setFont(nameFont);
 

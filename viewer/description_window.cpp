@@ -105,7 +105,7 @@ void DescriptionWindow::showRecord(const ElementRecord &record, const FileHeader
         m_comments->setPlainText(comments);
         m_comments->setAccessibleName(EntryAccessibleName(EntryCount, record.entry(EntryCount)));
     }
-    m_byLine->setText(QStringLiteral("Made by ") + header.authorName + QStringLiteral(" on ") + header.dateText);
+    m_byLine->setText(ByLine(header.authorName, header.dateText));
 }
 
 QString DescriptionWindow::entryText(int k) const

@@ -4,6 +4,7 @@
 #include "cell_layout.h"
 #include "cell_navigation.h"
 #include "grid_accessibility.h"
+#include "table_look.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -13,15 +14,6 @@
 namespace fj {
 
 namespace {
-
-QFont MainGridFont()
-{
-    // Liberation Serif has the metrics of the serif face the table was designed with.
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPointSize(12);
-    font.setStyleHint(QFont::Serif);
-    return font;
-}
 
 std::optional<GridMove> MoveOfKey(int key)
 {
@@ -49,7 +41,7 @@ CellGrid::CellGrid(QWidget *parent) : QWidget(parent)
 {
     InstallGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
-    const QFont gridFont = MainGridFont();
+    const QFont gridFont = SerifFont();
     for (int i = 1; i <= CellCount; ++i) {
         const CellPlace &place = CellPlaces[std::size_t(i - 1)];
         auto *cell = new CellLabel(i, this);

@@ -1,6 +1,6 @@
 #include "cell_label.h"
 
-#include "color_contrast.h"
+#include "table_look.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,22 +34,26 @@ void CellLabel::setCurrent(bool current)
     update();
 }
 
+void CellLabel::setMarks(bool selected, bool hiddenMark)
+{
+    if (selected == m_selected && hiddenMark == m_hiddenMark)
+        return;
+    m_selected = selected;
+    m_hiddenMark = hiddenMark;
+    update();
+}
+
 void CellLabel::paintEvent(QPaintEvent *)
 {
-    // Painted by hand rather than through style sheets or palettes: 216 cells with a
-    // colour each stay cheap, and the look does not depend on the desktop's style.
+    // Painted by the table's look rather than through style sheets or palettes: 216
+    // cells with a colour each stay cheap, the look does not depend on the desktop's
+    // style, and fjd's pictures show the same pixels.
     QPainter painter(this);
-    const QRect box = rect();
-    painter.fillRect(box, m_back);
-    painter.setPen(m_fore);
-    painter.setFont(font());
-    painter.drawText(box.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine, text());
-    painter.setPen(Qt::black);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-    if (m_current) {
-        painter.setPen(QPen(ContrastingInk(m_back), 1, Qt::DotLine));
-        painter.drawRect(box.adjusted(2, 2, -3, -3));
-    }
+    CellPaintOptions options;
+    options.current = m_current;
+    options.selected = m_selected;
+    options.hiddenMark = m_hiddenMark;
+    PaintCell(painter, rect(), CellFont(m_index), {text(), m_back, m_fore}, options);
 }
 
 void CellLabel::reportHover()

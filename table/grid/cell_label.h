@@ -25,6 +25,12 @@ public:
     void setCurrent(bool current);
     bool isCurrent() const { return m_current; }
 
+    // The editor's marks, drawn by the table's look over the stored colours: one of
+    // several selected cells, and a cell whose record is hidden.
+    void setMarks(bool selected, bool hiddenMark);
+    bool isMarkedSelected() const { return m_selected; }
+    bool isMarkedHidden() const { return m_hiddenMark; }
+
 signals:
     // The pointer entered or moved over the cell while it is visible and enabled.
     void hovered(int index);
@@ -46,6 +52,8 @@ private:
     QColor m_fore;
     bool m_pressed = false;
     bool m_current = false;
+    bool m_selected = false;
+    bool m_hiddenMark = false;
 };
 
 }  // namespace fj

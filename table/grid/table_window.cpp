@@ -11,9 +11,6 @@ namespace fj {
 
 namespace {
 
-// The window's own grey, also the back colour every cell starts with.
-constexpr qint32 WindowBackColor = 0x00C0C0C0;
-
 struct VariantLook {
     const char16_t *caption;
     int left;  // client area on the screen, twips
@@ -28,20 +25,6 @@ VariantLook LookOf(TableVariant variant)
 }
 
 }  // namespace
-
-QFont WindowFont()
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(8);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
-QColor ColorFromBgr(qint32 value)
-{
-    const auto bits = static_cast<quint32>(value);
-    return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
-}
 
 TableWindow::TableWindow(TableVariant variant, QWidget *parent)
     : QMainWindow(parent), m_variant(variant)
@@ -63,7 +46,7 @@ TableWindow::TableWindow(TableVariant variant, QWidget *parent)
             : QStringLiteral("The arrow keys, Home and End move between the cells; Return edits the symbol."));
     m_client->setFixedSize(Pixels(TableClientWidth), Pixels(TableClientHeight));
     QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, ColorFromBgr(WindowBackColor));
+    palette.setColor(QPalette::Window, ColorFromBgr(TableBackBgr));
     m_client->setPalette(palette);
     m_client->setAutoFillBackground(true);
     m_client->setFont(WindowFont());
@@ -72,7 +55,7 @@ TableWindow::TableWindow(TableVariant variant, QWidget *parent)
     const QColor windowText = palette.color(QPalette::WindowText);
     for (int i = 1; i <= CellCount; ++i) {
         CellLabel *cell = m_client->cell(i);
-        cell->setColors(ColorFromBgr(WindowBackColor), windowText);
+        cell->setColors(ColorFromBgr(TableBackBgr), windowText);
         connect(cell, &CellLabel::hovered, this, &TableWindow::cellHovered);
         connect(cell, &CellLabel::clicked, this, &TableWindow::cellClicked);
     }
@@ -137,6 +120,21 @@ bool TableWindow::cellMarkedCurrent(int i) const
     return m_client->cell(i)->isCurrent();
 }
 
+void TableWindow::setCellMarks(int i, bool selected, bool hidden)
+{
+    m_client->cell(i)->setMarks(selected, hidden);
+}
+
+bool TableWindow::cellMarkedSelected(int i) const
+{
+    return m_client->cell(i)->isMarkedSelected();
+}
+
+bool TableWindow::cellMarkedHidden(int i) const
+{
+    return m_client->cell(i)->isMarkedHidden();
+}
+
 void RefreshCells(TableWindow &window, const ElementDocument &document)
 {
     for (int i = 1; i <= CellCount; ++i)
@@ -153,7 +151,8 @@ void RefreshCell(TableWindow &window, int i, const ElementRecord &record)
         cell->setVisible(shown);
     }
     cell->setText(record.symbol);
-    window.setCellColors(i, ColorFromBgr(record.backColor), ColorFromBgr(record.foreColor));
+    const CellLook look = LookOfRecord(record);
+    window.setCellColors(i, look.back, look.fore);
     SetAccessibleName(cell, CellAccessibleName(record));
 }
 

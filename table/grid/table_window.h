@@ -10,6 +10,7 @@
 // area under the menu bar is fixed at 8895 x 5055 twips, and so is the window.
 
 #include "element_document.h"
+#include "table_look.h"  // WindowFont, ColorFromBgr
 
 #include <QColor>
 #include <QFont>
@@ -46,6 +47,10 @@ public:
     void setCurrentCell(int i);
     // Whether cell i shows the focus frame of the current cell.
     bool cellMarkedCurrent(int i) const;
+    // The editor's marks on cell i: one of several selected cells, a hidden record.
+    void setCellMarks(int i, bool selected, bool hidden);
+    bool cellMarkedSelected(int i) const;
+    bool cellMarkedHidden(int i) const;
 
 signals:
     void cellHovered(int index);  // pointer moved over a visible, enabled cell
@@ -60,14 +65,6 @@ private:
     CellGrid *m_client = nullptr;
     QLabel *m_quickInfo = nullptr;
 };
-
-// The font the windows' labels and boxes use unless they name another: Liberation
-// Sans 8 point, which has the metrics the layout was designed with.
-QFont WindowFont();
-
-// A colour as the document holds it, 0x00BBGGRR (red in the low byte). The top byte
-// is ignored.
-QColor ColorFromBgr(qint32 value);
 
 // Copies every record's look into its cell. The viewer variant also hides and
 // disables exactly the cells whose hidden is -1; the editor variant never does.

@@ -212,7 +212,6 @@ void ColorsTest::colorAboveSixDigitsShowsItsLowDigitsAndIsKept()
     ElementDocument document;
     document.record(1).backColor = 0x12345678;
     QVERIFY(WriteElementFile(rig.path("wide.fjd"), document));
-    rig.desktop.answerMessage(AnswerNo);
     rig.desktop.answerFile(rig.path("wide.fjd"));
     rig.runTask(TaskOpenFile);
     QCOMPARE(rig.box("txtBackground")->text(), QStringLiteral("345678"));

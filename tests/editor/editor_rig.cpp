@@ -103,9 +103,15 @@ QString EditorRig::byLine() const
     return qobject_cast<QPlainTextEdit *>(description(QStringLiteral("txtByLine")))->toPlainText();
 }
 
-void EditorRig::clickCell(int i)
+void EditorRig::clickCell(int i, Qt::KeyboardModifiers held)
 {
-    click(cell(i));
+    QWidget *widget = cell(i);
+    QTest::mouseClick(widget, Qt::LeftButton, held, widget->rect().center());
+}
+
+void EditorRig::tableKey(int key, Qt::KeyboardModifiers held)
+{
+    QTest::keyClick(m_app->tableWindow().clientArea(), Qt::Key(key), held);
 }
 
 void EditorRig::click(QWidget *widget)

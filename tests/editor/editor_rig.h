@@ -53,7 +53,8 @@ public:
     QString byLine() const;
 
     // The user's actions.
-    void clickCell(int i);
+    void clickCell(int i, Qt::KeyboardModifiers held = Qt::NoModifier);
+    void tableKey(int key, Qt::KeyboardModifiers held = Qt::NoModifier);  // a key in the table window
     void click(QWidget *widget);                           // a left click in its middle
     void clickCheck(const QString &name);                  // a click on the box's indicator
     void replaceText(QLineEdit *box, const QString &text); // select all, then type (or delete)

@@ -87,12 +87,11 @@ void EndToEndTest::tableMadeInTheEditorReadsBackAsTyped()
 
     // A second editor opens it behind the password prompt.
     EditorRig other;
-    other.desktop.answerMessage(AnswerNo);
     other.desktop.answerFile(path);
     other.desktop.answerInput(QStringLiteral("pa55 word"));
     other.runTask(TaskOpenFile);
     QVERIFY(other.desktop.unexpected().isEmpty());
-    QCOMPARE(other.desktop.calls().size(), 3);
+    QCOMPARE(other.desktop.calls().size(), 2);  // nothing to save: no question first
     QCOMPARE(other.document(), table);
     QCOMPARE(other.cell(1)->text(), QStringLiteral("H"));
     QCOMPARE(other.app().tableWindow().cellBackColor(1), QColor(Qt::yellow));

@@ -24,6 +24,7 @@ private slots:
     void passwordPromptIsMaskedAndStartsWithItsText();
     void saveAfterNewFileProposesUntitled();
     void failedOpenLeavesSaveWritingToThePreviousFile();
+    void sampleTableIsAStartNeverSavedOver();
 
 private:
     void placeFixtures(EditorRig &rig);
@@ -58,6 +59,9 @@ static QStringList Summary(const ScriptedDesktop &desktop, const QString &folder
             break;
         case ScriptedDesktop::Call::EndProgram:
             line = QStringLiteral("end");
+            break;
+        case ScriptedDesktop::Call::ColorDialog:
+            line = QStringLiteral("colour dialog");
             break;
         }
         lines << line.replace(folder + u'/', QStringLiteral("@"));
@@ -267,6 +271,7 @@ void FileCommandsTest::passwordPromptIsMaskedAndStartsWithItsText()
 {
     EditorRig rig;
     placeFixtures(rig);
+    rig.replaceText(rig.box("txtSymbol"), QStringLiteral("X"));  // something to save: the question comes first
     rig.desktop.answerMessage(AnswerNo);
     rig.desktop.answerFile(rig.path("locked.fjd"));
     rig.desktop.answerInput(QStringLiteral("wrong"));
@@ -287,6 +292,7 @@ void FileCommandsTest::passwordPromptIsMaskedAndStartsWithItsText()
 void FileCommandsTest::saveAfterNewFileProposesUntitled()
 {
     EditorRig rig;
+    rig.replaceText(rig.box("txtSymbol"), QStringLiteral("H"));
     rig.desktop.answerMessage(AnswerNo);
     rig.runTask(TaskNewFile);
     rig.desktop.answerFile(rig.path("first.fjd"));
@@ -316,6 +322,34 @@ void FileCommandsTest::failedOpenLeavesSaveWritingToThePreviousFile()
     QVERIFY(rig.desktop.calls().isEmpty());
     QCOMPARE(SymbolInFile(rig.path("current.fjd")), QStringLiteral("X"));
     QCOMPARE(SymbolInFile(rig.path("locked.fjd")), QStringLiteral("P"));
+}
+
+void FileCommandsTest::sampleTableIsAStartNeverSavedOver()
+{
+    EditorRig rig;
+    QVERIFY(QDir(rig.path(QString())).mkpath(QStringLiteral("lumeta")));
+    QVERIFY(PlaceTable(rig.path("lumeta/DEFAULT.FJD"), QStringLiteral("H")));
+    QVERIFY(QDir(rig.path(QString())).mkpath(QStringLiteral("forjeta")));
+    const QString sample = FindSampleTable(rig.path("forjeta"));
+    QCOMPARE(sample, rig.path("lumeta/DEFAULT.FJD"));
+    rig.app().setSampleTable(sample);
+
+    // The open dialog offers the sample's folder.
+    rig.desktop.answerFile(sample);
+    rig.runTask(TaskOpenFile);
+    QCOMPARE(rig.desktop.calls().constFirst().fileDialog.places, QStringList{rig.path("lumeta")});
+    QCOMPARE(rig.record(1).symbol, QStringLiteral("H"));
+    QCOMPARE(rig.app().fileState(), (FileState{"untitled.fjd", false, "untitled.fjd"}));
+
+    // Saving proposes a new file, never the sample.
+    rig.replaceText(rig.box("txtSymbol"), QStringLiteral("He"));
+    rig.desktop.clear();
+    rig.desktop.answerFile(rig.path("mine.fjd"));
+    rig.runTask(TaskSaveFile);
+    QCOMPARE(rig.desktop.calls().constFirst().fileDialog.kind, FileDialogKind::Save);
+    QCOMPARE(rig.desktop.calls().constFirst().fileDialog.fileName, QStringLiteral("untitled.fjd"));
+    QCOMPARE(SymbolInFile(rig.path("mine.fjd")), QStringLiteral("He"));
+    QCOMPARE(SymbolInFile(sample), QStringLiteral("H"));
 }
 
 QTEST_MAIN(FileCommandsTest)

@@ -66,6 +66,12 @@ void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile()
 
     const QList<MessageRequest> messages = rig.desktop.messages();
     const MessageRequest &told = messages.constLast();
+<<<<<<< HEAD
+=======
+    // The editor names the element by its symbol too, cut short when long.
+    const QString reason = fault.describe().replace(QStringLiteral("element 1 "),
+                                                    QStringLiteral("element 1 (WWWWWWWWWWWW\u2026) "));
+>>>>>>> main
     QCOMPARE(told.text, QStringLiteral("The table was not saved to %1.\n\n%2").arg(path, reason));
     QCOMPARE(told.title, QStringLiteral("Forjan"));
     QCOMPARE(told.icon, MessageIcon::Exclamation);

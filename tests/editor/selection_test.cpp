@@ -196,7 +196,6 @@ void SelectionTest::clickEffectsRunOnlyWhereACheckBoxChanges()
     document.record(3).hidden = -2;
     document.header.isProtected = 1;
     QVERIFY(WriteElementFile(rig.path("odd.fjd"), document));
-    rig.desktop.answerMessage(AnswerNo);
     rig.desktop.answerFile(rig.path("odd.fjd"));
     rig.desktop.answerInput(QString());  // the stored password is empty
     rig.runTask(TaskOpenFile);
@@ -217,7 +216,6 @@ void SelectionTest::protectedFileTicksTheBoxAndNewFileClearsIt()
     const std::optional<QString> digest = PasswordDigest(QStringLiteral("secret"));
     QVERIFY(digest);
     QVERIFY(PlaceTable(rig.path("locked.fjd"), QStringLiteral("P"), *digest, FlagYes));
-    rig.desktop.answerMessage(AnswerNo);
     rig.desktop.answerFile(rig.path("locked.fjd"));
     rig.desktop.answerInput(QStringLiteral("secret"));
     rig.runTask(TaskOpenFile);

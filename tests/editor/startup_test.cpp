@@ -9,6 +9,7 @@
 #include "toolbox_window.h"
 
 #include <QCheckBox>
+#include <QWindow>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,7 +118,9 @@ void StartupTest::windowsHaveTheirCaptionsAndPlaces()
     };
     for (const Expected &expected : windows) {
         QCOMPARE(expected.window->objectName(), QString::fromLatin1(expected.name));
-        QCOMPARE(expected.window->windowTitle(), QString::fromLatin1(expected.caption));
+        // The title bar's text: the toolbox's "[*]" is the mark of unsaved changes,
+        // shown only while there are some.
+        QCOMPARE(expected.window->windowHandle()->title(), QString::fromLatin1(expected.caption));
         QCOMPARE(expected.window->geometry(), expected.client);
     }
     QStringList captions;

@@ -108,6 +108,7 @@ void WindowsTest::exitPaths()
 void WindowsTest::closingTheToolboxAnsweredCancelKeepsItOpen()
 {
     EditorRig rig;
+    rig.replaceText(rig.box("txtSymbol"), QStringLiteral("X"));  // something to save
     rig.desktop.answerMessage(AnswerCancel);
     QVERIFY(!rig.app().toolBox().close());
     QVERIFY(rig.app().toolBox().isVisible());
@@ -120,6 +121,7 @@ void WindowsTest::closingTheToolboxAnsweredCancelKeepsItOpen()
 void WindowsTest::closingTheToolboxAnsweredNoEndsInOrder()
 {
     EditorRig rig;
+    rig.replaceText(rig.box("txtSymbol"), QStringLiteral("X"));  // something to save
     HideRecorder recorder;
     for (QWidget *window : Windows(rig.app()))
         window->installEventFilter(&recorder);

@@ -137,7 +137,8 @@ void EditorSoak::checkTableAndDescription()
     const ElementRecord &record = table.record(m_app->model().selectedIndex());
     TableWindow &window = m_app->tableWindow();
     const QString quickInfo = window.quickInfoLabel()->text();
-    expect(quickInfo == record.quickInfo, QStringLiteral("lblQuickInfo shows %1, the record holds %2")
+    // After a save, the line tells where the table went until the next change.
+    expect(quickInfo == record.quickInfo || quickInfo.startsWith(QLatin1String("Saved to ")), QStringLiteral("lblQuickInfo shows %1, the record holds %2")
                                               .arg(Shown(quickInfo), Shown(record.quickInfo)));
     for (int i = 1; i <= CellCount && m_failure.isEmpty(); ++i) {
         const ElementRecord &r = table.record(i);

@@ -221,7 +221,11 @@ void EditorSoak::fileCommand(int task)
     m_notes.clear();
     int answer = 0;
     SavePlan save;
-    if (task == TaskNewFile || task == TaskOpenFile || task == TaskExit) {
+    if ((task == TaskNewFile || task == TaskOpenFile || task == TaskExit) && !m_app->hasChanges()) {
+        // Nothing to save: the command goes on without the question.
+        answer = AnswerNo;
+        m_notes << QStringLiteral("nothing to save");
+    } else if (task == TaskNewFile || task == TaskOpenFile || task == TaskExit) {
         const int pick = m_random.weighted({3, 3, 2});
         answer = pick == 0 ? AnswerYes : pick == 1 ? AnswerNo : AnswerCancel;
         save = scriptSaveChanges(answer);

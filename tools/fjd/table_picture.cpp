@@ -1,12 +1,11 @@
 #include "table_picture.h"
 
-#include "cell_layout.h"
 #include "save_file.h"
+#include "table_look.h"
 #include "xml_text.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -19,48 +18,11 @@ namespace fj {
 
 namespace {
 
-constexpr qint32 WindowGrey = 0x00C0C0C0;
 constexpr double ScreenDpi = 96;
-
-QColor FromBgr(qint32 value)
-{
-    const auto bits = quint32(value);
-    return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
-}
-
-// Fonts in pixels, so that every output (image, SVG, PDF) gets the size the viewer
-// shows on a screen of ScreenDpi.
-QFont InPixels(QFont font)
-{
-    if (font.pointSizeF() > 0)
-        font.setPixelSize(int(std::lround(font.pointSizeF() * ScreenDpi / 72)));
-    return font;
-}
-
-QFont GridFont()
-{
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setStyleHint(QFont::Serif);
-    font.setPointSize(12);
-    return InPixels(font);
-}
-
-QFont WindowFont() { return InPixels(QGuiApplication::font()); }
-
-void PaintCell(QPainter &painter, const QRect &box, const ElementRecord &record, const QFont &font)
-{
-    painter.fillRect(box, FromBgr(record.backColor));
-    painter.setPen(FromBgr(record.foreColor));
-    painter.setFont(font);
-    painter.drawText(box.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine, record.symbol);
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-}
 
 QSize Scaled(double scale)
 {
-    return QSize(int(std::ceil(TablePictureSize().width() * scale)), int(std::ceil(TablePictureSize().height() * scale)));
+    return QSize(int(std::ceil(TableSize().width() * scale)), int(std::ceil(TableSize().height() * scale)));
 }
 
 bool PaintOn(QPaintDevice &device, const ElementDocument &document, double scale)
@@ -92,8 +54,7 @@ bool WritePicture(const QString &type, QBuffer &file, const ElementDocument &doc
         svg.setTitle(QStringLiteral("Periodic table"));
         // The generator writes the description as it is given: escaped here. Drawn
         // texts lose the characters XML cannot hold.
-        svg.setDescription(
-            XmlEscaped(QStringLiteral("Made by %1 on %2").arg(document.header.authorName, document.header.dateText)));
+        svg.setDescription(XmlEscaped(ByLine(document.header.authorName, document.header.dateText)));
         return PaintOn(svg, XmlSafeDocument(document), scale);
     }
     QPdfWriter pdf(&file);
@@ -106,27 +67,6 @@ bool WritePicture(const QString &type, QBuffer &file, const ElementDocument &doc
 }
 
 }  // namespace
-
-QSize TablePictureSize() { return QSize(Pixels(TableClientWidth), Pixels(TableClientHeight)); }
-
-void PaintTable(QPainter &painter, const ElementDocument &document)
-{
-    painter.fillRect(QRect(QPoint(0, 0), TablePictureSize()), FromBgr(WindowGrey));
-    const QFont gridFont = GridFont();
-    const QFont windowFont = WindowFont();
-    for (int i = 1; i <= CellCount; ++i) {
-        const ElementRecord &record = document.record(i);
-        if (record.isHidden())
-            continue;
-        const CellPlace &place = CellPlaces[i - 1];
-        PaintCell(painter, place.pixels(), record, place.inMainGrid ? gridFont : windowFont);
-    }
-    painter.setPen(Qt::black);
-    painter.setFont(windowFont);
-    painter.drawText(QuickInfoPlace.pixels(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QStringLiteral("Made by ") + document.header.authorName + QStringLiteral(" on ")
-                         + document.header.dateText);
-}
 
 bool RenderTable(const ElementDocument &document, const QString &path, double scale, QString *error)
 {

@@ -1,0 +1,221 @@
+#include "table_look.h"
+
+#include "color_contrast.h"
+
+#include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fj {
+
+namespace {
+
+// The dots per inch of the screen the table was laid out for: 15 twips a pixel.
+constexpr double LayoutDpi = 96;
+
+int Round(double value) { return int(std::lround(value)); }
+
+QRect ScaledRect(const QRect &pixels, double scale)
+{
+    const int left = Round(pixels.left() * scale);
+    const int top = Round(pixels.top() * scale);
+    const int right = Round((pixels.left() + pixels.width()) * scale);
+    const int bottom = Round((pixels.top() + pixels.height()) * scale);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// A font in pixels at LayoutDpi times the scale, so that an image, an SVG, a PDF
+// and a window show the same size whatever resolution the device claims.
+QFont InPixels(QFont font, double scale)
+{
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(std::max(1, Round(font.pointSizeF() * LayoutDpi / 72 * scale)));
+    return font;
+}
+
+// Drawing in whole device pixels. While one of these lives, the painter's
+// coordinates are the device's pixels; `box` is the cell's box snapped to them and
+// `line` the width of a one-pixel line at the painter's and the layout's scale
+// together. Where the painter turns or shears, nothing can be snapped: the box and
+// the line stay as given.
+class DeviceSpace {
+public:
+    DeviceSpace(QPainter &painter, const QRect &logical, double layoutScale) : m_painter(painter)
+    {
+        m_painter.save();
+        const QTransform toDevice = painter.deviceTransform();
+        if (toDevice.type() > QTransform::TxScale || !toDevice.isInvertible()) {
+            box = logical;
+            line = std::max(1, Round(layoutScale));
+            return;
+        }
+        const QRectF mapped = toDevice.mapRect(QRectF(logical));
+        const int left = Round(mapped.left());
+        const int top = Round(mapped.top());
+        box = QRect(left, top, Round(mapped.right()) - left, Round(mapped.bottom()) - top);
+        line = std::max(1, Round(std::abs(toDevice.m11()) * layoutScale));
+        // World transform W' with W' * (the rest of the device transform) = identity.
+        m_painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    }
+    ~DeviceSpace() { m_painter.restore(); }
+    DeviceSpace(const DeviceSpace &) = delete;
+    DeviceSpace &operator=(const DeviceSpace &) = delete;
+
+    // A frame `width` thick whose outer edge lies `inset` inside the box.
+    void fillFrame(int inset, int width, const QColor &color) const
+    {
+        const QRect outer = box.adjusted(inset, inset, -inset, -inset);
+        if (outer.width() <= 0 || outer.height() <= 0)
+            return;
+        const int across = std::min(width, outer.width());
+        const int down = std::min(width, outer.height());
+        m_painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), down), color);
+        m_painter.fillRect(QRect(outer.left(), outer.bottom() + 1 - down, outer.width(), down), color);
+        m_painter.fillRect(QRect(outer.left(), outer.top(), across, outer.height()), color);
+        m_painter.fillRect(QRect(outer.right() + 1 - across, outer.top(), across, outer.height()), color);
+    }
+
+    QRect box;
+    int line = 1;
+
+private:
+    QPainter &m_painter;
+};
+
+void PaintHatching(QPainter &painter, const DeviceSpace &device, const QColor &back)
+{
+    QColor ink = ContrastingInk(back);
+    ink.setAlpha(110);
+    QBrush hatch(ink, Qt::BDiagPattern);
+    hatch.setTransform(QTransform::fromScale(device.line, device.line));
+    painter.fillRect(device.box.adjusted(device.line, device.line, -device.line, -device.line), hatch);
+}
+
+void PaintCurrentFrame(QPainter &painter, const DeviceSpace &device, int inset, const QColor &back)
+{
+    const int line = device.line;
+    QPen dots(ContrastingInk(back), line, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin);
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    const QRect outer = device.box.adjusted(inset, inset, -inset, -inset);
+    if (line == 1) {
+        // A one-pixel pen covers the pixels right and below its path.
+        painter.drawRect(outer.adjusted(0, 0, -1, -1));
+        return;
+    }
+    const double half = line / 2.0;
+    painter.drawRect(QRectF(outer).adjusted(half, half, -half, -half));
+}
+
+}  // namespace
+
+QColor ColorFromBgr(qint32 value)
+{
+    const auto bits = static_cast<quint32>(value);
+    return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
+}
+
+QFont WindowFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QFont SerifFont()
+{
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSize(12);
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+QFont CellFont(int i)
+{
+    return CellPlaces[std::size_t(i - 1)].inMainGrid ? SerifFont() : WindowFont();
+}
+
+QString ByLine(const QString &author, const QString &date)
+{
+    return QStringLiteral("Made by ") + author + QStringLiteral(" on ") + date;
+}
+
+CellLook LookOfRecord(const ElementRecord &record)
+{
+    return {record.symbol, ColorFromBgr(record.backColor), ColorFromBgr(record.foreColor)};
+}
+
+void PaintCell(QPainter &painter, const QRect &box, const QFont &font, const CellLook &look,
+               const CellPaintOptions &options)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    {
+        const DeviceSpace device(painter, box, options.scale);
+        painter.fillRect(device.box, look.back);
+        if (options.hiddenMark)
+            PaintHatching(painter, device, look.back);
+    }
+    // The caption in the painter's own coordinates, so that it scales with them.
+    const double s = options.scale;
+    painter.setPen(look.fore);
+    painter.setFont(InPixels(font, s));
+    painter.drawText(QRectF(box).adjusted(s, s, -s, -s), Qt::AlignCenter | Qt::TextSingleLine, look.caption);
+    {
+        const DeviceSpace device(painter, box, options.scale);
+        const int line = device.line;
+        device.fillFrame(0, line, Qt::black);
+        int frameInset = 2 * line;
+        if (options.selected) {
+            device.fillFrame(line, 2 * line, options.selectionColor);
+            frameInset = 3 * line;
+        }
+        if (options.current)
+            PaintCurrentFrame(painter, device, frameInset, look.back);
+    }
+    painter.restore();
+}
+
+QSize TableSize(double scale)
+{
+    return ScaledRect(QRect(0, 0, Pixels(TableClientWidth), Pixels(TableClientHeight)), scale).size();
+}
+
+QRect CellBox(int i, double scale)
+{
+    return ScaledRect(CellPlaces[std::size_t(i - 1)].pixels(), scale);
+}
+
+void PaintTable(QPainter &painter, const ElementDocument &document, const TablePaintOptions &options)
+{
+    const double scale = options.scale;
+    painter.fillRect(QRect(QPoint(0, 0), TableSize(scale)), ColorFromBgr(TableBackBgr));
+    const QFont serif = SerifFont();
+    const QFont window = WindowFont();
+    for (int i = 1; i <= CellCount; ++i) {
+        const ElementRecord &record = document.record(i);
+        if (record.isHidden() && options.hidden == HiddenCells::Leave)
+            continue;
+        CellPaintOptions cell;
+        cell.current = i == options.currentCell;
+        cell.selected = options.selected.test(std::size_t(i - 1));
+        cell.hiddenMark = record.isHidden();
+        cell.scale = scale;
+        PaintCell(painter, CellBox(i, scale), CellPlaces[std::size_t(i - 1)].inMainGrid ? serif : window,
+                  LookOfRecord(record), cell);
+    }
+    if (!options.byLine)
+        return;
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(InPixels(window, scale));
+    painter.drawText(ScaledRect(QuickInfoPlace.pixels(), scale), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     ByLine(document.header.authorName, document.header.dateText));
+    painter.restore();
+}
+
+}  // namespace fj
