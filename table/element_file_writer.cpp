@@ -7,6 +7,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 
 namespace fj {
@@ -120,18 +121,16 @@ std::optional<QByteArray> EncodeElement(int index, const ElementRecord &element,
     return writer.finish();
 }
 
-// "element 20 (F)": an element is named with its symbol when it has a short one
-// that names it unambiguously (no control or unstorable characters to show).
+// "element 20 (F)": an element is named with its symbol as the user finds it in the
+// table, cut short when long (a symbol far too long may be why the save failed). A
+// symbol with characters that do not show is left out.
 QString ElementName(int element, const QString &symbol)
 {
     const QString name = QStringLiteral("element %1").arg(element);
     const QString shown = symbol.trimmed();
-    if (shown.isEmpty() || shown.size() > 8 || !ToCp1252(shown))
+    if (shown.isEmpty() || std::any_of(shown.begin(), shown.end(), [](QChar c) { return !c.isPrint(); }))
         return name;
-    for (const QChar c : shown)
-        if (!c.isPrint())
-            return name;
-    return name + QStringLiteral(" (%1)").arg(shown);
+    return QStringLiteral("%1 (%2)").arg(name, shown.size() > 12 ? shown.left(12) + u'\u2026' : shown);
 }
 
 QString FieldInWords(const QString &field)
@@ -167,7 +166,8 @@ QString WriteFault::describe() const
     case Kind::Unencodable: {
         const QString where = element == 0
             ? QStringLiteral("The %1").arg(FieldInWords(field))
-            : QStringLiteral("The %1 of %2").arg(FieldInWords(field), ElementName(element, symbol));
+            : QStringLiteral("The %1 of %2").arg(FieldInWords(field),
+                                                 ElementName(element, field == u"symbol" ? QString() : symbol));
         const QString code = QString::number(character, 16).toUpper().rightJustified(4, QLatin1Char('0'));
         return QStringLiteral("%1 holds the character \u201C%2\u201D (U+%3), which an FJD file cannot store.")
             .arg(where, QString::fromUcs4(&character, 1), code);

@@ -150,7 +150,7 @@ TEST(Write, FaultsSayWhatIsWrongInPlainWords)
     document = ElementDocument{};
     document.record(200).symbol = QString(190, QLatin1Char('s'));
     EXPECT_FALSE(EncodeElementFile(document, &fault).has_value());
-    EXPECT_EQ(fault.describe(), QStringLiteral("The texts of element 200 together need 190 bytes, 5 more than the 185 that fit."));
+    EXPECT_EQ(fault.describe(), QStringLiteral("The texts of element 200 (ssssssssssss\u2026) together need 190 bytes, 5 more than the 185 that fit."));
 }
 
 class WriteToDisk : public ::testing::Test {

@@ -44,7 +44,7 @@ void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile_data()
     QTest::newRow("folder does not exist") << "nowhere/new.fjd" << 1 << "No such file or directory";
     QTest::newRow("the path is a folder") << "folder.fjd" << 1 << "a folder, not a regular file; nothing was written";
     QTest::newRow("texts of an element too long")
-        << "existing.fjd" << 190 << "The texts of element 1 together need 211 bytes, 26 more than the 185 that fit.";
+        << "existing.fjd" << 190 << "The texts of element 1 (WWWWWWWWWWWW\u2026) together need 211 bytes, 26 more than the 185 that fit.";
 }
 
 void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile()
@@ -66,12 +66,6 @@ void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile()
 
     const QList<MessageRequest> messages = rig.desktop.messages();
     const MessageRequest &told = messages.constLast();
-<<<<<<< HEAD
-=======
-    // The editor names the element by its symbol too, cut short when long.
-    const QString reason = fault.describe().replace(QStringLiteral("element 1 "),
-                                                    QStringLiteral("element 1 (WWWWWWWWWWWW\u2026) "));
->>>>>>> main
     QCOMPARE(told.text, QStringLiteral("The table was not saved to %1.\n\n%2").arg(path, reason));
     QCOMPARE(told.title, QStringLiteral("Forjan"));
     QCOMPARE(told.icon, MessageIcon::Exclamation);

@@ -136,7 +136,7 @@ TEST(FjdImport, RefusesBadJsonNamingThePlace)
         {"index outside", withLine(2, element(217, fields, eight)), "elements[0].index: 217 is not a cell (1..216)"},
         {"too long for the record",
          first(QStringLiteral("\"symbol\": \"\""), QStringLiteral("\"symbol\": \"%1\"").arg(QString(186, u'x'))),
-         "The texts of element 1 together need 186 bytes, 1 more than the 185 that fit."},
+         "The texts of element 1 (xxxxxxxxxxxx\u2026) together need 186 bytes, 1 more than the 185 that fit."},
         {"not storable", first(QStringLiteral("\"symbol\": \"\""), QStringLiteral("\"symbol\": \"\u03A9\"")),
          "The symbol of element 1 holds the character \u201C\u03A9\u201D (U+03A9), which an FJD file cannot store."},
         {"a key twice", first(QStringLiteral("\"hidden\": 0"), QStringLiteral("\"hidden\": 0, \"hidden\": -1")),
