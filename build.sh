@@ -12,7 +12,8 @@ packages=(g++ cmake ninja-build pkg-config file dpkg-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation bodr
   xvfb xauth x11-utils imagemagick shared-mime-info
-  clang libclang-rt-14-dev)
+  clang libclang-rt-14-dev
+  lintian appstream desktop-file-utils debootstrap man-db)
 
 install_missing() {
   local missing=()
@@ -32,15 +33,23 @@ install_missing() {
 
 jobs=$(nproc)
 
-build() {  # build DIR [cmake options...]
-  local dir=$1; shift
-  cmake -S "$here" -B "$dir" -G Ninja "$@" >/dev/null
+# Every configure names every option, so that what one command left in a build
+# folder's cache never decides what another builds.
+options() {  # options BUILD_TYPE TESTS BENCH SANITIZE FUZZ
+  echo "-DCMAKE_BUILD_TYPE=$1 -DFJ_TESTS=$2 -DFJ_BENCH=$3 -DFJ_SANITIZE=$4 -DFJ_FUZZ=$5"
+}
+
+build() {  # build DIR "OPTIONS" [more cmake options...]
+  local dir=$1 opts=$2; shift 2
+  # shellcheck disable=SC2086
+  cmake -S "$here" -B "$dir" -G Ninja $opts "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 
-build_targets() {  # build_targets DIR "TARGET..." [cmake options...]
-  local dir=$1 targets=$2; shift 2
-  cmake -S "$here" -B "$dir" -G Ninja "$@" >/dev/null
+build_targets() {  # build_targets DIR "TARGET..." "OPTIONS" [more cmake options...]
+  local dir=$1 targets=$2 opts=$3; shift 3
+  # shellcheck disable=SC2086
+  cmake -S "$here" -B "$dir" -G Ninja $opts "$@" >/dev/null
   # shellcheck disable=SC2086
   cmake --build "$dir" -j "$jobs" --target $targets
 }
@@ -74,7 +83,7 @@ step() {  # step LABEL command...: counts a scripted check as one test
 case "${1:-}" in
 run)
   install_missing
-  build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFJ_TESTS=OFF -DFJ_BENCH=OFF
+  build build "$(options RelWithDebInfo OFF OFF OFF OFF)"
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec build/viewer/lumeta
   fi
@@ -85,16 +94,18 @@ run)
 test)
   install_missing
   status=0
-  build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  build build "$(options RelWithDebInfo ON ON OFF OFF)"
   run_ctest build "release build" || status=1
-  build build-asan -DCMAKE_BUILD_TYPE=Debug -DFJ_SANITIZE=ON -DFJ_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+  build build-asan "$(options Debug ON OFF ON OFF)" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_ctest build-asan "AddressSanitizer + UndefinedBehaviorSanitizer build" || status=1
-  build_targets build-fuzz "fuzz_reader fjd_fuzz_seeds" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DFJ_FUZZ=ON -DFJ_SANITIZE=ON -DFJ_BENCH=OFF
+  build_targets build-fuzz "fuzz_reader fjd_fuzz_seeds" "$(options RelWithDebInfo ON OFF ON ON)" \
+    -DCMAKE_CXX_COMPILER=clang++
   step "fuzzing the reader for 60 s" bash tests/fuzz/run_fuzz.sh build-fuzz 60
-  step "Debian package: build, install into a scratch root, run" bash tools/check_install.sh build
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  step "Debian package: lintian, metadata, apt install into a bare Debian 12 root, run" \
+    "${as_root[@]}" bash tools/check_install.sh build
   [ "$failed" -eq 0 ] || status=1
   echo
   echo "summary: $passed passed, $failed failed"

@@ -5,11 +5,15 @@
 // Desktop. The programs get a QtDesktop; tests get a ScriptedDesktop that answers
 // from a script and records what was asked, so no test ever waits on a dialog.
 
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QPainter;
 
 namespace fj {
 
@@ -54,6 +58,12 @@ struct ColorRequest {
     bool operator==(const ColorRequest &) const = default;
 };
 
+struct PrintRequest {
+    QString title;  // the print dialog's title
+    // Paints the one page: `page` is the printable area, in the painter's coordinates.
+    std::function<void(QPainter &painter, const QRectF &page)> paintPage;
+};
+
 // The filter every FJD file dialog of both programs uses.
 inline QString FjdFileFilter()
 {
@@ -76,6 +86,10 @@ public:
 
     // Modal colour dialog; the chosen colour as 0xRRGGBB, or nothing when cancelled.
     virtual std::optional<quint32> colorDialog(const ColorRequest &request) = 0;
+
+    // Modal print dialog; when the user accepts it, prints one page painted by
+    // request.paintPage and returns true. False, with nothing printed, on Cancel.
+    virtual bool printDialog(const PrintRequest &request) = 0;
 
     // Size of the primary screen in device-independent pixels.
     virtual QSize screenSize() = 0;

@@ -13,6 +13,7 @@ public:
     QString inputBox(const InputRequest &request) override;
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
     std::optional<quint32> colorDialog(const ColorRequest &request) override;
+    bool printDialog(const PrintRequest &request) override;
     QSize screenSize() override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
 

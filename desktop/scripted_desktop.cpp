@@ -1,5 +1,7 @@
 #include "scripted_desktop.h"
 
+#include <QPainter>
+
 namespace fj {
 
 namespace {
@@ -38,7 +40,8 @@ QStringList ScriptedDesktop::messageTexts() const
 
 bool ScriptedDesktop::scriptUsedUp() const
 {
-    return m_messageAnswers.empty() && m_inputAnswers.empty() && m_fileAnswers.empty() && m_colorAnswers.empty();
+    return m_messageAnswers.empty() && m_inputAnswers.empty() && m_fileAnswers.empty() && m_colorAnswers.empty()
+           && m_printAnswers.empty();
 }
 
 void ScriptedDesktop::clear()
@@ -47,6 +50,8 @@ void ScriptedDesktop::clear()
     m_inputAnswers.clear();
     m_fileAnswers.clear();
     m_colorAnswers.clear();
+    m_printAnswers.clear();
+    m_printed.clear();
     m_calls.clear();
     m_unexpected.clear();
     m_ended = false;
@@ -54,7 +59,7 @@ void ScriptedDesktop::clear()
 
 int ScriptedDesktop::messageBox(const MessageRequest &request)
 {
-    Call call{Call::Message, request, {}, {}, {}, {}, {}};
+    Call call{Call::Message, request, {}, {}, {}, {}, {}, {}};
     m_calls.append(call);
     // A box with only OK needs no script: OK is its only answer.
     if (request.buttons == MessageButtons::Ok && m_messageAnswers.empty())
@@ -70,7 +75,7 @@ int ScriptedDesktop::messageBox(const MessageRequest &request)
 
 QString ScriptedDesktop::inputBox(const InputRequest &request)
 {
-    m_calls.append(Call{Call::Input, {}, request, {}, {}, {}, {}});
+    m_calls.append(Call{Call::Input, {}, request, {}, {}, {}, {}, {}});
     if (m_inputAnswers.empty()) {
         m_unexpected.append(QStringLiteral("input box: ") + request.prompt);
         return QString();
@@ -82,7 +87,7 @@ QString ScriptedDesktop::inputBox(const InputRequest &request)
 
 std::optional<QString> ScriptedDesktop::fileDialog(const FileDialogRequest &request)
 {
-    m_calls.append(Call{Call::FileDialog, {}, {}, request, {}, {}, {}});
+    m_calls.append(Call{Call::FileDialog, {}, {}, request, {}, {}, {}, {}});
     if (m_fileAnswers.empty()) {
         m_unexpected.append(QStringLiteral("file dialog proposing: ") + request.fileName);
         return std::nullopt;
@@ -94,7 +99,7 @@ std::optional<QString> ScriptedDesktop::fileDialog(const FileDialogRequest &requ
 
 std::optional<quint32> ScriptedDesktop::colorDialog(const ColorRequest &request)
 {
-    m_calls.append(Call{Call::ColorDialog, {}, {}, {}, {}, {}, request});
+    m_calls.append(Call{Call::ColorDialog, {}, {}, {}, {}, {}, request, {}});
     if (m_colorAnswers.empty()) {
         m_unexpected.append(QStringLiteral("colour dialog: ") + request.title);
         return std::nullopt;
@@ -104,15 +109,35 @@ std::optional<quint32> ScriptedDesktop::colorDialog(const ColorRequest &request)
     return answer;
 }
 
+bool ScriptedDesktop::printDialog(const PrintRequest &request)
+{
+    m_calls.append(Call{Call::Print, {}, {}, {}, {}, {}, {}, request.title});
+    if (m_printAnswers.empty()) {
+        m_unexpected.append(QStringLiteral("print dialog: ") + request.title);
+        return false;
+    }
+    const bool print = m_printAnswers.front();
+    m_printAnswers.pop_front();
+    if (!print)
+        return false;
+    QImage page(printPageSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    request.paintPage(painter, QRectF(page.rect()));
+    painter.end();
+    m_printed.append(page);
+    return true;
+}
+
 bool ScriptedDesktop::startProgram(const QString &program, const QStringList &arguments)
 {
-    m_calls.append(Call{Call::StartProgram, {}, {}, {}, program, arguments, {}});
+    m_calls.append(Call{Call::StartProgram, {}, {}, {}, program, arguments, {}, {}});
     return m_startResult;
 }
 
 void ScriptedDesktop::endProgram()
 {
-    m_calls.append(Call{Call::EndProgram, {}, {}, {}, {}, {}, {}});
+    m_calls.append(Call{Call::EndProgram, {}, {}, {}, {}, {}, {}, {}});
     m_ended = true;
 }
 

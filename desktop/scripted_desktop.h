@@ -7,6 +7,7 @@
 
 #include "desktop.h"
 
+#include <QImage>
 #include <QList>
 
 #include <deque>
@@ -18,13 +19,14 @@ class ScriptedDesktop : public Desktop {
 public:
     // What was asked, in order.
     struct Call {
-        enum Kind { Message, Input, FileDialog, StartProgram, EndProgram, ColorDialog } kind;
+        enum Kind { Message, Input, FileDialog, StartProgram, EndProgram, ColorDialog, Print } kind;
         MessageRequest message;        // Message
         InputRequest input;            // Input
         FileDialogRequest fileDialog;  // FileDialog
         QString program;               // StartProgram
         QStringList arguments;         // StartProgram
         ColorRequest color;            // ColorDialog
+        QString printTitle;            // Print
     };
 
     // Scripting: answers are taken first in, first out, per dialog kind.
@@ -34,6 +36,8 @@ public:
     void cancelFile() { m_fileAnswers.push_back(std::nullopt); }
     void answerColor(quint32 rgb) { m_colorAnswers.push_back(rgb); }
     void cancelColor() { m_colorAnswers.push_back(std::nullopt); }
+    // A print dialog accepted prints onto a white page of printPageSize() pixels.
+    void answerPrint(bool print) { m_printAnswers.push_back(print); }
     void setScreenSize(QSize size) { m_screen = size; }
     void setStartProgramResult(bool started) { m_startResult = started; }
 
@@ -42,6 +46,9 @@ public:
     QList<MessageRequest> messages() const;
     QStringList messageTexts() const;
     const QStringList &unexpected() const { return m_unexpected; }
+    const QList<QImage> &printedPages() const { return m_printed; }
+    // A4 in landscape at 96 dots per inch.
+    static QSize printPageSize() { return QSize(1123, 794); }
     bool ended() const { return m_ended; }
     bool scriptUsedUp() const;  // every scripted answer has been taken
     void clear();               // forgets calls, answers and unexpected dialogs
@@ -50,6 +57,7 @@ public:
     QString inputBox(const InputRequest &request) override;
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
     std::optional<quint32> colorDialog(const ColorRequest &request) override;
+    bool printDialog(const PrintRequest &request) override;
     QSize screenSize() override { return m_screen; }
     bool startProgram(const QString &program, const QStringList &arguments) override;
     void endProgram() override;
@@ -59,6 +67,8 @@ private:
     std::deque<QString> m_inputAnswers;
     std::deque<std::optional<QString>> m_fileAnswers;
     std::deque<std::optional<quint32>> m_colorAnswers;
+    std::deque<bool> m_printAnswers;
+    QList<QImage> m_printed;
     QList<Call> m_calls;
     QStringList m_unexpected;
     QSize m_screen{1920, 1080};

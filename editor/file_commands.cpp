@@ -33,7 +33,7 @@ bool FileCommands::maybeSave()
                                              MessageIcon::Exclamation, MessageButtons::YesNoCancel, 1, false});
     switch (answer) {
     case AnswerYes:
-        return SaveFile() == Saved;
+        return SaveFile() == SaveResult::Saved;
     case AnswerNo:
         return true;
     default:
@@ -94,7 +94,7 @@ SaveResult FileCommands::SaveFile()
 {
     if (!m_state.hasFileName)
         return SaveFileAs();
-    return write(m_state.currentFileName) ? Saved : NotSaved;
+    return write(m_state.currentFileName) ? SaveResult::Saved : SaveResult::NotSaved;
 }
 
 SaveResult FileCommands::SaveFileAs()
@@ -103,7 +103,7 @@ SaveResult FileCommands::SaveFileAs()
     for (;;) {
         path = chooseFile(FileDialogKind::Save);
         if (!path)
-            return NotSaved;
+            return SaveResult::NotSaved;
         // The save dialog never asks about an existing file; this question is the only one.
         if (!FileExists(*path))
             break;
@@ -114,9 +114,9 @@ SaveResult FileCommands::SaveFileAs()
     }
     m_state.currentFileName = *path;
     if (!write(*path))
-        return NotSaved;
+        return SaveResult::NotSaved;
     m_state.hasFileName = true;
-    return Saved;
+    return SaveResult::Saved;
 }
 
 bool FileCommands::LoadForEditing(const QString &path)

@@ -33,8 +33,8 @@ struct FileState {
     bool operator==(const FileState &) const = default;
 };
 
-// Results of SaveFile and SaveFileAs.
-enum SaveResult : int { Saved = 0, NotSaved = 1 };
+// Results of SaveFile and SaveFileAs: 0 when the table was written, 1 when not.
+enum class SaveResult { Saved = 0, NotSaved = 1 };
 
 class FileCommands {
 public:

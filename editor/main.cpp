@@ -8,10 +8,6 @@
 
 #include <QApplication>
 
-#ifdef FJ_QUIT_WHEN_SHOWN
-#include "quit_when_shown.h"
-#endif
-
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -25,8 +21,5 @@ int main(int argc, char *argv[])
     editor.setSampleTable(fj::FindSampleTable(fj::ProgramFolder()));
     if (!editor.start())
         return 0;
-#ifdef FJ_QUIT_WHEN_SHOWN
-    new fj::bench::QuitWhenShown(editor.tableWindow());
-#endif
     return QApplication::exec();
 }

@@ -9,8 +9,9 @@
 # BUILD_DIR defaults to build-bench in this checkout and is configured as a Release
 # build when it does not exist yet; RUNS (default 15) runs of each program, after one
 # warm-up run each. The two programs measured are built for this only:
-# lumeta_startup_probe is lumeta's own main, compiled to end after the table window's
-# first paint; bench_bare_window is a bare window of the same size that does the same.
+# lumeta_startup_probe and forjeta_startup_probe start as the programs' mains do and
+# end after the table window's first paint (tools/startup_probes/); bench_bare_window
+# is a bare window of the same size that does the same.
 # Needs: Xvfb, xwininfo (x11-utils), /usr/bin/time.
 set -euo pipefail
 
@@ -26,12 +27,12 @@ done
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
     generator=()
     command -v ninja >/dev/null && generator=(-G Ninja)
-    cmake -S "$source_dir" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DFJ_TESTS=OFF >/dev/null
+    cmake -S "$source_dir" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DFJ_TESTS=ON -DFJ_BENCH=ON >/dev/null
 fi
 cmake --build "$build" --target lumeta_startup_probe forjeta_startup_probe bench_bare_window sample_table -j2 >/dev/null
-lumeta="$build/viewer/lumeta_startup_probe"
-forjeta="$build/editor/forjeta_startup_probe"
-bare="$build/viewer/bench_bare_window"
+lumeta="$build/tools/startup_probes/lumeta_startup_probe"
+forjeta="$build/tools/startup_probes/forjeta_startup_probe"
+bare="$build/tools/startup_probes/bench_bare_window"
 [[ -f "$build/viewer/DEFAULT.FJD" ]] || { echo "bench_startup: no DEFAULT.FJD beside the viewer" >&2; exit 2; }
 
 display=99

@@ -7,6 +7,9 @@
 # file under /tmp. Starts Xvfb on a free display, runs the viewer there, waits until
 # its table window is mapped, grabs the whole screen with ImageMagick's import,
 # ends the viewer and the X server, and prints the PNG's path.
+# SCREEN sets the virtual screen's size (default 1280x1024); KEYS, keys to press in the
+# viewer before the picture is taken (as tools/x_input.py keys takes them, such as
+# "ctrl+plus ctrl+plus" or "F11"); POINT, "X Y", where the pointer rests then.
 # Needs: Xvfb, xwininfo (x11-utils), import (imagemagick).
 set -euo pipefail
 
@@ -27,6 +30,15 @@ source "$here/xvfb_session.sh"
 xvfb_start screenshot_viewer
 xvfb_run_program "$lumeta" "$@"
 xvfb_wait_shown screenshot_viewer "$caption"
+if [[ -n "${KEYS:-}" ]]; then
+    # shellcheck disable=SC2086
+    python3 "$here/x_input.py" keys $KEYS
+fi
+if [[ -n "${POINT:-}" ]]; then
+    # shellcheck disable=SC2086
+    python3 "$here/x_input.py" point $POINT
+fi
+sleep 0.5
 
 import -window root "$output"
 echo "$output"

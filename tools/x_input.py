@@ -3,6 +3,9 @@
 
     x_input.py editor-edits    makes a few edits in a freshly started editor
     x_input.py editor-selection  the same, then hides a block of cells and colours a selection
+    x_input.py keys KEY...     presses keys in order: X keysym names, "ctrl+" in front
+                               for Control ("ctrl+plus", "F11", "Right")
+    x_input.py point X Y       moves the pointer to a place on the screen
 
 Positions come from the editor's fixed layout (twips, 15 to a pixel); with no window
 manager on the virtual screen, each window's client area sits exactly where the
@@ -154,6 +157,18 @@ def editor_edits():
     settle(0.3)
 
 
+def press_keys(names):
+    for name in names:
+        ctrl = name.startswith("ctrl+")
+        key(name[len("ctrl+"):] if ctrl else name, ctrl=ctrl)
+        settle(0.3)
+
+
+def point(x, y):
+    xtst.XTestFakeMotionEvent(display, -1, x, y, 0)
+    settle(0.3)
+
+
 def editor_selection():
     """Hides a block of cells and leaves a column of four selected and coloured."""
     click(*cell(3))
@@ -167,9 +182,15 @@ def editor_selection():
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] not in (["editor-edits"], ["editor-selection"]):
+    command = sys.argv[1:2]
+    if sys.argv[1:] in (["editor-edits"], ["editor-selection"]):
+        editor_edits()
+        if sys.argv[1:] == ["editor-selection"]:
+            editor_selection()
+    elif command == ["keys"]:
+        press_keys(sys.argv[2:])
+    elif command == ["point"] and len(sys.argv) == 4:
+        point(int(sys.argv[2]), int(sys.argv[3]))
+    else:
         sys.exit(__doc__)
-    editor_edits()
-    if sys.argv[1:] == ["editor-selection"]:
-        editor_selection()
     x11.XCloseDisplay(display)

@@ -77,6 +77,8 @@ bool AboutWindow::event(QEvent *event)
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::FocusIn)
         emit activated();
+    else if (event->type() == QEvent::WindowDeactivate)
+        emit deactivated();
     return handled;
 }
 

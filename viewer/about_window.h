@@ -17,7 +17,8 @@ public:
     void reject() override;  // Escape: the same as Okay
 
 signals:
-    void activated();  // became the active window, or got the focus
+    void activated();    // became the active window, or got the focus
+    void deactivated();  // stopped being the active window
     void okayed();     // Okay (or Escape): the owner hides the window
     void closed();     // closed by its close box or at the end; the window is destroyed
 

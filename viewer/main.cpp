@@ -8,10 +8,6 @@
 
 #include <QApplication>
 
-#ifdef FJ_QUIT_WHEN_SHOWN
-#include "quit_when_shown.h"
-#endif
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -23,8 +19,5 @@ int main(int argc, char *argv[])
     fj::ViewerApp viewer(desktop, fj::ProgramFolder(), arguments.join(u' '));
     if (!viewer.start() || desktop.ended())
         return 0;
-#ifdef FJ_QUIT_WHEN_SHOWN
-    new fj::bench::QuitWhenShown(*viewer.tableWindow());
-#endif
     return QApplication::exec();
 }

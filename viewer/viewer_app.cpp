@@ -1,7 +1,8 @@
 #include "viewer_app.h"
 
 #include "about_window.h"
-#include "description_window.h"
+#include "presentation_window.h"
+#include "viewer_description_window.h"
 #include "desktop.h"
 #include "element_file.h"
 #include "system_services.h"
@@ -32,7 +33,10 @@ ViewerApp::ViewerApp(Desktop &desktop, QString programFolder, QString commandLin
 {
 }
 
-ViewerApp::~ViewerApp() = default;
+ViewerApp::~ViewerApp()
+{
+    delete m_presentation.data();  // a window of its own, not a child of the table window
+}
 
 bool ViewerApp::start()
 {
@@ -63,6 +67,7 @@ void ViewerApp::createTable()
     connect(m_table.get(), &TableWindow::cellHovered, this, &ViewerApp::CellMouseMove);
     // A key move onto a cell does exactly what the pointer moving onto it does.
     connect(m_table.get(), &TableWindow::cellKeyMove, this, &ViewerApp::CellMouseMove);
+    m_table->setCellNames([this](int i) { return m_document.record(i).entry(1); });
     buildMenu();
 }
 
@@ -78,6 +83,7 @@ void ViewerApp::buildMenu()
     QAction *separator = controls->addSeparator();
     QAction *exit = controls->addAction(QStringLiteral("&Exit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addShowingItems(*controls, separator);
     QAction *const items[] = {open, separator, exit};
     for (int index = 1; index <= 3; ++index) {
         QAction *item = items[index - 1];
@@ -167,6 +173,8 @@ void ViewerApp::Exit()
     if (m_exiting)
         return;
     m_exiting = true;
+    if (m_presentation)
+        m_presentation->hide();
     if (m_about)
         m_about->close();
     if (m_description)
@@ -180,6 +188,8 @@ void ViewerApp::Exit()
 bool ViewerApp::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_table && watched == m_table.get()) {
+        if (zoomByWheel(event))
+            return true;
         if (event->type() == QEvent::WindowActivate && m_aboutShown == FlagYes && m_about)
             giveFocusTo(m_about);
         else if (event->type() == QEvent::Close && !m_exiting)

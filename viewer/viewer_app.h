@@ -7,17 +7,24 @@
 // may build as many viewers as it likes.
 
 #include "element_document.h"
+#include "viewer_zoom.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
 
 namespace fj {
 
 class AboutWindow;
-class DescriptionWindow;
+class PresentationWindow;
+class ViewerDescriptionWindow;
 class Desktop;
 class TableWindow;
 
@@ -55,6 +62,17 @@ public:
     // Makes element i current and fills the description window from it.
     void ShowElement(int index);
 
+    // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl with the wheel: the table window's zoom,
+    // in steps, never past the screen.
+    void Zoom(ZoomCommand command);
+    int zoomPercent() const { return m_zoom; }
+    // Print... (Ctrl+P): the table on one page through the desktop's print dialog.
+    void Print();
+    // F11 or Presentation: the table alone on the whole screen, large, with the entries
+    // beside it; again (or Escape) puts every window back as it was.
+    void TogglePresentation();
+    PresentationWindow *presentationWindow() const;  // null unless presenting
+
     const ElementDocument &document() const { return m_document; }
     int currentIndex() const { return m_currentIndex; }
     int aboutShown() const { return m_aboutShown; }
@@ -62,7 +80,7 @@ public:
     bool ended() const { return m_ended; }
 
     TableWindow *tableWindow() const { return m_table.get(); }      // null before start()
-    DescriptionWindow *descriptionWindow() const;  // null while closed
+    ViewerDescriptionWindow *descriptionWindow() const;  // null while closed
     AboutWindow *aboutWindow() const;              // null while closed
 
 protected:
@@ -70,12 +88,18 @@ protected:
 
 private:
     void createTable();
+    void addShowingItems(QMenu &controls, QAction *before);
+    bool zoomByWheel(QEvent *event);
+    void enterPresentation();
+    void leavePresentation();
+    void refreshPresentation();
+    void showDescription(bool shown);
     void buildMenu();
     void chooseFile();
     void defaultStep();
     void showMessage(const QString &text);
     QString inProgramFolder(const QString &path) const;
-    DescriptionWindow &description();
+    ViewerDescriptionWindow &description();
     void descriptionActivated();
     void okayAbout();
     void giveFocusTo(QWidget *window);
@@ -91,8 +115,20 @@ private:
     qint16 m_descriptionUnloaded = 0;
 
     std::unique_ptr<TableWindow> m_table;
-    QPointer<DescriptionWindow> m_description;  // a child of the table window
+    QPointer<ViewerDescriptionWindow> m_description;  // a child of the table window
     QPointer<AboutWindow> m_about;              // a child of the table window
+    int m_zoom = 100;  // percent, one of ZoomSteps
+
+    // While presenting: the windows as they were, and whether the description window
+    // is to be shown (its rules keep deciding; the entries panel follows them).
+    struct SavedWindow {
+        QPointer<QWidget> window;
+        QRect geometry;
+        bool visible = false;
+    };
+    QPointer<PresentationWindow> m_presentation;
+    std::vector<SavedWindow> m_savedWindows;
+    bool m_descriptionShown = false;
     bool m_exiting = false;
     bool m_ended = false;
 };

@@ -4,7 +4,8 @@
 #include "viewer_app.h"
 
 #include "about_window.h"
-#include "description_window.h"
+#include "presentation_window.h"
+#include "viewer_description_window.h"
 #include "table_window.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ void ViewerApp::CellMouseMove(int index)
 void ViewerApp::ShowQuickInfo(int index)
 {
     m_table->quickInfoLabel()->setText(m_document.record(index).quickInfo);
+    refreshPresentation();
 }
 
 void ViewerApp::ShowElement(int index)
@@ -42,15 +44,22 @@ void ViewerApp::ShowElement(int index)
     const bool show = noInfo == FlagNo && (previousNoInfo != FlagNo || m_descriptionUnloaded != 0);
 
     // Filled whatever is decided, so a hidden window is up to date when it comes back.
-    DescriptionWindow &window = description();
+    ViewerDescriptionWindow &window = description();
     window.showRecord(m_document.record(index), m_document.header);
-    if (hide)
-        window.hide();
-    else if (show)
-        window.show();
+    if (hide || show)
+        showDescription(show);
+    refreshPresentation();
 }
 
-DescriptionWindow *ViewerApp::descriptionWindow() const
+void ViewerApp::showDescription(bool shown)
+{
+    if (m_presentation)
+        m_descriptionShown = shown;  // shown when the windows come back; the panel follows now
+    else
+        description().setVisible(shown);
+}
+
+ViewerDescriptionWindow *ViewerApp::descriptionWindow() const
 {
     return m_description;
 }
@@ -60,14 +69,14 @@ AboutWindow *ViewerApp::aboutWindow() const
     return m_about;
 }
 
-DescriptionWindow &ViewerApp::description()
+ViewerDescriptionWindow &ViewerApp::description()
 {
     if (!m_description) {
-        m_description = new DescriptionWindow(m_table.get());
+        m_description = new ViewerDescriptionWindow(m_table.get());
         m_descriptionUnloaded = FlagNo;
-        connect(m_description, &DescriptionWindow::activated, this, &ViewerApp::descriptionActivated);
+        connect(m_description, &ViewerDescriptionWindow::activated, this, &ViewerApp::descriptionActivated);
         // The closed window deletes itself later; from now on it is gone for the viewer.
-        connect(m_description, &DescriptionWindow::closed, this, [this] {
+        connect(m_description, &ViewerDescriptionWindow::closed, this, [this] {
             m_descriptionUnloaded = FlagYes;
             m_description = nullptr;
         });
@@ -103,6 +112,12 @@ void ViewerApp::ShowAbout()
         connect(m_about, &AboutWindow::activated, this, [this] {
             if (m_about && m_about->isVisible())
                 m_aboutShown = FlagYes;
+        });
+        // While it is up it takes the focus back from any other window of the viewer;
+        // giveFocusTo leaves it alone when another program took the focus.
+        connect(m_about, &AboutWindow::deactivated, this, [this] {
+            if (m_aboutShown != 0 && m_about && m_about->isVisible())
+                giveFocusTo(m_about);
         });
         connect(m_about, &AboutWindow::okayed, this, &ViewerApp::okayAbout);
         connect(m_about, &AboutWindow::closed, this, [this] {

@@ -52,6 +52,16 @@ CellGrid::CellGrid(QWidget *parent) : QWidget(parent)
     }
 }
 
+void CellGrid::setScale(double scale)
+{
+    m_scale = scale;
+    for (int i = 1; i <= CellCount; ++i) {
+        cell(i)->setGeometry(CellBox(i, scale));
+        cell(i)->setScale(scale);
+    }
+    setFixedSize(TableSize(scale));
+}
+
 bool CellGrid::usable(int i) const
 {
     // isHidden, not isVisible: the answer must not depend on whether the window is up.
@@ -100,7 +110,25 @@ void CellGrid::keyPressEvent(QKeyEvent *event)
             emit enterPressed(m_current);
         return;
     }
+    if (typeToFind(event->text())) {
+        event->accept();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+bool CellGrid::typeToFind(const QString &text)
+{
+    // Printable text without blanks only.
+    if (text.isEmpty() || !text.front().isPrint() || text.front().isSpace())
+        return false;
+    if (!m_typingClock.isValid())
+        m_typingClock.start();
+    const QString typed = m_typeSearch.type(text, m_typingClock.elapsed());
+    const CellTexts texts{[this](int i) { return usable(i); }, [this](int i) { return cell(i)->text(); }, m_nameOf};
+    if (const int found = FindCellByTyping(typed, texts))
+        requestMove(found);  // nothing found: nothing moves
+    return true;
 }
 
 void CellGrid::focusInEvent(QFocusEvent *event)

@@ -4,7 +4,9 @@
 // cell, and the keyboard. It takes the focus and turns keys into requests:
 // - the arrow keys, Home and End ask to move to the cell NeighbourCell picks from the
 //   current one (cell_navigation.h), among the cells that are not hidden;
-// - Return and Enter ask to act on the current cell.
+// - Return and Enter ask to act on the current cell;
+// - letters and digits typed in quick succession ask to move to the cell they find
+//   (type_search.h), by caption or else by the name the owner tells it.
 // It never moves the current cell itself: the application decides, and sets it.
 //
 // For assistive technology the grid is a table of 12 rows and 18 columns whose
@@ -12,10 +14,14 @@
 // controls (grid_accessibility.h).
 
 #include "element_document.h"
+#include "type_search.h"
 
 #include <QWidget>
 
+#include <QElapsedTimer>
+
 #include <array>
+#include <functional>
 
 namespace fj {
 
@@ -40,6 +46,13 @@ public:
     int target(GridMove move) const;
     // Asks to make cell i current, as a key does; nothing when the cell is not usable.
     void requestMove(int i);
+    // Lays the cells out at a scale (1: the table's own size) and takes the size of
+    // the table at that scale.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+
+    // Where typing looks when no caption matches: entry 1 of cell i's record.
+    void setNameLookup(std::function<QString(int)> nameOf) { m_nameOf = std::move(nameOf); }
 
 signals:
     void moveRequested(int index);  // a key asks to make cell `index` current
@@ -51,9 +64,14 @@ protected:
 
 private:
     void announceCurrent();
+    bool typeToFind(const QString &text);
 
     std::array<CellLabel *, CellCount> m_cells{};
     int m_current = 0;
+    double m_scale = 1;
+    std::function<QString(int)> m_nameOf;
+    TypeSearch m_typeSearch;
+    QElapsedTimer m_typingClock;
 };
 
 }  // namespace fj

@@ -34,6 +34,14 @@ void CellLabel::setCurrent(bool current)
     update();
 }
 
+void CellLabel::setScale(double scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    update();
+}
+
 void CellLabel::setMarks(bool selected, bool hiddenMark)
 {
     if (selected == m_selected && hiddenMark == m_hiddenMark)
@@ -51,6 +59,7 @@ void CellLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     CellPaintOptions options;
     options.current = m_current;
+    options.scale = m_scale;
     options.selected = m_selected;
     options.hiddenMark = m_hiddenMark;
     PaintCell(painter, rect(), CellFont(m_index), {text(), m_back, m_fore}, options);

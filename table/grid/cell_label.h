@@ -25,6 +25,8 @@ public:
     void setCurrent(bool current);
     bool isCurrent() const { return m_current; }
 
+    // The scale the cell's box is laid out at: caption, border and frame grow with it.
+    void setScale(double scale);
     // The editor's marks, drawn by the table's look over the stored colours: one of
     // several selected cells, and a cell whose record is hidden.
     void setMarks(bool selected, bool hiddenMark);
@@ -52,6 +54,7 @@ private:
     QColor m_fore;
     bool m_pressed = false;
     bool m_current = false;
+    double m_scale = 1;
     bool m_selected = false;
     bool m_hiddenMark = false;
 };

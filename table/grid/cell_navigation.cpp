@@ -22,40 +22,24 @@ int CellAtSpot(int row, int column)
 
 namespace {
 
-// The usable cell of a row nearest to a column, the left one on a tie; 0 if none.
-int NearestInRow(int row, int column, const std::function<bool(int)> &usable)
-{
-    for (int distance = 0; distance < GridColumns; ++distance) {
-        for (const int c : {column - distance, column + distance}) {
-            const int cell = CellAtSpot(row, c);
-            if (cell != 0 && usable(cell))
-                return cell;
-        }
-    }
-    return 0;
-}
-
-// The first usable cell met walking from a spot, step by step, excluding the spot.
+// The first usable cell met walking from a spot in a straight line, step by step,
+// excluding the spot; 0 when the walk leaves the grid first.
 int Walk(GridSpot spot, int rowStep, int columnStep, const std::function<bool(int)> &usable)
 {
-    if (rowStep == 0) {
-        for (int c = spot.column + columnStep; c >= 0 && c < GridColumns; c += columnStep)
-            if (usable(CellAtSpot(spot.row, c)))
-                return CellAtSpot(spot.row, c);
-        return 0;
-    }
-    for (int r = spot.row + rowStep; r >= 0 && r < GridRows; r += rowStep)
-        if (const int cell = NearestInRow(r, spot.column, usable))
-            return cell;
+    for (int row = spot.row + rowStep, column = spot.column + columnStep; CellAtSpot(row, column) != 0;
+         row += rowStep, column += columnStep)
+        if (usable(CellAtSpot(row, column)))
+            return CellAtSpot(row, column);
     return 0;
 }
 
-int FirstInReadingOrder(bool fromEnd, const std::function<bool(int)> &usable)
+// Reading order as drawn, from the start or from the end.
+int FirstInOrder(bool fromEnd, const std::function<bool(int)> &accept)
 {
     for (int n = 0; n < GridRows * GridColumns; ++n) {
         const int at = fromEnd ? GridRows * GridColumns - 1 - n : n;
         const int cell = CellAtSpot(at / GridColumns, at % GridColumns);
-        if (usable(cell))
+        if (accept(cell))
             return cell;
     }
     return 0;
@@ -63,10 +47,15 @@ int FirstInReadingOrder(bool fromEnd, const std::function<bool(int)> &usable)
 
 }  // namespace
 
+int FirstInReadingOrder(const std::function<bool(int)> &accept)
+{
+    return FirstInOrder(false, accept);
+}
+
 int NeighbourCell(int from, GridMove move, const std::function<bool(int)> &usable)
 {
     if (move == GridMove::First || move == GridMove::Last)
-        return FirstInReadingOrder(move == GridMove::Last, usable);
+        return FirstInOrder(move == GridMove::Last, usable);
     if (from < 1 || from > CellCount)
         return 0;
     const GridSpot spot = SpotOfCell(from);

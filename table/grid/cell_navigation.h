@@ -8,9 +8,9 @@
 //
 // A move goes to the nearest usable cell in its direction and never wraps:
 // - Left / Right: the next usable cell in the same row; none at the row's end.
-// - Up / Down: the next row above / below that has a usable cell (rows without one are
-//   passed over), and in it the usable cell whose column is nearest to the starting
-//   column; of two equally near, the one on the LEFT.
+// - Up / Down: the next usable cell above / below in the same column, passing over
+//   hidden cells and gaps; none when the column has no usable cell that way. A column
+//   is a group of the table, so the keys never leave it.
 // - First / Last (Home / End): the first / last usable cell in reading order as drawn,
 //   row by row from the top, each row from left to right. With no cell hidden that is
 //   cell 199 (top left of the strip) and cell 181 (bottom right of the main grid).
@@ -36,6 +36,9 @@ struct GridSpot {
 GridSpot SpotOfCell(int i);
 // The cell drawn at a spot; 0 when the spot is outside the grid.
 int CellAtSpot(int row, int column);
+
+// The first cell in reading order as drawn that `accept` takes; 0 when none does.
+int FirstInReadingOrder(const std::function<bool(int)> &accept);
 
 // The cell a move from cell `from` goes to, or 0 when there is none (an edge, no usable
 // cell in that direction, or `from` outside 1..216 for a directed move). `usable`

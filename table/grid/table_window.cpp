@@ -7,6 +7,8 @@
 
 #include <QLayout>
 
+#include <cmath>
+
 namespace fj {
 
 namespace {
@@ -118,6 +120,31 @@ void TableWindow::setCurrentCell(int i)
 bool TableWindow::cellMarkedCurrent(int i) const
 {
     return m_client->cell(i)->isCurrent();
+}
+
+void TableWindow::setZoom(double scale)
+{
+    if (scale == zoom())
+        return;
+    m_client->setScale(scale);
+    // The quick-info line by the same rounding as the cells; its font in the same proportion.
+    const QRect line = QuickInfoPlace.pixels();
+    const auto at = [scale](int pixels) { return int(std::lround(pixels * scale)); };
+    m_quickInfo->setGeometry(QRect(QPoint(at(line.left()), at(line.top())),
+                                   QPoint(at(line.left() + line.width()) - 1, at(line.top() + line.height()) - 1)));
+    QFont font = WindowFont();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    m_quickInfo->setFont(font);
+}
+
+double TableWindow::zoom() const
+{
+    return m_client->scale();
+}
+
+void TableWindow::setCellNames(std::function<QString(int)> nameOf)
+{
+    m_client->setNameLookup(std::move(nameOf));
 }
 
 void TableWindow::setCellMarks(int i, bool selected, bool hidden)

@@ -17,6 +17,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 
 namespace fj {
@@ -47,6 +49,15 @@ public:
     void setCurrentCell(int i);
     // Whether cell i shows the focus frame of the current cell.
     bool cellMarkedCurrent(int i) const;
+    // Shows the table at a scale: the cells, their captions, the strip and the quick-
+    // info line grow with it, and the window follows the client area. 1 is the
+    // table's own size.
+    void setZoom(double scale);
+    double zoom() const;
+
+    // Typing finds cells by caption, then by the name this gives for cell i (the
+    // record's entry 1); without it, by caption only.
+    void setCellNames(std::function<QString(int)> nameOf);
     // The editor's marks on cell i: one of several selected cells, a hidden record.
     void setCellMarks(int i, bool selected, bool hidden);
     bool cellMarkedSelected(int i) const;
@@ -57,6 +68,7 @@ signals:
     void cellClicked(int index);  // left click on a cell
     // An arrow key, Home or End asks to move to cell `index`: the nearest cell that is
     // not hidden in that direction (see cell_navigation.h). Nothing is sent at an edge.
+    // Typing asks the same for the cell it finds.
     void cellKeyMove(int index);
     void cellEnter(int index);    // Return or Enter on the current cell
 

@@ -28,6 +28,13 @@ std::set<int> Join(std::set<int> a, const std::set<int> &b)
     return a;
 }
 
+// Shaped like the periodic table: row 1 holds only its two ends (18 and 1), rows 2 and
+// 3 leave columns 2..11 empty.
+std::set<int> Periodic()
+{
+    return Join(Range(2, 17), Join(Range(25, 34), Range(43, 52)));
+}
+
 struct MoveCase {
     std::string name;
     std::set<int> hidden;
@@ -57,9 +64,13 @@ const std::vector<MoveCase> &Cases()
         {"left skips hidden cells", Range(2, 16), 1, Left, 17},
         {"right skips hidden cells", Range(2, 16), 17, Right, 1},
         {"left with only hidden cells beyond", Range(2, 18), 1, Left, 0},
-        {"up to the nearest usable column in the row above", Range(2, 17), 20, Up, 1},
-        {"down to the nearest column of a sparse row", Range(2, 17), 207, Down, 18},
-        {"a tie between columns goes left", Join(Range(19, 29), Join({31}, Range(33, 36))), 13, Down, 32},
+        {"up stays in the column past hidden cells", Range(2, 17), 20, Up, 215},
+        {"down stays in the column though a row has nearer cells", Range(2, 17), 207, Down, 28},
+        {"down from the strip passes the gap of the column", Periodic(), 212, Down, 23},
+        {"up passes the gap back to the strip", Periodic(), 23, Up, 212},
+        {"from a cell in a gap the column leads on past it", Periodic(), 30, Down, 66},
+        {"up with only gaps above does nothing", Join(Periodic(), Range(199, 216)), 23, Up, 0},
+        {"down with only gaps below does nothing", Join(Periodic(), Range(37, 198)), 23, Down, 0},
         {"down passes over a hidden row", Range(19, 36), 1, Down, 37},
         {"up passes over a hidden row", Range(19, 36), 37, Up, 1},
         {"up with the whole strip hidden", Range(199, 216), 1, Up, 0},

@@ -4,7 +4,7 @@
 
 #include "about_window.h"
 #include "access_probe.h"
-#include "description_window.h"
+#include "viewer_description_window.h"
 #include "table_window.h"
 #include "viewer_app.h"
 #include "viewer_fixtures.h"
@@ -34,6 +34,22 @@ ElementDocument KeyDocument(const QString &tag)
     document.record(200).hidden = FlagYes;
     document.record(40).symbol.clear();
     document.record(40).quickInfo.clear();
+    return document;
+}
+
+// KeyDocument with a few cells named as elements; every other caption begins with "K".
+ElementDocument TypingDocument()
+{
+    ElementDocument document = KeyDocument(u"K"_qs);
+    const struct {
+        int cell;
+        const char16_t *symbol, *name;
+    } named[] = {{18, u"H", u"1 / Hydrogen"}, {1, u"He", u"2 / Helium"}, {53, u"Ca", u"20 / Calcium"},
+                 {41, u"C", u"6 / Carbon"},   {7, u"Zn", u"30 / Zinc"}};  // 7 is hidden
+    for (const auto &n : named) {
+        document.record(n.cell).symbol = QString::fromUtf16(n.symbol);
+        document.record(n.cell).entries[0] = QString::fromUtf16(n.name);
+    }
     return document;
 }
 
@@ -68,7 +84,7 @@ QStringList Snapshot(ViewerApp &app)
                       QString::number(app.descriptionUnloaded()), QuickInfo(app)};
     for (int i : MarkedCells(app))
         state << QStringLiteral("marked %1").arg(i);
-    DescriptionWindow *description = app.descriptionWindow();
+    ViewerDescriptionWindow *description = app.descriptionWindow();
     state << (description ? (description->isVisible() ? u"shown"_qs : u"hidden"_qs) : u"closed"_qs);
     for (int k = 1; description && k <= EntryCount; ++k)
         state << description->entryText(k) << AccessibleName(description->entryBox(k));
@@ -87,6 +103,8 @@ private slots:
     void tableTakesTheKeys();
     void keyMoves_data();
     void keyMoves();
+    void typingFindsACell_data();
+    void typingFindsACell();
     void keysAndPointerLeaveTheSameState();
     void keysDoNothingWhileAboutIsUp();
     void cellsReadAsATable();
@@ -153,7 +171,7 @@ void ViewerAccessTest::keyMoves_data()
     QTest::newRow("down from the strip") << 216 << int(Qt::Key_Down) << 1;
     QTest::newRow("up at the top edge") << 216 << int(Qt::Key_Up) << 216;
     QTest::newRow("down at the bottom edge") << 181 << int(Qt::Key_Down) << 181;
-    QTest::newRow("up beside hidden strip cells") << 18 << int(Qt::Key_Up) << 201;
+    QTest::newRow("up with only hidden cells above in the column") << 18 << int(Qt::Key_Up) << 18;
     QTest::newRow("home skips hidden strip cells") << 100 << int(Qt::Key_Home) << 201;
     QTest::newRow("end") << 100 << int(Qt::Key_End) << 181;
 }
@@ -175,6 +193,37 @@ void ViewerAccessTest::keyMoves()
     QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(m_app->tableWindow()->clientArea());
     QVERIFY(grid->focusChild());
     QCOMPARE(grid->focusChild()->object(), m_app->tableWindow()->cell(to));
+}
+
+void ViewerAccessTest::typingFindsACell_data()
+{
+    QTest::addColumn<QString>("typed");  // in quick succession, starting at cell 100
+    QTest::addColumn<int>("current");
+    QTest::newRow("a caption, first in reading order") << u"h"_qs << 18;
+    QTest::newRow("more letters narrow it") << u"he"_qs << 1;
+    QTest::newRow("case does not matter") << u"HE"_qs << 1;
+    QTest::newRow("row by row, each from the left") << u"c"_qs << 53;
+    QTest::newRow("by name when no caption matches") << u"carb"_qs << 41;
+    QTest::newRow("by the number in the name") << u"6"_qs << 41;
+    QTest::newRow("past hidden strip cells") << u"k"_qs << 201;
+    QTest::newRow("a hidden cell is never found") << u"zinc"_qs << 100;
+    QTest::newRow("nothing found, nothing moves") << u"q"_qs << 100;
+}
+
+void ViewerAccessTest::typingFindsACell()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, current);
+    const QString path = m_rig->inProgramFolder(u"named.fjd"_qs);
+    QVERIFY(PlaceFile(path, FileKind::Good, TypingDocument()));
+    QVERIFY(!m_app->LoadForViewing(path));
+    PointAt(*m_app, 100);
+
+    QTest::keyClicks(m_app->tableWindow()->clientArea(), typed);
+    QCOMPARE(m_app->currentIndex(), current);
+    // Found as a key move finds a cell: the quick info and the frame follow.
+    QCOMPARE(QuickInfo(*m_app), QStringLiteral("K quick %1").arg(current));
+    QCOMPARE(MarkedCells(*m_app), QList<int>{current});
 }
 
 void ViewerAccessTest::keysAndPointerLeaveTheSameState()
@@ -286,7 +335,7 @@ void ViewerAccessTest::namesFollowALoad()
 
 void ViewerAccessTest::entriesReadAsTopicAndValue()
 {
-    DescriptionWindow *description = m_app->descriptionWindow();
+    ViewerDescriptionWindow *description = m_app->descriptionWindow();
     QCOMPARE(AccessibleName(description->entryBox(1)), u"Atomic Number / Name: K entry 1 of 1"_qs);
     PointAt(*m_app, MarkupCell);
     QCOMPARE(AccessibleName(description->entryBox(7)), u"Isotopes: <Isotopes>"_qs);

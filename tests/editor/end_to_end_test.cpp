@@ -1,5 +1,5 @@
-// A table made through the editor's windows, saved, read back as the viewer reads it,
-// and opened again in a second editor behind the password prompt.
+// A table made through the editor's windows, saved, shown by a real viewer in the same
+// process, and opened again in a second editor behind the password prompt.
 
 #include "editor_rig.h"
 
@@ -8,6 +8,9 @@
 #include "password.h"
 #include "table_window.h"
 #include "toolbox_window.h"
+#include "viewer_app.h"
+#include "viewer_description_window.h"
+#include "viewer_fixtures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,11 +59,26 @@ void EndToEndTest::tableMadeInTheEditorReadsBackAsTyped()
     QVERIFY(rig.desktop.unexpected().isEmpty());
     QCOMPARE(rig.app().fileState().currentFileName, path);
 
-    // As the viewer reads it: no gate, no question.
-    const ReadOutcome read = ReadElementFile(path);
-    QCOMPARE(read.result, ReadResult::Loaded);
-    const ElementDocument &table = read.document;
+    // The viewer shows it without asking anything: protection guards editing only.
+    ViewerRig viewer;
+    QVERIFY(viewer.start(path));
+    QVERIFY(viewer.desktop.calls().isEmpty());
+    const ElementDocument &table = viewer.app().document();
     QCOMPARE(table, rig.document());
+    TableWindow *shown = viewer.app().tableWindow();
+    QCOMPARE(shown->cell(1)->text(), QStringLiteral("H"));
+    QCOMPARE(shown->cellBackColor(1), QColor(Qt::yellow));
+    QCOMPARE(shown->cellForeColor(1), QColor(0x80, 0, 0));
+    QVERIFY(shown->cell(6)->isHidden());  // made invisible in the editor
+    QCOMPARE(shown->cell(216)->text(), QStringLiteral("Og"));
+    ViewerDescriptionWindow *description = viewer.app().descriptionWindow();
+    QVERIFY(description && description->isVisible());
+    QCOMPARE(description->entryText(1), QStringLiteral(" 1 / Hydrogen"));
+    QCOMPARE(description->entryText(8), QStringLiteral(" Burns in air\nwith a pale flame"));
+    QCOMPARE(description->byLine()->text(), QStringLiteral("Made by Marie <Curie> on 1911"));
+    viewer.app().CellMouseMove(216);  // no information: the description window goes
+    QCOMPARE(shown->quickInfoLabel()->text(), QString());
+    QVERIFY(!description->isVisible());
 
     QCOMPARE(table.header.authorName, QStringLiteral("Marie <Curie>"));
     QCOMPARE(table.header.dateText, QStringLiteral("1911"));

@@ -21,6 +21,7 @@ private slots:
     void steps();
     void undoBringsBackTheSelectionAndTheWindows();
     void aBoxKeepsItsOwnUndo();
+    void aVisitToAnEntryIsOneStepWithThePlaceholderItLeaves();
     void saveSaysSoQuietlyAndClearsTheMark();
 };
 
@@ -188,6 +189,30 @@ void HistoryTest::aBoxKeepsItsOwnUndo()
     QCOMPARE(symbol->text(), QString());
     QCOMPARE(rig.record(1).symbol, QString());
     QCOMPARE(rig.record(1).backColor, qint32(0x0000FF));
+}
+
+void HistoryTest::aVisitToAnEntryIsOneStepWithThePlaceholderItLeaves()
+{
+    // Into the box, typed, emptied again, out of the box: the placeholder that the
+    // leaving stores belongs to the same step, and one undo takes the whole visit back.
+    EditorRig rig;
+    QHash<QString, ElementDocument> marks;
+    Act(rig, {"click 5", "entry Iron", "leave"}, marks);
+    const ElementDocument before = rig.document();
+    QLineEdit *box = rig.box("txtElementEntry(1)");
+    rig.focusAndLeave(rig.box("txtSymbol"));
+    box->setFocus(Qt::TabFocusReason);
+    QVERIFY(box->hasFocus());
+    QTest::keyClicks(box, QStringLiteral("Fe"));
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(rig.record(5).entry(1), QString());
+    box->clearFocus();
+    QCOMPARE(rig.record(5).entry(1), EntryPlaceholder(1));
+    QCOMPARE(rig.app().history().stack().count(), 2);
+    Act(rig, {"undo"}, marks);
+    QCOMPARE(rig.document(), before);
+    QCOMPARE(box->text(), QStringLiteral("Iron"));
 }
 
 void HistoryTest::saveSaysSoQuietlyAndClearsTheMark()

@@ -61,7 +61,7 @@ void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile()
     rig.desktop.answerFile(path);
     if (FileExists(path))
         rig.desktop.answerMessage(AnswerYes);  // overwrite
-    QCOMPARE(rig.app().SaveFileAs(), NotSaved);
+    QCOMPARE(rig.app().SaveFileAs(), SaveResult::NotSaved);
     QVERIFY(rig.desktop.scriptUsedUp());
 
     const QList<MessageRequest> messages = rig.desktop.messages();
@@ -197,7 +197,7 @@ void SavingTest::passwordTheFileCannotHoldFailsTheSave()
     rig.replaceText(rig.box("txtPassword"), QStringLiteral("\u03A9mega"));  // Greek capital omega: not in the code page
     const QString path = rig.path("omega.fjd");
     rig.desktop.answerFile(path);
-    QCOMPARE(rig.app().SaveFileAs(), NotSaved);
+    QCOMPARE(rig.app().SaveFileAs(), SaveResult::NotSaved);
     QVERIFY(!QFile::exists(path));
     const QString text = rig.desktop.messages().constLast().text;
     QVERIFY(text.startsWith(QStringLiteral("The table was not saved to %1.\n\nThe password").arg(path)));

@@ -6,7 +6,7 @@
 #include "about_window.h"
 #include "cell_grid.h"
 #include "cell_navigation.h"
-#include "description_window.h"
+#include "viewer_description_window.h"
 #include "element_file.h"
 #include "system_services.h"
 #include "table_window.h"
@@ -291,7 +291,7 @@ void ViewerSoak::closeAbout()
 
 void ViewerSoak::closeDescription()
 {
-    DescriptionWindow *description = m_app->descriptionWindow();
+    ViewerDescriptionWindow *description = m_app->descriptionWindow();
     if (!description || !description->isVisible())
         return;
     parkPointer();
@@ -305,7 +305,7 @@ void ViewerSoak::closeDescription()
 
 void ViewerSoak::activateDescription()
 {
-    DescriptionWindow *description = m_app->descriptionWindow();
+    ViewerDescriptionWindow *description = m_app->descriptionWindow();
     if (!description || !description->isVisible())
         return;
     parkPointer();

@@ -5,7 +5,7 @@
 
 #include "about_window.h"
 #include "cell_grid.h"
-#include "description_window.h"
+#include "viewer_description_window.h"
 #include "table_window.h"
 
 #include <QLabel>
@@ -84,7 +84,7 @@ void ViewerSoak::check()
 
 void ViewerSoak::checkDescription()
 {
-    DescriptionWindow *window = m_app->descriptionWindow();
+    ViewerDescriptionWindow *window = m_app->descriptionWindow();
     expect((window != nullptr) == m_model.descriptionExists,
            QStringLiteral("the description window %1").arg(window ? u"exists" : u"is closed"));
     if (!window)

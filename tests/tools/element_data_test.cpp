@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -80,17 +81,43 @@ TEST(ElementTexts, ShellsAreCountedOnlyWhenTheElectronsAddUp)
     EXPECT_EQ(ShellsAndOrbitals(QString(), 110), QStringLiteral("unknown"));
 }
 
-TEST(ElementTexts, ShorteningKeepsWholeWordsAndStorableCharacters)
+TEST(ElementTexts, StorableCharactersAndHalfLivesInWords)
 {
-    const QString origin = QStringLiteral("Named after the Greek god of the sea");
-    EXPECT_EQ(CutAtWord(origin, 100), origin);
-    EXPECT_EQ(CutAtWord(origin, 20), QStringLiteral("Named after the\u2026"));
-    EXPECT_EQ(CutAtWord(QStringLiteral("Unbreakable"), 5), QStringLiteral("Unbr\u2026"));
     EXPECT_EQ(Storable(QStringLiteral("Gda\u0144sk \u0141\u00F3d\u017A \u03A9")),
               QStringLiteral("Gdansk ?\u00F3dz ?"));  // z with dot is not in the code page; o acute is
     EXPECT_EQ(HalfLifeText(21.8 * 60), QStringLiteral("21.8 min"));
     EXPECT_EQ(HalfLifeText(4.468e9 * 365.25 * 86400), QStringLiteral("4.47 billion y"));
     EXPECT_EQ(HalfLifeText(6.9e-4), QStringLiteral("690 \u00B5s"));
+}
+
+TEST(ElementTexts, LongDataGetsShorterTextsNeverCutOnes)
+{
+    ElementFacts facts;
+    facts.number = 26;
+    facts.symbol = QStringLiteral("Fe");
+    facts.name = QStringLiteral("Iron");
+    facts.mass = QStringLiteral("55.845");
+    facts.discoverers = {QStringLiteral("Bartholomew Longname-Fairweather"), QStringLiteral("A. Second"),
+                         QStringLiteral("B. Third")};
+    facts.discoveryYear = 1900;
+    facts.nameOrigin = QStringLiteral("Latin 'ferrum'. The rest of this note is far longer than what is left of "
+                                      "the record once every other entry has been written.");
+    for (int mass = 50; mass < 60; ++mass)
+        facts.isotopes.push_back({mass, 10.0 - (mass - 50) * 0.5, std::nullopt});
+
+    const std::optional<ElementTexts> texts = ComposeElementTexts(facts, Family::TransitionMetal, ElementTextBytes);
+    ASSERT_TRUE(texts);
+    EXPECT_LE(texts->bytes(), ElementTextBytes);
+    EXPECT_EQ(texts->entries[5], QStringLiteral("Bartholomew Longname-Fairweather et al., 1900"));
+    EXPECT_EQ(texts->entries[7], QStringLiteral("Latin 'ferrum'."));  // whole sentences only
+    // The most abundant isotopes first, and a count of those left out.
+    EXPECT_TRUE(texts->entries[6].startsWith(QStringLiteral("Fe-50 10.0%, Fe-51 9.5%"))) << texts->entries[6].toStdString();
+    EXPECT_TRUE(texts->entries[6].contains(QRegularExpression(QStringLiteral(" and [1-9] more$"))))
+        << texts->entries[6].toStdString();
+
+    // A note without a sentence short enough is refused, not cut.
+    facts.nameOrigin = QString(100, u'x');
+    EXPECT_TRUE(ComposeElementTexts(facts, Family::TransitionMetal, ElementTextBytes) == std::nullopt);
 }
 
 TEST(ElementTexts, AnElementThatCannotFitIsRefusedByName)

@@ -3,6 +3,7 @@
 
 #include "cp1252.h"
 #include "element_file.h"
+#include "element_texts.h"
 #include "sample_table.h"
 
 #include <QTemporaryDir>
@@ -73,6 +74,33 @@ TEST(SampleTable, HoldsThe118ElementsWithEveryEntryFilled)
             << record.quickInfo.toStdString();
     }
     EXPECT_EQ(symbols.size(), 118u);
+}
+
+TEST(SampleTable, NoTextIsCutOff)
+{
+    QString error;
+    const std::optional<ElementTable> facts = ReadElementData(QStringLiteral(FJ_BODR_DIR "/elements.xml"),
+                                                              QStringLiteral(FJ_BODR_DIR "/isotopes.xml"), &error);
+    ASSERT_TRUE(facts) << error.toStdString();
+    for (int i = 1; i <= CellCount; ++i) {
+        const ElementRecord &record = Sample().record(i);
+        QStringList texts{record.symbol, record.quickInfo};
+        for (const QString &entry : record.entries)
+            texts << entry;
+        for (const QString &text : texts)
+            EXPECT_FALSE(text.contains(u'\u2026') || text.contains(QStringLiteral("..."))) << text.toStdString();
+        if (!IsElement(record))
+            continue;
+        // A note taken from the data set is whole, or ends where one of its sentences ends.
+        const int number = record.entry(1).section(u' ', 0, 0).toInt();
+        ASSERT_TRUE(number >= 1 && number <= int(facts->size())) << record.entry(1).toStdString();
+        const QString origin = Storable((*facts)[std::size_t(number - 1)].nameOrigin);
+        const QString comment = record.entry(8);
+        if (comment != origin && origin.startsWith(comment)) {
+            EXPECT_TRUE(comment.endsWith(u'.') && origin.at(comment.size()) == u' ')
+                << "element " << number << ": " << comment.toStdString();
+        }
+    }
 }
 
 TEST(SampleTable, PutsElementsAndLabelsWhereTheStandardTableHasThem)

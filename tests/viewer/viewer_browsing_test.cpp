@@ -2,7 +2,7 @@
 // its entries and by-line, and the About window that suspends browsing.
 
 #include "about_window.h"
-#include "description_window.h"
+#include "viewer_description_window.h"
 #include "table_window.h"
 #include "viewer_app.h"
 #include "viewer_fixtures.h"
@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace fj;
@@ -53,6 +54,7 @@ private slots:
     void entriesAndByLine();
     void entryBoxesNeverTakeFocus();
     void aboutSuspendsBrowsing();
+    void aboutKeepsFocus_data();
     void aboutKeepsFocus();
     void aboutClosedIsCreatedAnew();
 
@@ -191,7 +193,7 @@ void ViewerBrowsingTest::closedDescriptionComesBack()
     }
     // The window the user closed is really gone once events have run.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(m_app->tableWindow()->findChildren<DescriptionWindow *>().size(), 1);
+    QCOMPARE(m_app->tableWindow()->findChildren<ViewerDescriptionWindow *>().size(), 1);
 }
 
 void ViewerBrowsingTest::entriesAndByLine_data()
@@ -228,7 +230,7 @@ void ViewerBrowsingTest::entriesAndByLine()
         QVERIFY(!m_app->LoadForViewing(path));
     }
     PointAt(*m_app, cell);
-    DescriptionWindow *window = m_app->descriptionWindow();
+    ViewerDescriptionWindow *window = m_app->descriptionWindow();
     for (int k = 1; k <= EntryCount; ++k) {
         QCOMPARE(window->entryText(k), entries[k - 1]);
         QCOMPARE(window->topicLabel(k)->text(), EntryTopic(k) + QStringLiteral(" :"));
@@ -239,7 +241,7 @@ void ViewerBrowsingTest::entriesAndByLine()
 
 void ViewerBrowsingTest::entryBoxesNeverTakeFocus()
 {
-    DescriptionWindow *window = m_app->descriptionWindow();
+    ViewerDescriptionWindow *window = m_app->descriptionWindow();
     for (int k = 1; k <= EntryCount; ++k) {
         QWidget *box = window->entryBox(k);
         QCOMPARE(box->objectName(), QStringLiteral("txtElementEntry(%1)").arg(k));
@@ -284,17 +286,49 @@ void ViewerBrowsingTest::aboutSuspendsBrowsing()
     QVERIFY(!about->isVisible());
 }
 
+void ViewerBrowsingTest::aboutKeepsFocus_data()
+{
+    // Which window asks for the focus while the About window is up, and whether the
+    // About window must win it back.
+    QTest::addColumn<QString>("taker");
+    QTest::addColumn<bool>("aboutWins");
+    QTest::newRow("the table window") << QStringLiteral("table") << true;
+    QTest::newRow("the description window") << QStringLiteral("description") << true;
+    QTest::newRow("another window of the viewer") << QStringLiteral("other") << true;
+    QTest::newRow("another program") << QStringLiteral("outside") << false;
+}
+
 void ViewerBrowsingTest::aboutKeepsFocus()
 {
+    QFETCH(QString, taker);
+    QFETCH(bool, aboutWins);
+    QWidget other(m_app->tableWindow(), Qt::Tool);
+    other.setGeometry(700, 100, 100, 60);
+    other.show();
     m_app->ShowAbout();
     AboutWindow *about = m_app->aboutWindow();
     QTRY_COMPARE(QApplication::activeWindow(), about);
-    m_app->tableWindow()->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), about);
-    m_app->descriptionWindow()->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), about);
+
+    QSignalSpy lost(about, &AboutWindow::deactivated);
+    if (taker == u"table")
+        m_app->tableWindow()->activateWindow();
+    else if (taker == u"description")
+        m_app->descriptionWindow()->activateWindow();
+    else if (taker == u"other")
+        other.activateWindow();
+    else
+        QApplication::setActiveWindow(nullptr);  // what the viewer sees when another program is activated
+    QTRY_VERIFY(!lost.isEmpty());
+    if (aboutWins) {
+        QTRY_COMPARE(QApplication::activeWindow(), about);
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(QApplication::activeWindow(), nullptr);
+    }
+
     QTest::keyClick(about, Qt::Key_Escape);  // Escape is Okay too
     QCOMPARE(m_app->aboutShown(), 0);
+    m_app->tableWindow()->activateWindow();
     m_app->descriptionWindow()->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), m_app->tableWindow());
 }

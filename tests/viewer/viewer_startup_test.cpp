@@ -1,7 +1,7 @@
 // The viewer's start-up, choice of file, loading, Open... and Exit.
 
 #include "about_window.h"
-#include "description_window.h"
+#include "viewer_description_window.h"
 #include "element_file.h"
 #include "table_window.h"
 #include "viewer_app.h"

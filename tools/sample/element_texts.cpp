@@ -12,9 +12,7 @@ namespace fj {
 
 namespace {
 
-constexpr QChar Ellipsis(0x2026);  // one byte in code page 1252
 constexpr int DiscovererRoom = 50;
-constexpr int IsotopeShare = 40;  // most an isotope list takes from a long comment
 
 int Bytes(const QString &text) { return int(text.size()); }  // after Storable: one byte per character
 
@@ -72,28 +70,71 @@ QString RelativeMass(const ElementFacts &facts)
     return facts.mass.contains(u'.') ? facts.mass : u'[' + facts.mass + u']';
 }
 
+// Notes on the name written for this table: for the elements whose note in the data
+// set is too long to fit whole and has no short first sentence worth showing, or is wrong.
+QString WrittenComment(int number)
+{
+    static const std::map<int, const char16_t *> written{
+        {9, u"Latin 'fluere', 'to flow'"},
+        {10, u"Greek 'neos' for 'new'"},
+        {16, u"Latin 'sulpur'"},
+        {25, u"From 'magnesia nigra', black earth of Magnesia"},
+        {29, u"Latin 'cuprum', after the island of Cyprus"},
+        {30, u"German 'Zink', perhaps from 'Zinke', prong"},
+        {31, u"Latin 'Gallia' for France"},
+        {42, u"Greek 'molybdos' for 'lead'"},
+        {49, u"Latin 'indicum' for indigo"},
+        {51, u"Symbol from Latin 'stibium'"},
+        {52, u"Latin 'tellus' for 'earth'"},
+        {66, u"Greek 'dysprositos', 'hard to get at'"},
+        {68, u"Named after the Swedish town of Ytterby"},
+        {70, u"Named after the Swedish town of Ytterby"},
+        {71, u"Latin 'Lutetia' for Paris"},
+        {72, u"Latin 'Hafnia' for Copenhagen"},
+        {75, u"Latin 'Rhenus' for the Rhine"},
+        {76, u"Greek 'osme' for 'smell'"},
+        {80, u"Latin 'hydrargyrum', 'liquid silver'"},
+        {83, u"German 'Wismut', 'white mass'"},
+        {91, u"Greek 'protos' for 'first'"},
+        {112, u"Named after Nicolaus Copernicus"},
+        {114, u"Named after the Flerov Laboratory, Dubna"},
+        {116, u"Named after the Livermore laboratory"},
+    };
+    const auto found = written.find(number);
+    return found == written.end() ? QString() : QString::fromUtf16(found->second);
+}
+
+// Discoverers written for this table where the data set's first name alone is too long.
+QString WrittenDiscoverers(int number)
+{
+    return number == 112 ? QStringLiteral("S. Hofmann et al.") : QString();
+}
+
+// Every form of the discoverers' entry, longest first: all names, then the first one
+// "et al.". Nothing fits when the first name alone is too long.
 QString Discoverers(const ElementFacts &facts)
 {
     if (facts.ancient)
         return QStringLiteral("Known since antiquity");
     QStringList names = facts.discoverers;
     const bool others = names.removeAll(QStringLiteral("et al.")) > 0;
-    QString who;
-    if (names.size() == 1 && !others)
-        who = names.first();
-    else if (names.size() == 2 && !others)
-        who = names.join(QStringLiteral(" & "));
-    else if (!names.isEmpty())
-        who = names.first() + QStringLiteral(" et al.");
     const QString year = facts.discoveryYear > 0 ? QString::number(facts.discoveryYear) : QString();
     const QString yearPart = year.isEmpty() ? QString() : QStringLiteral(", ") + year;
-    if (who.isEmpty())
+    if (names.isEmpty())
         return year.isEmpty() ? QStringLiteral("unknown") : QStringLiteral("Discovered ") + year;
-    if (Bytes(Storable(who + yearPart)) > DiscovererRoom) {
-        const QString more = names.size() > 1 || others ? QStringLiteral(" et al.") : QString();
-        who = CutAtWord(Storable(names.first()), DiscovererRoom - Bytes(yearPart) - Bytes(more)) + more;
-    }
-    return who + yearPart;
+    QStringList forms;
+    if (const QString written = WrittenDiscoverers(facts.number); !written.isEmpty())
+        forms << written;
+    else if (names.size() == 1 && !others)
+        forms << names.first();
+    else if (names.size() == 2 && !others)
+        forms << names.join(QStringLiteral(" & "));
+    if (names.size() > 1 || others)
+        forms << names.first() + QStringLiteral(" et al.");
+    for (const QString &who : forms)
+        if (Bytes(Storable(who + yearPart)) <= DiscovererRoom)
+            return who + yearPart;
+    return QString();
 }
 
 QString IsotopeName(const ElementFacts &facts, int massNumber)
@@ -101,8 +142,10 @@ QString IsotopeName(const ElementFacts &facts, int massNumber)
     return facts.symbol + u'-' + QString::number(massNumber);
 }
 
-// The natural isotopes, most abundant first, as many as fit; else the longest-lived.
-QString Isotopes(const ElementFacts &facts, int room)
+// Every form of the isotopes' entry, longest first. With natural isotopes: the most
+// abundant ones, all of them, then fewer and fewer with a count of the rest. Without:
+// the most stable or the longest-lived isotope, with its half-life when known.
+QStringList IsotopeForms(const ElementFacts &facts)
 {
     std::vector<IsotopeFacts> natural;
     for (const IsotopeFacts &isotope : facts.isotopes)
@@ -111,16 +154,16 @@ QString Isotopes(const ElementFacts &facts, int room)
     std::stable_sort(natural.begin(), natural.end(),
                      [](const IsotopeFacts &a, const IsotopeFacts &b) { return *a.abundance > *b.abundance; });
     if (!natural.empty()) {
-        QString text;
-        for (std::size_t i = 0; i < natural.size(); ++i) {
-            const QString item = IsotopeName(facts, natural[i].massNumber) + u' ' + Percent(*natural[i].abundance);
-            const QString next = text.isEmpty() ? item : text + QStringLiteral(", ") + item;
-            const bool last = i + 1 == natural.size();
-            if (Bytes(next) + (last ? 0 : 3) > room)
-                return text.isEmpty() ? CutAtWord(next, room) : text + QStringLiteral(", ") + Ellipsis;
-            text = next;
+        QStringList items;
+        for (const IsotopeFacts &isotope : natural)
+            items << IsotopeName(facts, isotope.massNumber) + u' ' + Percent(*isotope.abundance);
+        QStringList forms;
+        for (qsizetype shown = items.size(); shown >= 1; --shown) {
+            const qsizetype rest = items.size() - shown;
+            forms << items.first(shown).join(QStringLiteral(", "))
+                         + (rest == 0 ? QString() : QStringLiteral(" and %1 more").arg(rest));
         }
-        return text;
+        return forms;
     }
     // The mass number the data set gives as the mass of a radioactive element is that of
     // its most stable isotope; failing that, the longest half-life the data set knows.
@@ -134,17 +177,30 @@ QString Isotopes(const ElementFacts &facts, int room)
     const bool mostStable = byMass != facts.isotopes.end();
     const auto chosen = mostStable ? byMass : longest;
     if (chosen == facts.isotopes.end() || (!mostStable && !chosen->halfLifeSeconds))
-        return QStringLiteral("not known");
+        return {QStringLiteral("not known")};
     const QString name = IsotopeName(facts, chosen->massNumber);
     const QString label = mostStable ? QStringLiteral("most stable ") : QStringLiteral("longest-lived ");
     if (!chosen->halfLifeSeconds)
-        return CutAtWord(label + name, room);
+        return {label + name, name};
     const QString halfLife = HalfLifeText(*chosen->halfLifeSeconds);
-    for (const QString &form : {label + name + QStringLiteral(", half-life ") + halfLife,
-                                label + name + QStringLiteral(", ") + halfLife, name + QStringLiteral(", ") + halfLife})
-        if (Bytes(form) <= room)
-            return form;
-    return CutAtWord(name, room);
+    return {label + name + QStringLiteral(", half-life ") + halfLife, label + name + QStringLiteral(", ") + halfLife,
+            name + QStringLiteral(", half-life ") + halfLife, name + QStringLiteral(", ") + halfLife, name};
+}
+
+// Every form of the comment, longest first: a text written for the table, or the data
+// set's note on the name, whole, then its leading sentences, fewer and fewer.
+QStringList CommentForms(const ElementFacts &facts)
+{
+    if (const QString written = WrittenComment(facts.number); !written.isEmpty())
+        return {written};
+    if (facts.nameOrigin.isEmpty())
+        return {QStringLiteral("No notes.")};
+    const QString origin = Storable(facts.nameOrigin);
+    QStringList forms{origin};
+    for (qsizetype end = origin.lastIndexOf(QStringLiteral(". ")); end > 0;
+         end = origin.lastIndexOf(QStringLiteral(". "), end - 1))
+        forms << origin.left(end + 1);
+    return forms;
 }
 
 }  // namespace
@@ -222,21 +278,6 @@ QString HalfLifeText(double seconds)
     return ThreeDigits(years / 1e9) + QStringLiteral(" billion y");
 }
 
-QString CutAtWord(const QString &text, int room)
-{
-    if (Bytes(text) <= room)
-        return text;
-    if (room <= 1)
-        return QString(Ellipsis);
-    QString cut = text.left(room - 1);
-    const qsizetype blank = cut.lastIndexOf(u' ');
-    if (blank > 0)
-        cut.truncate(blank);
-    while (!cut.isEmpty() && QStringLiteral(" ,;:.-(").contains(cut.back()))
-        cut.chop(1);
-    return cut + Ellipsis;
-}
-
 std::optional<ElementTexts> ComposeElementTexts(const ElementFacts &facts, Family family, int room)
 {
     ElementTexts texts;
@@ -248,19 +289,26 @@ std::optional<ElementTexts> ComposeElementTexts(const ElementFacts &facts, Famil
     texts.entries[3] = Storable(ShellsAndOrbitals(facts.configuration, facts.number));
     texts.entries[4] = QStringLiteral("n/a");  // the data set has no densities
     texts.entries[5] = Storable(Discoverers(facts));
-    const int rest = room - texts.bytes();
-    if (rest < 2)
+    if (texts.entries[5].isEmpty())
         return std::nullopt;
 
-    // Isotopes and comments share what is left: each gets what it needs when both fit;
-    // else the isotopes get up to half (at most IsotopeShare) and the comment the rest.
-    const QString comment = facts.nameOrigin.isEmpty() ? QStringLiteral("No notes.") : Storable(facts.nameOrigin);
-    const int isotopeRoom = std::max(std::min(rest / 2, IsotopeShare), rest - Bytes(comment));
-    texts.entries[6] = Storable(Isotopes(facts, isotopeRoom));
-    texts.entries[7] = CutAtWord(comment, rest - Bytes(texts.entries[6]));
-    if (texts.bytes() > room)
-        return std::nullopt;
-    return texts;
+    // No text is ever cut: the comment takes its longest form that leaves room for the
+    // shortest isotope entry, and the isotopes take their longest form in what is left.
+    QStringList isotopes = IsotopeForms(facts);
+    for (QString &form : isotopes)
+        form = Storable(form);
+    const int rest = room - texts.bytes();
+    for (const QString &comment : CommentForms(facts)) {
+        if (Bytes(comment) + Bytes(isotopes.back()) > rest)
+            continue;
+        texts.entries[7] = comment;
+        for (const QString &form : isotopes)
+            if (Bytes(form) + Bytes(comment) <= rest) {
+                texts.entries[6] = form;
+                return texts;
+            }
+    }
+    return std::nullopt;
 }
 
 }  // namespace fj

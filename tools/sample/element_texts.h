@@ -1,8 +1,10 @@
 #pragma once
 
 // The texts of one element's record in the sample table: symbol, quick info and the
-// eight entries, composed from the data set and shortened (lists cut, sentences cut
-// at a word with an ellipsis) so that together they fit the record's text room.
+// eight entries, composed from the data set so that together they fit the record's
+// text room. Where the data is long a shorter text is chosen (fewer names, fewer
+// isotopes with a count of the rest, fewer whole sentences, or a note written for the
+// table); no text is ever cut off.
 // Every entry is non-empty, so the editor never fills one with its placeholder.
 // Every character is one that code page 1252 holds.
 
@@ -37,9 +39,5 @@ QString ShellsAndOrbitals(const QString &configuration, int atomicNumber);
 
 // Half-life in words: "12.3 y", "4.21 million y", "0.69 ms".
 QString HalfLifeText(double seconds);
-
-// The text cut at a word boundary with an ellipsis so that it has at most `room`
-// bytes (room >= 1); the text itself when it fits.
-QString CutAtWord(const QString &text, int room);
 
 }  // namespace fj

@@ -1,6 +1,7 @@
 // The cost of one pointer move onto a new cell: the cell's event, the viewer's hover
 // rule, the quick-info line and the eight entries of the description window. The
-// second case also paints what changed, on the offscreen platform.
+// second case also paints what changed, on the offscreen platform; the third does so
+// with the table window zoomed to 300%.
 
 #include "table_window.h"
 #include "viewer_app.h"
@@ -25,12 +26,19 @@ void MoveOnto(QLabel *cell)
     QCoreApplication::sendEvent(cell, &move);
 }
 
-void PointerOntoNewCell(benchmark::State &state, bool paint)
+void PointerOntoNewCell(benchmark::State &state, bool paint, int zoomPercent = 100)
 {
     ViewerRig rig;
     if (!PlaceFile(rig.inProgramFolder(QStringLiteral("DEFAULT.FJD")), FileKind::Good,
                    MakeDocument(QStringLiteral("B"))) || !rig.start()) {
         state.SkipWithError("the viewer did not start");
+        return;
+    }
+    rig.desktop.setScreenSize(QSize(3840, 2160));
+    while (rig.app().zoomPercent() < zoomPercent)
+        rig.app().Zoom(ZoomCommand::In);
+    if (rig.app().zoomPercent() != zoomPercent) {
+        state.SkipWithError("the table window did not zoom");
         return;
     }
     QApplication::processEvents();
@@ -49,9 +57,11 @@ void PointerOntoNewCell(benchmark::State &state, bool paint)
 
 void BM_PointerOntoNewCell(benchmark::State &state) { PointerOntoNewCell(state, false); }
 void BM_PointerOntoNewCellAndPaint(benchmark::State &state) { PointerOntoNewCell(state, true); }
+void BM_PointerOntoNewCellAndPaintAt300(benchmark::State &state) { PointerOntoNewCell(state, true, 300); }
 
 BENCHMARK(BM_PointerOntoNewCell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointerOntoNewCellAndPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerOntoNewCellAndPaintAt300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "description_window.h"
+#include "viewer_description_window.h"
 
 #include "cell_layout.h"
 #include "grid_accessibility.h"
@@ -40,7 +40,7 @@ void MakeDisplayOnly(QWidget *box)
 
 }  // namespace
 
-DescriptionWindow::DescriptionWindow(QWidget *tableWindow)
+ViewerDescriptionWindow::ViewerDescriptionWindow(QWidget *tableWindow)
     : QWidget(tableWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDescription"));
@@ -87,7 +87,7 @@ DescriptionWindow::DescriptionWindow(QWidget *tableWindow)
     m_byLine->setGeometry(TwipsRect(120, 3840, 5175, 255));
 }
 
-void DescriptionWindow::showRecord(const ElementRecord &record, const FileHeaderRecord &header)
+void ViewerDescriptionWindow::showRecord(const ElementRecord &record, const FileHeaderRecord &header)
 {
     for (int k = 1; k < EntryCount; ++k) {
         QLineEdit *line = m_lines[k - 1];
@@ -108,17 +108,17 @@ void DescriptionWindow::showRecord(const ElementRecord &record, const FileHeader
     m_byLine->setText(ByLine(header.authorName, header.dateText));
 }
 
-QString DescriptionWindow::entryText(int k) const
+QString ViewerDescriptionWindow::entryText(int k) const
 {
     return k < EntryCount ? m_lines[k - 1]->text() : m_comments->toPlainText();
 }
 
-QWidget *DescriptionWindow::entryBox(int k) const
+QWidget *ViewerDescriptionWindow::entryBox(int k) const
 {
     return k < EntryCount ? static_cast<QWidget *>(m_lines[k - 1]) : m_comments;
 }
 
-bool DescriptionWindow::event(QEvent *event)
+bool ViewerDescriptionWindow::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate)
@@ -126,7 +126,7 @@ bool DescriptionWindow::event(QEvent *event)
     return handled;
 }
 
-void DescriptionWindow::closeEvent(QCloseEvent *event)
+void ViewerDescriptionWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
     if (event->isAccepted())

@@ -17,11 +17,11 @@ class QPlainTextEdit;
 
 namespace fj {
 
-class DescriptionWindow : public QWidget {
+class ViewerDescriptionWindow : public QWidget {
     Q_OBJECT
 public:
     // A tool window of the given table window, hidden, deleted when closed.
-    explicit DescriptionWindow(QWidget *tableWindow);
+    explicit ViewerDescriptionWindow(QWidget *tableWindow);
 
     // Fills the entries (each after one blank) and the by-line. Assistive technology
     // reads each entry box as "topic: value".

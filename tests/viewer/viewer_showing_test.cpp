@@ -1,0 +1,319 @@
+// Showing the table larger and on paper: the zoom steps of the table window, browsing
+// at a zoom, and printing through the desktop's print dialog.
+
+#include "about_window.h"
+#include "presentation_window.h"
+#include "table_look.h"
+#include "table_window.h"
+#include "viewer_app.h"
+#include "viewer_description_window.h"
+#include "viewer_fixtures.h"
+#include "viewer_zoom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+
+using namespace fj;
+using namespace fj::test;
+
+namespace {
+
+void PointAt(ViewerApp &app, int i)
+{
+    QTest::mouseMove(app.tableWindow()->clientArea(), app.tableWindow()->cell(i)->geometry().center());
+}
+
+void Press(ViewerApp &app, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(app.tableWindow()->clientArea(), Qt::Key(key), modifiers);
+}
+
+// The viewer's own windows as the user sees them: name, place and size, shown or not.
+QStringList Windows(ViewerApp &app)
+{
+    QStringList states;
+    for (QWidget *window : {static_cast<QWidget *>(app.tableWindow()),
+                            static_cast<QWidget *>(app.descriptionWindow()), static_cast<QWidget *>(app.aboutWindow())})
+        if (window)
+            states << QStringLiteral("%1 %2,%3 %4x%5 %6")
+                          .arg(window->objectName())
+                          .arg(window->x())
+                          .arg(window->y())
+                          .arg(window->width())
+                          .arg(window->height())
+                          .arg(window->isVisible() ? u"shown"_qs : u"hidden"_qs);
+    return states;
+}
+
+void PointInPresentation(PresentationWindow &window, int i)
+{
+    QWidget *table = window.findChild<QWidget *>(QStringLiteral("pctPresentationTable"));
+    QTest::mouseMove(table, CellBox(i, window.tableScale()).center());
+}
+
+}  // namespace
+
+class ViewerShowingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void zoomSteps_data();
+    void zoomSteps();
+    void zoomStopsAtTheScreen();
+    void browsingAtDoubleSize();
+    void presentationPutsEveryWindowBack_data();
+    void presentationPutsEveryWindowBack();
+    void browsingInPresentation();
+    void printsTheTableOnOnePage();
+    void cancelledPrintDoesNothing();
+
+private:
+    std::unique_ptr<ViewerRig> m_rig;
+    ViewerApp *m_app = nullptr;
+};
+
+void ViewerShowingTest::init()
+{
+    m_rig = std::make_unique<ViewerRig>();
+    QVERIFY(PlaceFile(m_rig->inProgramFolder(QStringLiteral("DEFAULT.FJD")), FileKind::Good,
+                      MakeDocument(QStringLiteral("Z"))));
+    QVERIFY(m_rig->start());
+    m_app = &m_rig->app();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->tableWindow()));
+}
+
+void ViewerShowingTest::cleanup()
+{
+    QVERIFY(m_rig->desktop.unexpected().isEmpty());
+    m_app = nullptr;
+    m_rig.reset();
+}
+
+void ViewerShowingTest::zoomSteps_data()
+{
+    // Keys pressed with Ctrl in order, then the zoom, the client area and cell 1's place.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("cell1");
+    const int in = Qt::Key_Plus, out = Qt::Key_Minus, actual = Qt::Key_0;
+    QTest::newRow("as it always was") << QList<int>{} << 100 << QSize(593, 337) << QRect(552, 40, 33, 25);
+    QTest::newRow("one step in") << QList<int>{in} << 125 << QSize(741, 421) << QRect(690, 50, 41, 31);
+    QTest::newRow("Ctrl+= as well") << QList<int>{Qt::Key_Equal} << 125 << QSize(741, 421) << QRect(690, 50, 41, 31);
+    QTest::newRow("double") << QList<int>{in, in, in} << 200 << QSize(1186, 674) << QRect(1104, 80, 66, 50);
+    QTest::newRow("triple") << QList<int>{in, in, in, in, in} << 300 << QSize(1779, 1011) << QRect(1656, 120, 99, 75);
+    QTest::newRow("in and out") << QList<int>{in, in, out} << 125 << QSize(741, 421) << QRect(690, 50, 41, 31);
+    QTest::newRow("out below 100 stays") << QList<int>{out, out} << 100 << QSize(593, 337) << QRect(552, 40, 33, 25);
+    QTest::newRow("back to actual size") << QList<int>{in, in, in, actual} << 100 << QSize(593, 337)
+                                         << QRect(552, 40, 33, 25);
+}
+
+void ViewerShowingTest::zoomSteps()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, percent);
+    QFETCH(QSize, client);
+    QFETCH(QRect, cell1);
+    m_rig->desktop.setScreenSize(QSize(3840, 2160));
+    TableWindow *table = m_app->tableWindow();
+    const QSize chrome = table->size() - table->clientArea()->size();
+    for (int key : keys)
+        Press(*m_app, key, Qt::ControlModifier);
+    QCOMPARE(m_app->zoomPercent(), percent);
+    QCOMPARE(table->clientArea()->size(), client);
+    QCOMPARE(table->size(), client + chrome);
+    QCOMPARE(table->cell(1)->geometry(), cell1);
+    QCOMPARE(table->cell(1)->geometry(), CellBox(1, percent / 100.0));
+    // The quick-info line keeps its place under the cells.
+    QVERIFY(table->quickInfoLabel()->geometry().top() > table->cell(198)->geometry().bottom());
+    QVERIFY(table->quickInfoLabel()->geometry().bottom() < client.height());
+}
+
+void ViewerShowingTest::zoomStopsAtTheScreen()
+{
+    // On 1024 x 768 the table fits at 150% (890 x 506) but not at 200% (1186 wide).
+    m_rig->desktop.setScreenSize(QSize(1024, 768));
+    TableWindow *table = m_app->tableWindow();
+    for (int n = 0; n < 6; ++n)
+        m_app->Zoom(ZoomCommand::In);
+    QCOMPARE(m_app->zoomPercent(), 150);
+    const QRect frame = table->frameGeometry();
+    QVERIFY2(frame.right() < 1024 && frame.bottom() < 768, "the window stays on the screen");
+    // Ctrl with the wheel zooms too, over a cell, delivered as the window system does
+    // (a spontaneous event goes up from the cell to the window).
+    const auto turn = [&](Qt::KeyboardModifiers modifiers) {
+        QWheelEvent wheel(QPointF(5, 5), table->cell(100)->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(table->cell(100), &wheel);
+    };
+    turn(Qt::ControlModifier);
+    QCOMPARE(m_app->zoomPercent(), 125);
+    turn(Qt::NoModifier);
+    QCOMPARE(m_app->zoomPercent(), 125);
+}
+
+void ViewerShowingTest::browsingAtDoubleSize()
+{
+    m_rig->desktop.setScreenSize(QSize(3840, 2160));
+    m_app->tableWindow()->findChild<QAction *>(QStringLiteral("mnuZoomIn"))->trigger();
+    m_app->Zoom(ZoomCommand::In);
+    m_app->Zoom(ZoomCommand::In);
+    QCOMPARE(m_app->zoomPercent(), 200);
+
+    PointAt(*m_app, 50);
+    QCOMPARE(m_app->currentIndex(), 50);
+    QCOMPARE(m_app->tableWindow()->quickInfoLabel()->text(), QStringLiteral("Z quick 50"));
+    // Between two cells, on the shared border, and at the cell's far corner.
+    const QRect box = CellBox(51, 2);
+    QTest::mouseMove(m_app->tableWindow()->clientArea(), box.bottomLeft() + QPoint(2, -2));
+    QCOMPARE(m_app->currentIndex(), 51);
+    Press(*m_app, Qt::Key_Right);
+    QCOMPARE(m_app->currentIndex(), 50);
+    Press(*m_app, Qt::Key_Down);
+    QCOMPARE(m_app->currentIndex(), 68);
+    QVERIFY(m_app->tableWindow()->cellMarkedCurrent(68));
+    // The description window's rules hold at any size.
+    PointAt(*m_app, NoInfoCell);
+    QVERIFY(!m_app->descriptionWindow()->isVisible());
+    PointAt(*m_app, 20);
+    QVERIFY(m_app->descriptionWindow()->isVisible());
+    QCOMPARE(m_app->descriptionWindow()->entryText(1), QStringLiteral(" Z entry 1 of 20"));
+}
+
+void ViewerShowingTest::presentationPutsEveryWindowBack_data()
+{
+    QTest::addColumn<QString>("before");  // what the user did before pressing F11
+    QTest::newRow("windows as they start") << QString();
+    QTest::newRow("table zoomed and moved, About seen") << u"zoom move about"_qs;
+    QTest::newRow("description window closed") << u"close"_qs;
+    QTest::newRow("description hidden by an element without information") << u"noinfo"_qs;
+}
+
+void ViewerShowingTest::presentationPutsEveryWindowBack()
+{
+    QFETCH(QString, before);
+    m_rig->desktop.setScreenSize(QSize(3840, 2160));
+    TableWindow *table = m_app->tableWindow();
+    if (before.contains(u"zoom"))
+        m_app->Zoom(ZoomCommand::In);
+    if (before.contains(u"move"))
+        table->move(40, 30);
+    if (before.contains(u"about")) {
+        m_app->ShowAbout();
+        QTest::mouseClick(m_app->aboutWindow()->findChild<QPushButton *>(u"cmdOkay"_qs), Qt::LeftButton);
+    }
+    if (before.contains(u"close"))
+        m_app->descriptionWindow()->close();
+    if (before.contains(u"noinfo"))
+        PointAt(*m_app, NoInfoCell);
+    const QStringList windows = Windows(*m_app);
+    const bool descriptionWasShown = m_app->descriptionWindow() && m_app->descriptionWindow()->isVisible();
+    const int current = m_app->currentIndex();
+
+    QTest::keyClick(table, Qt::Key_F11);
+    PresentationWindow *presentation = m_app->presentationWindow();
+    QVERIFY(presentation);
+    QVERIFY(presentation->isVisible() && presentation->isFullScreen());
+    for (const QString &state : Windows(*m_app))
+        QVERIFY2(state.endsWith(u"hidden"), qPrintable(state));
+    // The entries panel shows when the description window would.
+    QCOMPARE(presentation->entriesPanel()->isVisibleTo(presentation), descriptionWasShown);
+    QCOMPARE(m_app->currentIndex(), current);
+
+    QTest::keyClick(presentation, Qt::Key_Escape);
+    QVERIFY(!m_app->presentationWindow());
+    QCOMPARE(Windows(*m_app), windows);
+    QCOMPARE(m_app->zoomPercent(), before.contains(u"zoom") ? 125 : 100);
+    // F11 again goes there and back the same way.
+    m_app->tableWindow()->findChild<QAction *>(u"mnuPresentation"_qs)->trigger();
+    QVERIFY(m_app->presentationWindow());
+    QTest::keyClick(m_app->presentationWindow(), Qt::Key_F11);
+    QVERIFY(!m_app->presentationWindow());
+    QCOMPARE(Windows(*m_app), windows);
+}
+
+void ViewerShowingTest::browsingInPresentation()
+{
+    m_app->TogglePresentation();
+    PresentationWindow *presentation = m_app->presentationWindow();
+    QVERIFY(presentation);
+    QTRY_COMPARE(presentation->geometry(), presentation->screen()->geometry());
+    // The table as large as the screen allows beside the panel, its proportions kept.
+    const QRect area = presentation->tableArea();
+    QVERIFY(presentation->rect().contains(area));
+    QVERIFY(area.width() > presentation->width() / 2 || area.height() > presentation->height() / 2);
+    QCOMPARE(area.size(), TableSize(presentation->tableScale()));
+
+    PointInPresentation(*presentation, 20);
+    QCOMPARE(m_app->currentIndex(), 20);
+    QCOMPARE(m_app->tableWindow()->quickInfoLabel()->text(), u"Z quick 20"_qs);
+    QCOMPARE(presentation->entryText(1), u"Z entry 1 of 20"_qs);
+    QVERIFY(presentation->entriesPanel()->isVisibleTo(presentation));
+    // The description window's rules decide over the panel; the window itself stays away.
+    PointInPresentation(*presentation, NoInfoCell);
+    QVERIFY(!presentation->entriesPanel()->isVisibleTo(presentation));
+    PointInPresentation(*presentation, HiddenCell);  // hidden cells take no part
+    QCOMPARE(m_app->currentIndex(), NoInfoCell);
+    QTest::keyClick(presentation, Qt::Key_Left);
+    QCOMPARE(m_app->currentIndex(), 6);
+    QTest::keyClick(presentation, Qt::Key_Left);
+    QCOMPARE(m_app->currentIndex(), 8);  // past hidden 7
+    QVERIFY(presentation->entriesPanel()->isVisibleTo(presentation));
+    QVERIFY(!m_app->descriptionWindow()->isVisible());
+
+    m_app->TogglePresentation();
+    // Back in the windows, the description window shows what the panel showed.
+    QVERIFY(m_app->descriptionWindow()->isVisible());
+    QCOMPARE(m_app->descriptionWindow()->entryText(1), u" Z entry 1 of 8"_qs);
+    QVERIFY(m_app->tableWindow()->cellMarkedCurrent(8));
+}
+
+void ViewerShowingTest::printsTheTableOnOnePage()
+{
+    m_rig->desktop.answerPrint(true);
+    QTest::keyClick(m_app->tableWindow(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(m_rig->desktop.printedPages().size(), 1);
+    const QImage page = m_rig->desktop.printedPages().front();
+
+    // The table fills the page's width: 1123 / 593 pixels to one.
+    const double scale = double(page.width()) / TableSize().width();
+    const auto at = [&](QPoint table) { return page.pixelColor((QPointF(table) * scale).toPoint()); };
+    const ElementDocument &document = m_app->document();
+    for (int i : {1, 20, 100, 199, 216})
+        QCOMPARE(at(CellBox(i).center()), ColorFromBgr(document.record(i).backColor));
+    QCOMPARE(at(CellBox(HiddenCell).center()), ColorFromBgr(TableBackBgr));  // left out, as on screen
+    // Every cell has its border, even at a scale that is not a whole number.
+    QCOMPARE(at(CellBox(100).topLeft()), QColor(Qt::black));
+    // The by-line is written on the line under the cells.
+    const QRect line = QRect(QuickInfoPlace.pixels().topLeft() * scale, QuickInfoPlace.pixels().size() * scale);
+    int ink = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y)
+        for (int x = line.left(); x <= line.left() + line.width() / 2; ++x)
+            ink += page.pixelColor(x, y).lightness() < 100;
+    QVERIFY2(ink > 50, "the by-line shows");
+    // Below the table the page stays white.
+    QCOMPARE(page.pixelColor(page.width() / 2, page.height() - 5), QColor(Qt::white));
+}
+
+void ViewerShowingTest::cancelledPrintDoesNothing()
+{
+    PointAt(*m_app, 30);
+    const ElementDocument before = m_app->document();
+    m_rig->desktop.clear();
+    m_rig->desktop.answerPrint(false);
+    m_app->tableWindow()->findChild<QAction *>(QStringLiteral("mnuPrint"))->trigger();
+    QCOMPARE(m_rig->desktop.calls().size(), 1);
+    QVERIFY(m_rig->desktop.printedPages().isEmpty());
+    QCOMPARE(m_app->document(), before);
+    QCOMPARE(m_app->currentIndex(), 30);
+}
+
+QTEST_MAIN(ViewerShowingTest)
+#include "viewer_showing_test.moc"

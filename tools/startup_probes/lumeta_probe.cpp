@@ -1,0 +1,23 @@
+// lumeta's start-up as its main does it, ending once the table window has painted.
+// The table is the sample DEFAULT.FJD beside the built lumeta.
+
+#include "program_icon.h"
+#include "qt_desktop.h"
+#include "quit_when_shown.h"
+#include "table_window.h"
+#include "viewer_app.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(fj::ProgramIcon());
+
+    fj::QtDesktop desktop;
+    fj::ViewerApp viewer(desktop, QStringLiteral(FJ_VIEWER_FOLDER), QString());
+    if (!viewer.start() || desktop.ended())
+        return 1;
+    new fj::bench::QuitWhenShown(*viewer.tableWindow());
+    return QApplication::exec();
+}
