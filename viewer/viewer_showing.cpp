@@ -15,6 +15,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QWheelEvent>
 
 namespace fj {
@@ -104,6 +105,9 @@ void ViewerApp::enterPresentation()
     connect(m_presentation, &PresentationWindow::cellKeyMove, this, &ViewerApp::CellMouseMove);
     connect(m_presentation, &PresentationWindow::leaveRequested, this, &ViewerApp::leavePresentation);
     refreshPresentation();
+    // The whole screen the table is on, also where no window manager makes it so.
+    if (const QScreen *screen = m_table->screen())
+        m_presentation->setGeometry(screen->geometry());
     m_presentation->showFullScreen();
     m_presentation->raise();
     m_presentation->activateWindow();

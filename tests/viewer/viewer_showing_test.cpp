@@ -245,6 +245,8 @@ void ViewerShowingTest::browsingInPresentation()
     PresentationWindow *presentation = m_app->presentationWindow();
     QVERIFY(presentation);
     QTRY_COMPARE(presentation->geometry(), presentation->screen()->geometry());
+    QVERIFY(QTest::qWaitForWindowExposed(presentation));
+    QCoreApplication::processEvents();  // the last resize lays the window out
     // The table as large as the screen allows beside the panel, its proportions kept.
     const QRect area = presentation->tableArea();
     QVERIFY(presentation->rect().contains(area));
