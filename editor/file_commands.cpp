@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace fj {
 
@@ -212,16 +211,7 @@ bool FileCommands::write(const QString &path)
         m_savedPath = path;
         return true;
     }
-    reason = fault.describe();
-    // The element by its symbol too, as the user finds it in the table: "element 20 (F)".
-    if (fault.element > 0) {
-        QString symbol = m_model.document().record(fault.element).symbol;
-        if (symbol.size() > 12)  // a symbol far too long may be why it failed
-            symbol = symbol.left(12) + u'\u2026';
-        if (!symbol.isEmpty())
-            reason.replace(QRegularExpression(QStringLiteral("\\belement %1\\b").arg(fault.element)),
-                           QStringLiteral("element %1 (%2)").arg(fault.element).arg(symbol));
-    }
+    reason = fault.describe();  // names an element with its symbol: "element 20 (F)"
     if (reason.isEmpty())
         reason = QStringLiteral("The file could not be written.");
     tellNotSaved(path, reason);

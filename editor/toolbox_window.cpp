@@ -22,7 +22,6 @@ ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmToolBox"));
     // "[*]" shows the mark of unsaved changes while the window is marked modified.
     setWindowTitle(QStringLiteral("Forjan[*]"));
-    setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setGeometry(TwipsRect(2760, 585, 1560, 4575));

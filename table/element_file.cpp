@@ -1,6 +1,7 @@
 #include "element_file.h"
 
 #include "cp1252.h"
+#include "native_path.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -208,7 +209,7 @@ ReadOutcome DecodeElementFile(QByteArrayView bytes, const PasswordGate &gate)
 
 std::optional<QByteArray> ReadFileHead(const QString &path, QString *error)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = EncodePath(path);
     struct stat info {};
     // A FIFO or a device is refused before it is opened, and opened without blocking
     // in case it appears between the look and the open.

@@ -75,12 +75,14 @@ struct WriteFault {
     int element = 0;    // 1..216; 0 for the header
     QString field;      // TooLong: empty; Unencodable: "symbol", "quickInfo", "entry 3",
                         // "authorName", "dateText", "password"
-    int bytesNeeded = 0;  // TooLong: text bytes the record needs
-    QChar character;      // Unencodable: the first character that cannot be stored
-    QString ioError;      // Io: the system's reason
+    int bytesNeeded = 0;    // TooLong: text bytes the record needs
+    char32_t character = 0;  // Unencodable: the first character that cannot be stored
+    QString ioError;        // Io: the system's reason, without the path
+    QString symbol;         // the element's symbol, to name it by
 
-    // Plain words for the user, e.g. "The texts of element 12 need 190 bytes, 5 more
-    // than the 185 that fit."
+    // Plain words for the user, e.g. "The texts of element 12 (Mg) together need 190
+    // bytes, 5 more than the 185 that fit." An Io fault gives the system's reason only:
+    // the caller names the path.
     QString describe() const;
 };
 
@@ -88,9 +90,9 @@ struct WriteFault {
 // does not fit or cannot be encoded.
 std::optional<QByteArray> EncodeElementFile(const ElementDocument &document, WriteFault *fault = nullptr);
 
-// Encodes, then replaces the file at the path in one step. False (with the fault)
-// when a record does not fit, a character cannot be stored or the system fails; the
-// file at the path is then exactly as it was.
+// Encodes, then puts the file in place with SaveFileSafely (save_file.h). False (with
+// the fault) when a record does not fit, a character cannot be stored or the system
+// fails; the file at the path is then as it was.
 bool WriteElementFile(const QString &path, const ElementDocument &document, WriteFault *fault = nullptr);
 
 }  // namespace fj

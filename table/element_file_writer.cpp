@@ -7,6 +7,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 
 namespace fj {
@@ -17,11 +18,21 @@ namespace {
 constexpr std::array<QStringView, EntryCount> EntryFields{u"entry 1", u"entry 2", u"entry 3", u"entry 4",
                                                           u"entry 5", u"entry 6", u"entry 7", u"entry 8"};
 
+// The whole character at the position: a pair of surrogates is one character.
+char32_t CodePointAt(const QString &text, qsizetype at)
+{
+    const char16_t unit = text.at(at).unicode();
+    if (QChar::isHighSurrogate(unit) && at + 1 < text.size() && QChar::isLowSurrogate(text.at(at + 1).unicode()))
+        return QChar::surrogateToUcs4(unit, text.at(at + 1).unicode());
+    return unit;
+}
+
 // Builds one record. Texts are converted first; the record is checked against its
 // length once all fields are in.
 class RecordWriter {
 public:
-    RecordWriter(int element, WriteFault *fault) : m_element(element), m_fault(fault)
+    RecordWriter(int element, WriteFault *fault, QString symbol = {})
+        : m_element(element), m_fault(fault), m_symbol(std::move(symbol))
     {
         m_bytes.reserve(RecordLength);
     }
@@ -35,7 +46,8 @@ public:
         const std::optional<QByteArray> bytes = ToCp1252(value, &bad);
         if (!bytes) {
             if (m_fault)
-                *m_fault = WriteFault{WriteFault::Kind::Unencodable, m_element, field.toString(), 0, value.at(bad), {}};
+                *m_fault = WriteFault{WriteFault::Kind::Unencodable, m_element, field.toString(), 0,
+                                      CodePointAt(value, bad), {}, m_symbol};
             return false;
         }
         m_textBytes += bytes->size();
@@ -57,7 +69,7 @@ public:
         // before its count could wrap.
         if (m_bytes.size() > RecordLength) {
             if (m_fault)
-                *m_fault = WriteFault{WriteFault::Kind::TooLong, m_element, {}, int(m_textBytes), {}, {}};
+                *m_fault = WriteFault{WriteFault::Kind::TooLong, m_element, {}, int(m_textBytes), {}, {}, m_symbol};
             return std::nullopt;
         }
         m_bytes.append(RecordLength - m_bytes.size(), '\0');
@@ -75,6 +87,7 @@ private:
 
     int m_element;
     WriteFault *m_fault;
+    QString m_symbol;
     QByteArray m_bytes;
     qsizetype m_textBytes = 0;
 };
@@ -93,7 +106,7 @@ std::optional<QByteArray> EncodeHeader(const FileHeaderRecord &header, WriteFaul
 
 std::optional<QByteArray> EncodeElement(int index, const ElementRecord &element, WriteFault *fault)
 {
-    RecordWriter writer(index, fault);
+    RecordWriter writer(index, fault, element.symbol);
     writer.int16(element.hidden);
     if (!writer.taggedText(QStringLiteral("symbol"), element.symbol))
         return std::nullopt;
@@ -106,6 +119,18 @@ std::optional<QByteArray> EncodeElement(int index, const ElementRecord &element,
         if (!writer.text(EntryFields[k - 1], element.entry(k)))
             return std::nullopt;
     return writer.finish();
+}
+
+// "element 20 (F)": an element is named with its symbol as the user finds it in the
+// table, cut short when long (a symbol far too long may be why the save failed). A
+// symbol with characters that do not show is left out.
+QString ElementName(int element, const QString &symbol)
+{
+    const QString name = QStringLiteral("element %1").arg(element);
+    const QString shown = symbol.trimmed();
+    if (shown.isEmpty() || std::any_of(shown.begin(), shown.end(), [](QChar c) { return !c.isPrint(); }))
+        return name;
+    return QStringLiteral("%1 (%2)").arg(name, shown.size() > 12 ? shown.left(12) + u'\u2026' : shown);
 }
 
 QString FieldInWords(const QString &field)
@@ -131,7 +156,7 @@ QString WriteFault::describe() const
     case Kind::TooLong: {
         const int room = element == 0 ? HeaderTextBytes : ElementTextBytes;
         const QString what = element == 0 ? QStringLiteral("The maker's name, date and password together need")
-                                          : QStringLiteral("The texts of element %1 together need").arg(element);
+                                          : QStringLiteral("The texts of %1 together need").arg(ElementName(element, symbol));
         return QStringLiteral("%1 %2 bytes, %3 more than the %4 that fit.")
             .arg(what)
             .arg(bytesNeeded)
@@ -139,11 +164,13 @@ QString WriteFault::describe() const
             .arg(room);
     }
     case Kind::Unencodable: {
-        const QString where = element == 0 ? QStringLiteral("The %1").arg(FieldInWords(field))
-                                           : QStringLiteral("The %1 of element %2").arg(FieldInWords(field)).arg(element);
-        const QString code = QString::number(character.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        const QString where = element == 0
+            ? QStringLiteral("The %1").arg(FieldInWords(field))
+            : QStringLiteral("The %1 of %2").arg(FieldInWords(field),
+                                                 ElementName(element, field == u"symbol" ? QString() : symbol));
+        const QString code = QString::number(character, 16).toUpper().rightJustified(4, QLatin1Char('0'));
         return QStringLiteral("%1 holds the character \u201C%2\u201D (U+%3), which an FJD file cannot store.")
-            .arg(where, QString(character), code);
+            .arg(where, QString::fromUcs4(&character, 1), code);
     }
     case Kind::Io:
         return ioError;
@@ -181,9 +208,9 @@ bool WriteElementFile(const QString &path, const ElementDocument &document, Writ
     if (!bytes)
         return false;
     QString error;
-    if (!SaveFileAtomically(path, *bytes, &error)) {
+    if (!SaveFileSafely(path, *bytes, &error)) {
         if (fault)
-            *fault = WriteFault{WriteFault::Kind::Io, 0, {}, 0, {}, QStringLiteral("%1: %2").arg(path, error)};
+            *fault = WriteFault{WriteFault::Kind::Io, 0, {}, 0, {}, error, {}};
         return false;
     }
     return true;

@@ -131,10 +131,16 @@ bool CellGrid::typeToFind(const QString &text)
     return true;
 }
 
-void CellGrid::focusInEvent(QFocusEvent *event)
+void CellGrid::focusInEvent(QFocusEvent *)
 {
-    QWidget::focusInEvent(event);
+    // The grid draws nothing of its own for the focus (the current cell's frame shows
+    // either way), so it does not repaint as QWidget would: that repaint would draw
+    // every cell a second time as the window is activated at start-up.
     announceCurrent();
+}
+
+void CellGrid::focusOutEvent(QFocusEvent *)
+{
 }
 
 void CellGrid::announceCurrent()

@@ -5,9 +5,10 @@
 
 namespace fj {
 
-QPixmap ProgramPixmap(int side)
+namespace {
+
+QPixmap Render(QSvgRenderer &renderer, int side)
 {
-    QSvgRenderer renderer(QStringLiteral(":/fj/icons/snowflake.svg"));
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -16,11 +17,27 @@ QPixmap ProgramPixmap(int side)
     return pixmap;
 }
 
+QString SnowflakeFile() { return QStringLiteral(":/fj/icons/snowflake.svg"); }
+
+}  // namespace
+
+QPixmap ProgramPixmap(int side)
+{
+    QSvgRenderer renderer(SnowflakeFile());
+    return Render(renderer, side);
+}
+
 QIcon ProgramIcon()
 {
+    // Drawn once, at the largest size, and scaled down for the others: drawing the
+    // SVG costs far more than scaling, and every program does this before its first
+    // window shows. The desktop takes larger sizes from the installed scalable icon.
+    QSvgRenderer renderer(SnowflakeFile());
+    const QPixmap largest = Render(renderer, 64);
     QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(ProgramPixmap(side));
+    for (const int side : {16, 24, 32, 48})
+        icon.addPixmap(largest.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    icon.addPixmap(largest);
     return icon;
 }
 

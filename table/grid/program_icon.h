@@ -9,7 +9,8 @@
 
 namespace fj {
 
-// The icon at the usual window and task-bar sizes. Needs a QGuiApplication.
+// The icon at the usual window and task-bar sizes (16 to 64 pixels). Needs a
+// QGuiApplication.
 QIcon ProgramIcon();
 
 // The snowflake drawn at side x side device-independent pixels.

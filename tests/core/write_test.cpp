@@ -133,6 +133,14 @@ TEST(Write, FaultsSayWhatIsWrongInPlainWords)
     EXPECT_EQ(fault.describe(), QStringLiteral("The entry 3 of element 12 holds the character \u201C\u2192\u201D (U+2192), "
                                                "which an FJD file cannot store."));
 
+    // An element is named with its symbol; a character past the basic plane by its code point.
+    document = ElementDocument{};
+    document.record(20).symbol = QStringLiteral("F");
+    document.record(20).quickInfo = QStringLiteral("smile \U0001F600");
+    EXPECT_FALSE(EncodeElementFile(document, &fault).has_value());
+    EXPECT_EQ(fault.describe(), QStringLiteral("The quick-info line of element 20 (F) holds the character "
+                                               "\u201C\U0001F600\u201D (U+1F600), which an FJD file cannot store."));
+
     document = ElementDocument{};
     document.header.authorName = QStringLiteral("\u6C34");
     EXPECT_FALSE(EncodeElementFile(document, &fault).has_value());
@@ -142,7 +150,7 @@ TEST(Write, FaultsSayWhatIsWrongInPlainWords)
     document = ElementDocument{};
     document.record(200).symbol = QString(190, QLatin1Char('s'));
     EXPECT_FALSE(EncodeElementFile(document, &fault).has_value());
-    EXPECT_EQ(fault.describe(), QStringLiteral("The texts of element 200 together need 190 bytes, 5 more than the 185 that fit."));
+    EXPECT_EQ(fault.describe(), QStringLiteral("The texts of element 200 (ssssssssssss\u2026) together need 190 bytes, 5 more than the 185 that fit."));
 }
 
 class WriteToDisk : public ::testing::Test {

@@ -39,28 +39,24 @@ void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("target");   // in the rig's folder
     QTest::addColumn<int>("symbolLength"); // of element 1's symbol
-    QTest::addColumn<QString>("reasonHas");
+    QTest::addColumn<QString>("reason");   // the message's second paragraph
 
-    QTest::newRow("folder does not exist") << "nowhere/new.fjd" << 1 << "";
-    QTest::newRow("the path is a folder") << "folder.fjd" << 1 << "";
-    QTest::newRow("texts of an element too long") << "existing.fjd" << 190 << "185";
+    QTest::newRow("folder does not exist") << "nowhere/new.fjd" << 1 << "No such file or directory";
+    QTest::newRow("the path is a folder") << "folder.fjd" << 1 << "a folder, not a regular file; nothing was written";
+    QTest::newRow("texts of an element too long")
+        << "existing.fjd" << 190 << "The texts of element 1 (WWWWWWWWWWWW\u2026) together need 211 bytes, 26 more than the 185 that fit.";
 }
 
 void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile()
 {
     QFETCH(QString, target);
     QFETCH(int, symbolLength);
-    QFETCH(QString, reasonHas);
+    QFETCH(QString, reason);
     EditorRig rig;
     QVERIFY(PlaceTable(rig.path("existing.fjd"), QStringLiteral("E")));
     QVERIFY(QDir(rig.path(QString())).mkdir(QStringLiteral("folder.fjd")));
     rig.replaceText(rig.box("txtSymbol"), QString(symbolLength, u'W'));
     const QString path = rig.path(target);
-    // What the writer itself says of this failure.
-    WriteFault fault;
-    QVERIFY(!WriteElementFile(path, rig.document(), &fault));
-    QVERIFY(!fault.describe().isEmpty());
-    QVERIFY(fault.describe().contains(reasonHas));
 
     rig.desktop.answerFile(path);
     if (FileExists(path))
@@ -70,9 +66,6 @@ void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile()
 
     const QList<MessageRequest> messages = rig.desktop.messages();
     const MessageRequest &told = messages.constLast();
-    // The editor names the element by its symbol too, cut short when long.
-    const QString reason = fault.describe().replace(QStringLiteral("element 1 "),
-                                                    QStringLiteral("element 1 (WWWWWWWWWWWW\u2026) "));
     QCOMPARE(told.text, QStringLiteral("The table was not saved to %1.\n\n%2").arg(path, reason));
     QCOMPARE(told.title, QStringLiteral("Forjan"));
     QCOMPARE(told.icon, MessageIcon::Exclamation);

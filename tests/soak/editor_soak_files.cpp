@@ -36,8 +36,10 @@ int EditorSoak::predictRefusal(const QString &target) const
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir() || info.isDir())
         return 3;
-    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
-        return 3;  // read-only, for anyone but root
+    // A writable file in a read-only folder is written in place; anything else
+    // read-only is refused (for anyone but root).
+    if (info.exists() ? !info.isWritable() : !folder.isWritable())
+        return 3;
     ElementDocument table = document();
     if (m_app->model().passwordPending()) {
         if (!ToCp1252(m_passwordBox))

@@ -4,11 +4,15 @@
 #include "fjd_fixtures.h"
 
 #include "cell_layout.h"
+#include "cp1252.h"
 #include "element_file.h"
+#include "xml_text.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,80 @@ TEST(FjdRender, RefusesWhatItCannotDrawAndLeavesTheOldPicture)
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
     }
     EXPECT_EQ(test::ReadFile(old), QByteArray("old picture"));
+}
+
+// The elements a plain table's SVG is made of; a picture of any table holds no other.
+QSet<QString> SvgElements(const QByteArray &svg, QString *error, QStringList *texts)
+{
+    QSet<QString> names;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            names.insert(xml.name().toString());
+            if (xml.name() == u"desc" || xml.name() == u"text")
+                *texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    return names;
+}
+
+// Texts with markup, entities, CDATA ends, quotes and every control character, in
+// every text the picture shows (the symbols and the by-line).
+TEST(FjdRender, SvgPicturesAreWellFormedAndInertWhateverTheTexts)
+{
+    QTemporaryDir folder;
+    const auto svgOf = [&](const ElementDocument &document) {
+        const QString table = test::WriteFile(folder, QStringLiteral("t.fjd"), test::EncodedBytes(document));
+        const QString out = folder.filePath(QStringLiteral("t.svg"));
+        const test::FjdRun run = RunFjdHere({QStringLiteral("render"), table, QStringLiteral("-o"), out});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        return test::ReadFile(out);
+    };
+    ElementDocument plain;
+    plain.record(1).symbol = QStringLiteral("H");
+    QString error;
+    QStringList texts;
+    const QSet<QString> own = SvgElements(svgOf(plain), &error, &texts);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+
+    QString controls;
+    for (char16_t c = 1; c < 0x20; ++c)
+        controls += QChar(c);
+    const QString hostile[] = {
+        QStringLiteral("x</desc><script>alert(1)</script><desc>"),
+        QStringLiteral("]]><![CDATA[ & &amp; <!-- --> <?pi?>"),
+        QStringLiteral("\"'\"></text><svg onload=\"alert(1)\">"),
+        controls,
+    };
+    // Every byte of the code page, spread over the symbols, as a file may hold them.
+    ElementDocument everyByte;
+    for (int i = 1; i <= CellCount; ++i)
+        everyByte.record(i).symbol = FromCp1252(QByteArray(1, char(i)) + char(i + 39) + char(255 - i));
+    everyByte.header.authorName = FromCp1252(QByteArray("\x01\x7F\x81\x8D\x8F\x90\x9D<&>"));
+    std::vector<std::pair<std::string, ElementDocument>> tables{{"every byte", everyByte}};
+    for (const QString &text : hostile) {
+        ElementDocument document;
+        document.header.authorName = text.left(100);
+        document.header.dateText = text.right(100);
+        for (int i = 1; i <= 3; ++i)
+            document.record(i).symbol = text.left(60);
+        tables.emplace_back(text.toStdString(), document);
+    }
+    for (const auto &[name, document] : tables) {
+        error.clear();
+        texts.clear();
+        const QSet<QString> names = SvgElements(svgOf(document), &error, &texts);
+        EXPECT_TRUE(error.isEmpty()) << name << ": " << error.toStdString();
+        EXPECT_TRUE(own.contains(names)) << name << ": elements not in a plain picture: "
+                                         << QStringList((names - own).values()).join(u' ').toStdString();
+        // The texts arrive as texts: the by-line with its markup as characters.
+        const QString byLine = XmlSafe(QStringLiteral("Made by %1 on %2")
+                                           .arg(document.header.authorName, document.header.dateText));
+        EXPECT_TRUE(texts.contains(byLine)) << name;
+    }
 }
 
 TEST(FjdSample, WritesTheSameTableTheBuildPutsBesideTheViewer)

@@ -136,9 +136,15 @@ TEST(FjdImport, RefusesBadJsonNamingThePlace)
         {"index outside", withLine(2, element(217, fields, eight)), "elements[0].index: 217 is not a cell (1..216)"},
         {"too long for the record",
          first(QStringLiteral("\"symbol\": \"\""), QStringLiteral("\"symbol\": \"%1\"").arg(QString(186, u'x'))),
-         "The texts of element 1 together need 186 bytes, 1 more than the 185 that fit."},
+         "The texts of element 1 (xxxxxxxxxxxx\u2026) together need 186 bytes, 1 more than the 185 that fit."},
         {"not storable", first(QStringLiteral("\"symbol\": \"\""), QStringLiteral("\"symbol\": \"\u03A9\"")),
          "The symbol of element 1 holds the character \u201C\u03A9\u201D (U+03A9), which an FJD file cannot store."},
+        {"a key twice", first(QStringLiteral("\"hidden\": 0"), QStringLiteral("\"hidden\": 0, \"hidden\": -1")),
+         "line 3, column 27: the key \"hidden\" is given twice in one object"},
+        {"a key twice, once escaped", first(QStringLiteral("\"hidden\": 0"), QStringLiteral("\"hidden\": 0, \"hi\\u0064den\": -1")),
+         "the key \"hidden\" is given twice"},
+        {"a raw NUL in a string", first(QStringLiteral("\"symbol\": \"\""), QStringLiteral("\"symbol\": \"a\u0000b\"")),
+         "line 3, column 39: a string holds the raw control character U+0000"},
     };
     const QString out = folder.filePath(QStringLiteral("out.fjd"));
     const QByteArray before = test::EncodedBytes(ElementDocument{});

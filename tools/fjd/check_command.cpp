@@ -4,38 +4,62 @@
 #include "fjd_commands.h"
 #include "file_reading.h"
 
-#include <QFile>
+#include "input_file.h"
+#include "native_path.h"
 
 namespace fj {
 
 namespace {
 
-// Paths one per line; blank lines are skipped.
-std::optional<QStringList> ReadList(const QString &listPath, FjdIo &io, QString *error)
+// Prints the check of each file as it goes; the output is written in large pieces.
+class CheckReport {
+public:
+    CheckReport(FjdIo &io, bool quiet) : m_io(io), m_quiet(quiet) {}
+    ~CheckReport() { m_io.out.write(m_lines); }
+
+    void check(const QString &path)
+    {
+        const ReadOutcome outcome = ReadElementFile(path);
+        const bool good = outcome.result == ReadResult::Loaded;
+        m_allGood = m_allGood && good;
+        ++m_count;
+        if (!good || !m_quiet)
+            m_lines += (Printable(path) + QStringLiteral(": ") + (good ? QStringLiteral("ok") : ReadProblem(outcome)))
+                           .toUtf8()
+                + '\n';
+        if (m_lines.size() > 64 * 1024) {
+            m_io.out.write(m_lines);
+            m_lines.clear();
+        }
+    }
+
+    bool allGood() const { return m_allGood; }
+    qint64 count() const { return m_count; }
+
+private:
+    FjdIo &m_io;
+    bool m_quiet;
+    bool m_allGood = true;
+    qint64 m_count = 0;
+    QByteArray m_lines;
+};
+
+// Checks each file named in the list, one per line; blank lines are skipped. False
+// with *error naming the list and the line when the list cannot be read.
+bool CheckListed(const QString &list, FjdIo &io, CheckReport &report, QString *error)
 {
-    QByteArray bytes;
-    if (listPath == u"-") {
-        if (!io.in) {
-            *error = QStringLiteral("standard input is not available");
-            return std::nullopt;
-        }
-        bytes = io.in->readAll();
-    } else {
-        QFile file(listPath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("%1: %2").arg(listPath, file.errorString());
-            return std::nullopt;
-        }
-        bytes = file.readAll();
+    LineReader lines;
+    if (!lines.open(list, io.in, error)) {
+        *error = list + QStringLiteral(": ") + *error;
+        return false;
     }
-    QStringList paths;
-    for (QByteArray &line : bytes.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (!line.isEmpty())
-            paths << QFile::decodeName(line);
-    }
-    return paths;
+    while (const std::optional<QByteArray> line = lines.next(error))
+        if (!line->isEmpty())
+            report.check(DecodePath(*line));
+    if (error->isEmpty())
+        return true;
+    *error = list + QStringLiteral(", ") + *error;
+    return false;
 }
 
 }  // namespace
@@ -58,34 +82,21 @@ int RunCheck(const QStringList &arguments, FjdIo &io)
     if (const std::optional<int> status = ParseCommandLine(parser, arguments, io, summary, QStringLiteral("FILE..."), 0, -1))
         return *status;
 
-    QStringList paths = parser.positionalArguments();
-    for (const QString &list : parser.values(filesFrom)) {
-        QString error;
-        const std::optional<QStringList> listed = ReadList(list, io, &error);
-        if (!listed)
-            return Fail(io, QStringLiteral("check"), error);
-        paths += *listed;
-    }
-    if (paths.isEmpty())
+    const QStringList lists = parser.values(filesFrom);
+    if (parser.positionalArguments().isEmpty() && lists.isEmpty())
         return UsageError(io, QStringLiteral("check"), QStringLiteral("no file to check"));
 
-    bool allGood = true;
-    QByteArray lines;
-    for (const QString &path : paths) {
-        const ReadOutcome outcome = ReadElementFile(path);
-        const bool good = outcome.result == ReadResult::Loaded;
-        allGood = allGood && good;
-        if (!good || !parser.isSet(quiet))
-            lines += (Printable(path) + QStringLiteral(": ") + (good ? QStringLiteral("ok") : ReadProblem(outcome)))
-                         .toUtf8()
-                + '\n';
-        if (lines.size() > 64 * 1024) {
-            io.out.write(lines);
-            lines.clear();
-        }
+    CheckReport report(io, parser.isSet(quiet));
+    for (const QString &path : parser.positionalArguments())
+        report.check(path);
+    for (const QString &list : lists) {
+        QString error;
+        if (!CheckListed(list, io, report, &error))
+            return Fail(io, QStringLiteral("check"), error);
     }
-    io.out.write(lines);
-    return allGood ? ExitOk : ExitFailed;
+    if (report.count() == 0)
+        return UsageError(io, QStringLiteral("check"), QStringLiteral("no file to check"));
+    return report.allGood() ? ExitOk : ExitFailed;
 }
 
 }  // namespace fj

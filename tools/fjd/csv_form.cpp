@@ -47,8 +47,11 @@ struct CsvRow {
     QStringList fields;
 };
 
-// RFC 4180, with LF accepted for CR LF. A quoted field may span lines.
-std::optional<std::vector<CsvRow>> SplitRows(const QString &text, QString *error)
+// RFC 4180, with LF accepted for CR LF. A quoted field may span lines. Stops at the
+// first row or field past the most a table has, so that no input costs more than a
+// table's worth of rows.
+std::optional<std::vector<CsvRow>> SplitRows(const QString &text, qsizetype maxRows, qsizetype maxFields,
+                                             QString *error)
 {
     std::vector<CsvRow> rows;
     CsvRow row{1, {}};
@@ -59,6 +62,8 @@ std::optional<std::vector<CsvRow>> SplitRows(const QString &text, QString *error
         row.fields << field;
         field.clear();
         wasQuoted = false;
+        return row.fields.size() <= maxFields
+            || SetError(error, QStringLiteral("line %1: more than the %2 fields a row has").arg(line).arg(maxFields));
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -74,11 +79,17 @@ std::optional<std::vector<CsvRow>> SplitRows(const QString &text, QString *error
         } else if (c == u'"' && field.isEmpty() && !wasQuoted) {
             quoted = wasQuoted = true;
         } else if (c == u',') {
-            endField();
+            if (!endField())
+                return std::nullopt;
         } else if (c == u'\n' || (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) {
             i += c == u'\r';
-            endField();
+            if (!endField())
+                return std::nullopt;
             rows.push_back(row);
+            if (qsizetype(rows.size()) > maxRows) {
+                SetError(error, QStringLiteral("line %1: more than the %2 rows a table has").arg(line).arg(maxRows));
+                return std::nullopt;
+            }
             row = CsvRow{++line, {}};
         } else if (wasQuoted) {
             SetError(error, QStringLiteral("line %1: text after the closing quote of a field").arg(line));
@@ -92,7 +103,8 @@ std::optional<std::vector<CsvRow>> SplitRows(const QString &text, QString *error
         return std::nullopt;
     }
     if (!field.isEmpty() || !row.fields.isEmpty() || wasQuoted) {
-        endField();
+        if (!endField())
+            return std::nullopt;
         rows.push_back(row);
     }
     return rows;
@@ -237,10 +249,10 @@ std::optional<ElementDocument> DocumentFromCsv(const QByteArray &csv, QString *e
         SetError(error, QStringLiteral("the file is not UTF-8 text"));
         return std::nullopt;
     }
-    const std::optional<std::vector<CsvRow>> rows = SplitRows(text, error);
+    const QStringList titles = ElementTitles();
+    const std::optional<std::vector<CsvRow>> rows = SplitRows(text, 3 + CellCount, titles.size(), error);
     if (!rows)
         return std::nullopt;
-    const QStringList titles = ElementTitles();
     if (rows->size() != std::size_t(3 + CellCount)) {
         SetError(error, QStringLiteral("%1 rows, %2 expected: the header titles, the header, the element titles "
                                        "and 216 elements")

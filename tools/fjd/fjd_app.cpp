@@ -1,8 +1,8 @@
 #include "fjd_app.h"
 
 #include "fjd_commands.h"
+#include "native_path.h"
 
-#include <QIODevice>
 
 #include <array>
 
@@ -41,6 +41,27 @@ QString Overview()
 
 }  // namespace
 
+qint64 OutputFile::writeData(const char *data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 written = QFile::writeData(data + done, size - done);
+        if (written <= 0) {
+            m_shortWrite = true;
+            return done > 0 ? done : -1;
+        }
+        done += written;
+    }
+    return done;
+}
+
+QString OutputFile::failure() const
+{
+    if (error() != QFileDevice::NoError)
+        return errorString();
+    return m_shortWrite ? QStringLiteral("the output took only part of the data") : QString();
+}
+
 void Print(QIODevice &device, const QString &text) { device.write(text.toUtf8()); }
 
 QString Printable(const QString &text)
@@ -51,6 +72,8 @@ QString Printable(const QString &text)
         const char16_t u = c.unicode();
         if (u < 0x20 || (u >= 0x7F && u < 0xA0))
             out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else if (IsEscapedByte(u))  // a byte of a file name that is not UTF-8
+            out += QStringLiteral("\\x%1").arg(int(u - 0xDC00), 2, 16, QLatin1Char('0'));
         else
             out += c;
     }
@@ -118,7 +141,15 @@ int RunFjd(const QStringList &arguments, FjdIo io)
         Print(io.err, QStringLiteral("fjd: unknown command '%1' (see 'fjd --help')\n").arg(Printable(name)));
         return ExitUsage;
     }
-    return command->run(arguments, io);
+    const int status = command->run(arguments, io);
+    // What was printed is checked as a whole: a write that failed on the way (a full
+    // disk, a closed pipe) or a failed last flush turns the run into a failure.
+    if (auto *out = dynamic_cast<OutputFile *>(&io.out)) {
+        out->flush();
+        if (const QString failure = out->failure(); !failure.isEmpty())
+            return Fail(io, name, QStringLiteral("cannot write the output: ") + failure);
+    }
+    return status;
 }
 
 }  // namespace fj

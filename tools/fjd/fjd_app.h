@@ -4,9 +4,8 @@
 // subcommands info, check, export, import, render and sample, each with --help.
 // Every failure ends with one line on the error stream and a non-zero status.
 
+#include <QFile>
 #include <QStringList>
-
-class QIODevice;
 
 namespace fj {
 
@@ -19,6 +18,21 @@ struct FjdIo {
     QIODevice &out;
     QIODevice &err;
     QIODevice *in = nullptr;  // standard input, for "-" as a file name
+};
+
+// Standard output as fjd writes it: every write is complete, or is recorded as the
+// file's error, which RunFjd checks at the end (a disk that takes only part of a write
+// would otherwise go unnoticed). Open it unbuffered.
+class OutputFile : public QFile {
+public:
+    // Why a write failed, or empty.
+    QString failure() const;
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override;
+
+private:
+    bool m_shortWrite = false;
 };
 
 // Runs fjd with its command line (the program's name first) and gives the exit

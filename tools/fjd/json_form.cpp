@@ -1,6 +1,7 @@
 #include "json_form.h"
 
 #include "document_fields.h"
+#include "json_check.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -199,6 +200,10 @@ QByteArray DocumentToJson(const ElementDocument &document)
 
 std::optional<ElementDocument> DocumentFromJson(const QByteArray &json, QString *error)
 {
+    if (const std::optional<JsonFault> fault = CheckJsonShape(json)) {
+        SetError(error, PlaceInText(json, fault->offset) + QStringLiteral(": ") + fault->reason);
+        return std::nullopt;
+    }
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
     if (parsed.isNull()) {

@@ -1,21 +1,22 @@
 // fjd: the command-line companion of the periodic table editor and viewer.
 
 #include "fjd_app.h"
+#include "native_path.h"
 
 #include <QFile>
 #include <QGuiApplication>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
-// Keeps the error stream for fjd's own messages: the one notice the offscreen
-// platform gives about a missing runtime folder says nothing to a user of fjd.
+// fjd says what went wrong in one line of its own; Qt's notices (a missing runtime
+// folder, a font substituted) would only stand beside it. Fatal ones still show.
 void FilterQtMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtFatalMsg && message.startsWith(QLatin1StringView("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return;
-    fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
+    if (type == QtFatalMsg)
+        fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ int main(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << fj::DecodePath(argv[i]);  // file names that are not UTF-8 stay as they are
 
     // Only drawing needs the graphical application, and then never a display: the
     // offscreen platform is chosen whatever the environment says.
@@ -37,11 +38,12 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
 
-    QFile out, err, in;
-    out.open(stdout, QIODevice::WriteOnly);
-    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    in.open(stdin, QIODevice::ReadOnly);
-    const int status = fj::RunFjd(arguments, fj::FjdIo{out, err, &in});
-    out.flush();
-    return status;
+    // The descriptors themselves, without the C library's buffers, so that a failed
+    // write is seen by RunFjd's check of its output.
+    fj::OutputFile out;
+    QFile err, in;
+    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    in.open(STDIN_FILENO, QIODevice::ReadOnly);
+    return fj::RunFjd(arguments, fj::FjdIo{out, err, &in});
 }

@@ -1,13 +1,15 @@
 #include "table_picture.h"
 
+#include "save_file.h"
 #include "table_look.h"
+#include "xml_text.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -34,7 +36,7 @@ bool PaintOn(QPaintDevice &device, const ElementDocument &document, double scale
     return painter.end();
 }
 
-bool WritePicture(const QString &type, QSaveFile &file, const ElementDocument &document, double scale)
+bool WritePicture(const QString &type, QBuffer &file, const ElementDocument &document, double scale)
 {
     const QSize size = Scaled(scale);
     if (type == u"png") {
@@ -50,8 +52,10 @@ bool WritePicture(const QString &type, QSaveFile &file, const ElementDocument &d
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setResolution(int(ScreenDpi));
         svg.setTitle(QStringLiteral("Periodic table"));
-        svg.setDescription(ByLine(document.header.authorName, document.header.dateText));
-        return PaintOn(svg, document, scale);
+        // The generator writes the description as it is given: escaped here. Drawn
+        // texts lose the characters XML cannot hold.
+        svg.setDescription(XmlEscaped(ByLine(document.header.authorName, document.header.dateText)));
+        return PaintOn(svg, XmlSafeDocument(document), scale);
     }
     QPdfWriter pdf(&file);
     pdf.setResolution(int(ScreenDpi));
@@ -76,15 +80,15 @@ bool RenderTable(const ElementDocument &document, const QString &path, double sc
         return fail(QStringLiteral("%1: the picture type is told by the extension: .png, .svg or .pdf").arg(path));
     if (!(scale >= MinPictureScale && scale <= MaxPictureScale))
         return fail(QStringLiteral("the scale must lie between %1 and %2").arg(MinPictureScale).arg(MaxPictureScale));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    if (!WritePicture(type, file, document, scale)) {
-        file.cancelWriting();
-        return fail(QStringLiteral("%1: the picture could not be drawn: %2").arg(path, file.errorString()));
-    }
-    if (!file.commit())
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    // Drawn in memory, then saved as a table is: the old picture stays until the new
+    // one is complete.
+    QBuffer picture;
+    picture.open(QIODevice::WriteOnly);
+    if (!WritePicture(type, picture, document, scale))
+        return fail(QStringLiteral("%1: the picture could not be drawn").arg(path));
+    QString reason;
+    if (!SaveFileSafely(path, picture.data(), &reason))
+        return fail(QStringLiteral("%1: %2").arg(path, reason));
     return true;
 }
 

@@ -3,42 +3,17 @@
 #include "csv_form.h"
 #include "fjd_commands.h"
 #include "file_reading.h"
+#include "input_file.h"
 #include "json_form.h"
 
 #include "password.h"
 #include "save_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace fj {
 
 namespace {
-
-// More than any table's JSON or CSV can need (a full table is well under 1 MiB).
-constexpr qint64 MaxInputBytes = 16 * 1024 * 1024;
-
-std::optional<QByteArray> ReadInput(const QString &path, FjdIo &io, QString *error)
-{
-    QFile file(path);
-    QIODevice *device = &file;
-    if (path == u"-") {
-        device = io.in;
-        if (!device) {
-            *error = QStringLiteral("standard input is not available");
-            return std::nullopt;
-        }
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    QByteArray bytes = device->read(MaxInputBytes + 1);
-    if (bytes.size() > MaxInputBytes) {
-        *error = QStringLiteral("%1: more than %2 bytes, too large for a table").arg(path).arg(MaxInputBytes);
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 bool IsCsvName(const QString &path) { return QFileInfo(path).suffix().compare(u"csv", Qt::CaseInsensitive) == 0; }
 
@@ -75,7 +50,7 @@ int RunExport(const QStringList &arguments, FjdIo &io)
         return ExitOk;
     }
     QString error;
-    if (!SaveFileAtomically(parser.value(output), text, &error))
+    if (!SaveFileSafely(parser.value(output), text, &error))
         return Fail(io, QStringLiteral("export"), parser.value(output) + QStringLiteral(": ") + error);
     return ExitOk;
 }
@@ -105,9 +80,9 @@ int RunImport(const QStringList &arguments, FjdIo &io)
 
     const QString input = parser.positionalArguments().first();
     QString error;
-    const std::optional<QByteArray> bytes = ReadInput(input, io, &error);
+    const std::optional<QByteArray> bytes = ReadInput(input, io.in, &error);
     if (!bytes)
-        return Fail(io, command, error);
+        return Fail(io, command, input + QStringLiteral(": ") + error);
     const bool asCsv = parser.isSet(csv) || (!parser.isSet(json) && IsCsvName(input));
     std::optional<ElementDocument> document = asCsv ? DocumentFromCsv(*bytes, &error) : DocumentFromJson(*bytes, &error);
     if (!document)

@@ -1,18 +1,18 @@
-// The yardstick for lumeta's start-up: a bare Qt Widgets window of the table window's
-// size that ends after its first paint.
-
-#include "quit_when_shown.h"
+// The yardstick for the programs' start-up: a bare Qt Widgets window of the table
+// window's size holding one label. It stays up until it is ended, as the programs do.
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("bare"));
+    window.setWindowTitle(QStringLiteral("Bare window"));
     window.setFixedSize(593, 337);
-    new fj::bench::QuitWhenShown(window);
+    auto *label = new QLabel(QStringLiteral("One label"), &window);
+    label->move(8, 8);
     window.show();
     return QApplication::exec();
 }

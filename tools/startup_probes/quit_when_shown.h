@@ -14,7 +14,14 @@ namespace fj::bench {
 
 class QuitWhenShown : public QObject {
 public:
-    explicit QuitWhenShown(QWidget &window) : QObject(&window) { window.installEventFilter(this); }
+    explicit QuitWhenShown(QWidget &window) : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+        // The first paint of a shown window answers the server's expose, which goes to
+        // the window's handle: the widget itself sees no paint when its children cover it.
+        if (QWindow *handle = window.windowHandle())
+            handle->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -22,8 +29,9 @@ protected:
         // A window whose children cover it paints only through them; the update request
         // that paints the whole window reaches the window itself either way.
         // Only once the window is on the screen: an earlier request paints nothing.
-        const bool painting = event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest;
-        const QWindow *handle = static_cast<QWidget *>(watched)->windowHandle();
+        const bool painting = event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest
+                              || (event->type() == QEvent::Expose && watched != &m_window);
+        const QWindow *handle = m_window.windowHandle();
         if (painting && handle && handle->isExposed() && !m_done) {
             m_done = true;
             // Quit after this paint has reached the screen.
@@ -33,6 +41,7 @@ protected:
     }
 
 private:
+    QWidget &m_window;
     bool m_done = false;
 };
 
