@@ -174,7 +174,7 @@ Outcome SaveTargetsTest::save(Writer writer, const QString &target, const std::o
             rig.desktop.clear();
             rig.desktop.answerFile(target);
             if (FileExists(target))
-                rig.desktop.answerMessage(AnswerYes);  // "Overwrite existing file?"
+                rig.desktop.answerMessage(MessageAnswer::Yes);  // "Overwrite existing file?"
             const bool saved = rig.app().SaveFileAs() == SaveResult::Saved;
             const QList<MessageRequest> messages = rig.desktop.messages();
             return {saved ? 0 : 1, saved || messages.isEmpty() ? QString() : messages.constLast().text};
