@@ -11,7 +11,7 @@ packages=(g++ cmake ninja-build pkg-config file dpkg-dev
   qt6-base-dev qt6-svg-dev libgl-dev libssl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation bodr
-  xvfb xauth x11-utils imagemagick shared-mime-info mutter
+  xvfb xauth x11-utils imagemagick shared-mime-info mutter python3 libx11-dev
   clang libclang-rt-14-dev
   lintian appstream desktop-file-utils debootstrap man-db)
 
