@@ -66,7 +66,8 @@ void EditorApp::connectTable()
     // A key move selects exactly as a plain click does; Return goes on to the symbol box.
     connect(m_table.get(), &TableWindow::cellKeyMove, this, [this](int k) { pickCell(k, CellPick::Plain); });
     connect(m_table.get(), &TableWindow::cellEnter, this, [this] { FocusSymbolBox(*m_properties); });
-    m_table->clientArea()->installEventFilter(this);
+    m_tableClient = m_table->clientArea();
+    m_tableClient->installEventFilter(this);
 }
 
 void EditorApp::addUndoActions()
@@ -343,7 +344,7 @@ static std::optional<GridMove> MoveOfKey(int key)
 
 bool EditorApp::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_table->clientArea() && event->type() == QEvent::KeyPress) {
+    if (watched == m_tableClient && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const std::optional<GridMove> move = MoveOfKey(key->key());
         if (move && key->modifiers() == Qt::ShiftModifier) {

@@ -112,6 +112,9 @@ private:
     EditHistory m_history;
     FileCommands m_files;
     std::unique_ptr<TableWindow> m_table;
+    // The table's client area, kept for the event filter: it is compared, never called,
+    // so events sent while the windows are being destroyed are safe to look at.
+    QObject *m_tableClient = nullptr;
     std::unique_ptr<DescriptionWindow> m_description;
     std::unique_ptr<PropertiesWindow> m_properties;
     std::unique_ptr<ToolBoxWindow> m_toolBox;

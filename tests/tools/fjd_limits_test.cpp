@@ -106,6 +106,9 @@ TEST(FjdOutput, AFullDiskLeavesTheOldFileAsItWas)
 // Inputs made to exhaust memory or to block, run with 256 MiB of address space.
 TEST(FjdInput, HostileInputsEndWithOneLineUnderAMemoryLimit)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
     QTemporaryDir folder;
     constexpr qsizetype MiB = 1024 * 1024;
     const QString fifo = folder.filePath(QStringLiteral("fifo.json"));
