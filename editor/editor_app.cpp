@@ -321,27 +321,6 @@ bool EditorApp::ExitEditor()
     return false;
 }
 
-// The move a key asks for in the table, if any.
-static std::optional<GridMove> MoveOfKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Left:
-        return GridMove::Left;
-    case Qt::Key_Right:
-        return GridMove::Right;
-    case Qt::Key_Up:
-        return GridMove::Up;
-    case Qt::Key_Down:
-        return GridMove::Down;
-    case Qt::Key_Home:
-        return GridMove::First;
-    case Qt::Key_End:
-        return GridMove::Last;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool EditorApp::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_tableClient && event->type() == QEvent::KeyPress) {

@@ -13,8 +13,6 @@
 
 namespace fj {
 
-namespace {
-
 std::optional<GridMove> MoveOfKey(int key)
 {
     switch (key) {
@@ -35,7 +33,6 @@ std::optional<GridMove> MoveOfKey(int key)
     }
 }
 
-}  // namespace
 
 CellGrid::CellGrid(QWidget *parent) : QWidget(parent)
 {

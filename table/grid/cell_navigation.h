@@ -17,6 +17,7 @@
 // The starting cell itself need not be usable (a hidden cell may be the current one).
 
 #include <functional>
+#include <optional>
 
 namespace fj {
 
@@ -44,5 +45,8 @@ int FirstInReadingOrder(const std::function<bool(int)> &accept);
 // cell in that direction, or `from` outside 1..216 for a directed move). `usable`
 // tells whether a cell may be moved to.
 int NeighbourCell(int from, GridMove move, const std::function<bool(int)> &usable);
+
+// The move a key (a Qt::Key value) asks for in the table: the arrows, Home and End.
+std::optional<GridMove> MoveOfKey(int key);
 
 }  // namespace fj
