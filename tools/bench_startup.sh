@@ -23,10 +23,10 @@ for tool in Xvfb xwininfo cc; do
     command -v "$tool" >/dev/null || { echo "bench_startup: $tool is not installed" >&2; exit 2; }
 done
 
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
+if [[ ! -f "$build/CMakeCache.txt" ]] || ! grep -q "^FJ_BENCH:BOOL=ON" "$build/CMakeCache.txt"; then
     generator=()
     command -v ninja >/dev/null && generator=(-G Ninja)
-    cmake -S "$source_dir" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DFJ_TESTS=OFF -DFJ_BENCH=ON >/dev/null
+    cmake -S "$source_dir" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DFJ_TESTS=ON -DFJ_BENCH=ON >/dev/null
 fi
 cmake --build "$build" --target lumeta forjeta bench_bare_window sample_table -j2 >/dev/null
 lumeta="$build/viewer/lumeta"
