@@ -1,6 +1,6 @@
 #include "cell_grid.h"
 
-#include "cell_label.h"
+#include "grid_cell.h"
 #include "cell_layout.h"
 #include "cell_navigation.h"
 #include "grid_accessibility.h"
@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 
 #include <optional>
 
@@ -34,35 +36,97 @@ std::optional<GridMove> MoveOfKey(int key)
 }
 
 
-CellGrid::CellGrid(QWidget *parent) : QWidget(parent)
+CellGrid::CellGrid(QWidget *parent)
+    : QWidget(parent), m_serifFont(SerifFont()), m_windowFont(WindowFont())
 {
     InstallGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
-    const QFont gridFont = SerifFont();
-    for (int i = 1; i <= CellCount; ++i) {
-        const CellPlace &place = CellPlaces[std::size_t(i - 1)];
-        auto *cell = new CellLabel(i, this);
-        cell->setGeometry(place.pixels());
-        if (place.inMainGrid)
-            cell->setFont(gridFont);
-        m_cells[std::size_t(i - 1)] = cell;
-    }
+    // Mouse moves without a button pressed must arrive too: the viewer follows them.
+    setMouseTracking(true);
+    for (int i = 1; i <= CellCount; ++i)
+        m_cells[std::size_t(i - 1)] = new GridCell(i, this);
 }
 
 void CellGrid::setScale(double scale)
 {
     m_scale = scale;
-    for (int i = 1; i <= CellCount; ++i) {
-        cell(i)->setGeometry(CellBox(i, scale));
-        cell(i)->setScale(scale);
-    }
     setFixedSize(TableSize(scale));
+    update();
+}
+
+int CellGrid::cellAt(QPoint point) const
+{
+    // Neighbours share their border pixel; the later cell is drawn over it, so it
+    // answers for it too.
+    for (int i = CellCount; i >= 1; --i)
+        if (cell(i)->isShown() && CellBox(i, m_scale).contains(point))
+            return i;
+    return 0;
+}
+
+void CellGrid::paintEvent(QPaintEvent *event)
+{
+    // Painted by the table's look rather than through style sheets or palettes: the
+    // look does not depend on the desktop's style, and fjd's pictures show the same
+    // pixels. Cells in index order, as a whole-table picture paints them.
+    QPainter painter(this);
+    for (int i = 1; i <= CellCount; ++i) {
+        const GridCell *c = cell(i);
+        const QRect box = CellBox(i, m_scale);
+        if (!c->isShown() || !event->region().intersects(box))
+            continue;
+        CellPaintOptions options;
+        options.current = c->isCurrent();
+        options.scale = m_scale;
+        options.selected = c->isMarkedSelected();
+        options.hiddenMark = c->isMarkedHidden();
+        const QFont &font = CellPlaces[std::size_t(i - 1)].inMainGrid ? m_serifFont : m_windowFont;
+        PaintCell(painter, box, font, {c->text(), c->backColor(), c->foreColor()}, options);
+    }
+}
+
+void CellGrid::reportHover(QPoint point)
+{
+    if (!isEnabled())
+        return;
+    if (const int i = cellAt(point))
+        emit cellHovered(i);
+}
+
+void CellGrid::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    reportHover(event->position().toPoint());
+}
+
+void CellGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    reportHover(event->position().toPoint());
+}
+
+void CellGrid::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = cellAt(event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+void CellGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int pressed = m_pressed;
+    m_pressed = 0;
+    // A click is a press and a release over the same cell.
+    if (pressed != 0 && cellAt(event->position().toPoint()) == pressed)
+        emit cellClicked(pressed);
 }
 
 bool CellGrid::usable(int i) const
 {
-    // isHidden, not isVisible: the answer must not depend on whether the window is up.
-    return i >= 1 && i <= CellCount && !cell(i)->isHidden();
+    return i >= 1 && i <= CellCount && cell(i)->isShown();
 }
 
 void CellGrid::setCurrentCell(int i)

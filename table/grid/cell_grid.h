@@ -1,7 +1,9 @@
 #pragma once
 
-// The table window's client area: the 216 cells in their fixed places, the current
-// cell, and the keyboard. It takes the focus and turns keys into requests:
+// The table window's client area: the 216 cells in their fixed places, painted by
+// this one widget through the table's look, the current cell, the pointer and the
+// keyboard. The pointer moving over a shown cell, and a left click on one, are sent
+// on with the cell's index. The grid takes the focus and turns keys into requests:
 // - the arrow keys, Home and End ask to move to the cell NeighbourCell picks from the
 //   current one (cell_navigation.h), among the cells that are not hidden;
 // - Return and Enter ask to act on the current cell;
@@ -16,6 +18,7 @@
 #include "element_document.h"
 #include "type_search.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <QElapsedTimer>
@@ -25,7 +28,7 @@
 
 namespace fj {
 
-class CellLabel;
+class GridCell;
 enum class GridMove;
 
 class CellGrid : public QWidget {
@@ -33,7 +36,9 @@ class CellGrid : public QWidget {
 public:
     explicit CellGrid(QWidget *parent);
 
-    CellLabel *cell(int i) const { return m_cells[std::size_t(i - 1)]; }  // i in 1..216
+    GridCell *cell(int i) const { return m_cells[std::size_t(i - 1)]; }  // i in 1..216
+    // The shown cell under a point of the grid, 0 where there is none.
+    int cellAt(QPoint point) const;
     // A cell the keyboard may move to, and assistive technology sees: one not hidden.
     bool usable(int i) const;
 
@@ -55,20 +60,31 @@ public:
     void setNameLookup(std::function<QString(int)> nameOf) { m_nameOf = std::move(nameOf); }
 
 signals:
+    void cellHovered(int index);    // the pointer moved over a shown cell
+    void cellClicked(int index);    // the left button was pressed and released over one cell
     void moveRequested(int index);  // a key asks to make cell `index` current
     void enterPressed(int index);   // Return or Enter on the current cell
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void announceCurrent();
+    void reportHover(QPoint point);
     bool typeToFind(const QString &text);
 
-    std::array<CellLabel *, CellCount> m_cells{};
+    std::array<GridCell *, CellCount> m_cells{};
+    QFont m_serifFont;
+    QFont m_windowFont;
     int m_current = 0;
+    int m_pressed = 0;  // the cell the left button went down on, 0: none
     double m_scale = 1;
     std::function<QString(int)> m_nameOf;
     TypeSearch m_typeSearch;

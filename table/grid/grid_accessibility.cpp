@@ -1,9 +1,10 @@
 #include "grid_accessibility.h"
 
 #include "cell_grid.h"
-#include "cell_label.h"
+#include "grid_cell.h"
 #include "cell_navigation.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -12,16 +13,16 @@ namespace fj {
 namespace {
 
 // The grid's accessible children: usable cells in reading order, then the rest.
-QList<QWidget *> OrderedChildren(const CellGrid *grid)
+QList<QObject *> OrderedChildren(const CellGrid *grid)
 {
-    QList<QWidget *> children;
+    QList<QObject *> children;
     for (int row = 0; row < GridRows; ++row)
         for (int column = 0; column < GridColumns; ++column)
             if (const int i = CellAtSpot(row, column); grid->usable(i))
                 children.append(grid->cell(i));
     for (QObject *object : grid->children()) {
         auto *widget = qobject_cast<QWidget *>(object);
-        if (widget && !widget->isWindow() && !qobject_cast<CellLabel *>(widget))
+        if (widget && !widget->isWindow())
             children.append(widget);
     }
     return children;
@@ -37,7 +38,7 @@ public:
 
     QAccessibleInterface *child(int index) const override
     {
-        const QList<QWidget *> children = OrderedChildren(grid());
+        const QList<QObject *> children = OrderedChildren(grid());
         if (index < 0 || index >= children.size())
             return nullptr;
         return QAccessible::queryAccessibleInterface(children[index]);
@@ -47,7 +48,7 @@ public:
     {
         if (!child)
             return -1;
-        return int(OrderedChildren(grid()).indexOf(qobject_cast<QWidget *>(child->object())));
+        return int(OrderedChildren(grid()).indexOf(child->object()));
     }
 
     QAccessibleInterface *focusChild() const override
@@ -98,20 +99,44 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 };
 
-class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
+// A cell is no widget: its interface answers from the cell's state and the grid's place.
+class CellAccessible : public QAccessibleObject,
+                       public QAccessibleTableCellInterface,
+                       public QAccessibleActionInterface {
 public:
-    explicit CellAccessible(CellLabel *cell) : QAccessibleWidget(cell, QAccessible::Cell) {}
+    explicit CellAccessible(GridCell *cell) : QAccessibleObject(cell) {}
 
-    CellLabel *cell() const { return static_cast<CellLabel *>(widget()); }
-    CellGrid *grid() const { return qobject_cast<CellGrid *>(cell()->parentWidget()); }
+    GridCell *cell() const { return static_cast<GridCell *>(object()); }
+    CellGrid *grid() const { return cell()->grid(); }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(grid()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QWindow *window() const override { return parent()->window(); }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return cell()->accessibleName();
+        return QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QRect rect() const override
+    {
+        const QRect box = cell()->geometry();
+        return QRect(grid()->mapToGlobal(box.topLeft()), box.size());
+    }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state;
+        state.invisible = !cell()->isShown() || !grid()->isVisible();
+        state.disabled = !grid()->isEnabled();
         state.selectable = true;
         state.selected = cell()->isCurrent();
         state.focusable = true;
-        state.focused = cell()->isCurrent() && grid() && grid()->hasFocus();
+        state.focused = cell()->isCurrent() && grid()->hasFocus();
         return state;
     }
 
@@ -119,13 +144,15 @@ public:
     {
         if (type == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return QAccessibleObject::interface_cast(type);
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &name) override
     {
-        if (name == pressAction() && grid())
+        if (name == pressAction())
             grid()->requestMove(cell()->index());
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -137,7 +164,7 @@ public:
     int rowIndex() const override { return SpotOfCell(cell()->index()).row; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QAccessibleInterface *table() const override { return QAccessible::queryAccessibleInterface(grid()); }
+    QAccessibleInterface *table() const override { return parent(); }
 };
 
 QAccessibleInterface *GridFactory(const QString &className, QObject *object)
@@ -145,8 +172,8 @@ QAccessibleInterface *GridFactory(const QString &className, QObject *object)
     if (className == QLatin1StringView(CellGrid::staticMetaObject.className()))
         if (auto *grid = qobject_cast<CellGrid *>(object))
             return new GridAccessible(grid);
-    if (className == QLatin1StringView(CellLabel::staticMetaObject.className()))
-        if (auto *cell = qobject_cast<CellLabel *>(object))
+    if (className == QLatin1StringView(GridCell::staticMetaObject.className()))
+        if (auto *cell = qobject_cast<GridCell *>(object))
             return new CellAccessible(cell);
     return nullptr;
 }

@@ -1,10 +1,11 @@
 #include "table_window.h"
 
 #include "cell_grid.h"
-#include "cell_label.h"
+#include "grid_cell.h"
 #include "cell_layout.h"
 #include "grid_accessibility.h"
 
+#include <QLabel>
 #include <QLayout>
 
 #include <cmath>
@@ -55,12 +56,10 @@ TableWindow::TableWindow(TableVariant variant, QWidget *parent)
     setCentralWidget(m_client);
 
     const QColor windowText = palette.color(QPalette::WindowText);
-    for (int i = 1; i <= CellCount; ++i) {
-        CellLabel *cell = m_client->cell(i);
-        cell->setColors(ColorFromBgr(TableBackBgr), windowText);
-        connect(cell, &CellLabel::hovered, this, &TableWindow::cellHovered);
-        connect(cell, &CellLabel::clicked, this, &TableWindow::cellClicked);
-    }
+    for (int i = 1; i <= CellCount; ++i)
+        m_client->cell(i)->setColors(ColorFromBgr(TableBackBgr), windowText);
+    connect(m_client, &CellGrid::cellHovered, this, &TableWindow::cellHovered);
+    connect(m_client, &CellGrid::cellClicked, this, &TableWindow::cellClicked);
     connect(m_client, &CellGrid::moveRequested, this, &TableWindow::cellKeyMove);
     connect(m_client, &CellGrid::enterPressed, this, &TableWindow::cellEnter);
     // The keys work as soon as the window is up.
@@ -83,7 +82,7 @@ QRect TableWindow::clientPlace() const
     return TwipsRect(look.left, look.top, TableClientWidth, TableClientHeight);
 }
 
-QLabel *TableWindow::cell(int i) const
+GridCell *TableWindow::cell(int i) const
 {
     return m_client->cell(i);
 }
@@ -176,17 +175,15 @@ void RefreshCells(TableWindow &window, const ElementDocument &document)
 
 void RefreshCell(TableWindow &window, int i, const ElementRecord &record)
 {
-    QLabel *cell = window.cell(i);
+    GridCell *cell = window.cell(i);
     if (window.variant() == TableVariant::Viewer) {
         // Only -1 (all bits set) hides; every other value shows the cell.
-        const bool shown = static_cast<qint16>(~record.hidden) != 0;
-        cell->setEnabled(shown);
-        cell->setVisible(shown);
+        cell->setShown(static_cast<qint16>(~record.hidden) != 0);
     }
     cell->setText(record.symbol);
     const CellLook look = LookOfRecord(record);
-    window.setCellColors(i, look.back, look.fore);
-    SetAccessibleName(cell, CellAccessibleName(record));
+    cell->setColors(look.back, look.fore);
+    cell->setAccessibleName(CellAccessibleName(record));
 }
 
 }  // namespace fj

@@ -1,7 +1,7 @@
 #pragma once
 
-// frmTable, the table window both programs open with: 216 cell labels Elements(1..216)
-// in one fixed layout and the quick-info line lblQuickInfo under them. Cell i always
+// frmTable, the table window both programs open with: 216 cells Elements(1..216)
+// in one fixed layout, painted by one grid widget, and the quick-info line lblQuickInfo under them. Cell i always
 // shows record i of the program's document. The window turns pointer events into
 // cellHovered / cellClicked and keys into cellKeyMove / cellEnter; the application
 // object decides what happens, and tells the window which cell is current.
@@ -10,6 +10,7 @@
 // area under the menu bar is fixed at 8895 x 5055 twips, and so is the window.
 
 #include "element_document.h"
+#include "grid_cell.h"
 #include "table_look.h"  // WindowFont, ColorFromBgr
 
 #include <QColor>
@@ -34,7 +35,7 @@ public:
     explicit TableWindow(TableVariant variant, QWidget *parent = nullptr);
 
     TableVariant variant() const { return m_variant; }
-    QLabel *cell(int i) const;      // Elements(i), i in 1..216
+    GridCell *cell(int i) const;    // Elements(i), i in 1..216
     QLabel *quickInfoLabel() const; // lblQuickInfo
     QWidget *clientArea() const;     // the cells' parent, 8895 x 5055 twips; takes the keys
     // Where the client area belongs on the screen, pixels. A menu bar lies above it,

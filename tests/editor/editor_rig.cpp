@@ -80,7 +80,7 @@ ColorLabel *EditorRig::colorLabel(const QString &name) const
     return qobject_cast<ColorLabel *>(properties(name));
 }
 
-QLabel *EditorRig::cell(int i) const
+GridCell *EditorRig::cell(int i) const
 {
     return m_app->tableWindow().cell(i);
 }
@@ -105,8 +105,7 @@ QString EditorRig::byLine() const
 
 void EditorRig::clickCell(int i, Qt::KeyboardModifiers held)
 {
-    QWidget *widget = cell(i);
-    QTest::mouseClick(widget, Qt::LeftButton, held, widget->rect().center());
+    QTest::mouseClick(m_app->tableWindow().clientArea(), Qt::LeftButton, held, cell(i)->geometry().center());
 }
 
 void EditorRig::tableKey(int key, Qt::KeyboardModifiers held)

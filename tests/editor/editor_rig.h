@@ -6,6 +6,7 @@
 
 #include "editor_app.h"
 #include "element_document.h"
+#include "grid_cell.h"
 #include "scripted_desktop.h"
 
 #include <QString>
@@ -47,7 +48,7 @@ public:
     QPlainTextEdit *entry8() const;                       // properties txtElementEntry(8)
     QCheckBox *check(const QString &name) const;
     ColorLabel *colorLabel(const QString &name) const;
-    QLabel *cell(int i) const;
+    GridCell *cell(int i) const;
     QString quickInfoLine() const;
     QString previewText(int k) const;                     // description txtElementEntry(k), CR LF
     QString byLine() const;

@@ -69,7 +69,7 @@ void EndToEndTest::tableMadeInTheEditorReadsBackAsTyped()
     QCOMPARE(shown->cell(1)->text(), QStringLiteral("H"));
     QCOMPARE(shown->cellBackColor(1), QColor(Qt::yellow));
     QCOMPARE(shown->cellForeColor(1), QColor(0x80, 0, 0));
-    QVERIFY(shown->cell(6)->isHidden());  // made invisible in the editor
+    QVERIFY(!shown->cell(6)->isShown());  // made invisible in the editor
     QCOMPARE(shown->cell(216)->text(), QStringLiteral("Og"));
     ViewerDescriptionWindow *description = viewer.app().descriptionWindow();
     QVERIFY(description && description->isVisible());

@@ -183,7 +183,7 @@ void MultiSelectTest::changesApplyToEverySelectedCell()
         // Shown, and marked hidden without a change of colour.
         for (const int i : {1, 2, 19, 20}) {
             QVERIFY(rig.app().tableWindow().cellMarkedHidden(i));
-            QVERIFY(rig.cell(i)->isVisible());
+            QVERIFY(rig.cell(i)->isShown());
         }
         QVERIFY(!rig.app().tableWindow().cellMarkedHidden(3));
         QCOMPARE(rig.app().tableWindow().cellBackColor(2), QColor(0xC0, 0xC0, 0xC0));

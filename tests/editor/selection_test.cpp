@@ -175,8 +175,7 @@ void SelectionTest::visibleBoxStoresHiddenAndTheCellStaysShown()
     rig.clickCell(9);
     rig.clickCheck("chkVisible");
     QCOMPARE(rig.record(9).hidden, FlagYes);
-    QVERIFY(rig.cell(9)->isVisible());
-    QVERIFY(rig.cell(9)->isEnabled());
+    QVERIFY(rig.cell(9)->isShown());
     rig.clickCell(10);
     QVERIFY(rig.check("chkVisible")->isChecked());
     rig.clickCell(9);

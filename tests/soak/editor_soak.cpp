@@ -147,18 +147,19 @@ void EditorSoak::selectRan()
 void EditorSoak::clickCell()
 {
     const int k = m_random.chance(0.1) ? m_selected : m_random.between(1, CellCount);
-    QLabel *cell = m_app->tableWindow().cell(k);
+    QWidget *grid = m_app->tableWindow().clientArea();
+    const QPoint middle = m_app->tableWindow().cell(k)->geometry().center();
     if (m_random.chance(0.08)) {
         // Only the left button selects.
         m_log.add(QStringLiteral("right-click cell %1").arg(k));
-        QTest::mouseClick(cell, Qt::RightButton, {}, cell->rect().center());
+        QTest::mouseClick(grid, Qt::RightButton, {}, middle);
         return;
     }
     const bool twice = m_random.chance(0.1);
     m_log.add(QStringLiteral("%1 cell %2").arg(twice ? u"double-click" : u"click").arg(k));
-    QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+    QTest::mouseClick(grid, Qt::LeftButton, {}, middle);
     if (twice)
-        QTest::mouseDClick(cell, Qt::LeftButton, {}, cell->rect().center());
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, middle);
     m_selected = k;
     selectRan();
 }

@@ -142,11 +142,11 @@ void EditorSoak::checkTableAndDescription()
                                               .arg(Shown(quickInfo), Shown(record.quickInfo)));
     for (int i = 1; i <= CellCount && m_failure.isEmpty(); ++i) {
         const ElementRecord &r = table.record(i);
-        QLabel *cell = window.cell(i);
+        GridCell *cell = window.cell(i);
         expect(cell->text() == r.symbol, QStringLiteral("cell %1 shows %2, its record %3").arg(i).arg(Shown(cell->text()), Shown(r.symbol)));
         expect(window.cellBackColor(i) == ColorFromBgr(r.backColor) && window.cellForeColor(i) == ColorFromBgr(r.foreColor),
                QStringLiteral("cell %1 does not show its record's colours").arg(i));
-        expect(cell->isVisibleTo(&window) && cell->isEnabled(), QStringLiteral("the editor hid or disabled cell %1").arg(i));
+        expect(cell->isShown(), QStringLiteral("the editor hid cell %1").arg(i));
     }
 
     DescriptionWindow &description = m_app->descriptionWindow();

@@ -112,10 +112,10 @@ void ViewerSoak::checkCells()
     TableWindow *table = m_app->tableWindow();
     for (int i = 1; i <= CellCount && m_failure.isEmpty(); ++i) {
         const ElementRecord &record = m_model.document.record(i);
-        QLabel *cell = table->cell(i);
+        GridCell *cell = table->cell(i);
         const bool shown = record.hidden != FlagYes;
-        expect(cell->isVisibleTo(table) == shown && cell->isEnabled() == shown,
-               QStringLiteral("cell %1 is %2 with hidden %3").arg(i).arg(cell->isVisibleTo(table) ? u"shown" : u"hidden").arg(record.hidden));
+        expect(cell->isShown() == shown,
+               QStringLiteral("cell %1 is %2 with hidden %3").arg(i).arg(cell->isShown() ? u"shown" : u"hidden").arg(record.hidden));
         expect(cell->text() == record.symbol, QStringLiteral("cell %1 shows \"%2\"").arg(i).arg(cell->text()));
         expect(table->cellBackColor(i) == ColorFromBgr(record.backColor) && table->cellForeColor(i) == ColorFromBgr(record.foreColor),
                QStringLiteral("cell %1 does not show its colours").arg(i));

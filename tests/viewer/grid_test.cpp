@@ -52,14 +52,14 @@ void GridTest::cellGeometry()
     QFETCH(int, cell);
     QFETCH(QRect, twips);
     TableWindow window(TableVariant::Viewer);
-    QLabel *label = window.cell(cell);
+    GridCell *label = window.cell(cell);
     QCOMPARE(label->objectName(), QStringLiteral("Elements(%1)").arg(cell));
-    QCOMPARE(label->parentWidget(), window.clientArea());
+    QCOMPARE(window.clientArea()->findChild<GridCell *>(label->objectName()), label);
     QCOMPARE(label->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     const bool mainGrid = cell <= 198;
-    QCOMPARE(label->font().family() == QStringLiteral("Liberation Serif"), mainGrid);
+    QCOMPARE(CellFont(cell).family() == QStringLiteral("Liberation Serif"), mainGrid);
     if (mainGrid)
-        QCOMPARE(label->font().pointSize(), 12);
+        QCOMPARE(CellFont(cell).pointSize(), 12);
 }
 
 void GridTest::windowLayout()
@@ -112,13 +112,11 @@ void GridTest::refreshHidesOnlyInViewer()
     ElementDocument document;
     document.record(77).hidden = hidden;
     RefreshCells(window, document);
-    QCOMPARE(window.cell(77)->isVisibleTo(&window), shown);
-    QCOMPARE(window.cell(77)->isEnabled(), shown);
+    QCOMPARE(window.cell(77)->isShown(), shown);
     // A later load that shows the cell again brings it back.
     document.record(77).hidden = 0;
     RefreshCells(window, document);
-    QVERIFY(window.cell(77)->isVisibleTo(&window));
-    QVERIFY(window.cell(77)->isEnabled());
+    QVERIFY(window.cell(77)->isShown());
 }
 
 void GridTest::refreshCopiesLook()
@@ -130,7 +128,6 @@ void GridTest::refreshCopiesLook()
     document.record(3).foreColor = qint32(0x7F0000FF);  // top byte ignored: pure red
     RefreshCells(window, document);
     QCOMPARE(window.cell(3)->text(), QStringLiteral("<b>Li</b>"));
-    QCOMPARE(window.cell(3)->textFormat(), Qt::PlainText);
     QCOMPARE(window.cellBackColor(3), QColor(0x11, 0x22, 0x33));
     QCOMPARE(window.cellForeColor(3), QColor(0xFF, 0, 0));
     // A reset record draws blank on grey in the near-black 8, not the system's text colour.
@@ -149,16 +146,17 @@ void GridTest::hoverReportsOnlyUsableCells()
     QSignalSpy hovered(&window, &TableWindow::cellHovered);
 
     QTest::mouseMove(window.clientArea(), window.cell(20)->geometry().center());  // hidden cell's place
-    QTest::mouseMove(window.cell(21), QPoint(5, 5));
-    QTest::mouseMove(window.cell(21), QPoint(9, 9));
+    const QPoint cell21 = window.cell(21)->geometry().topLeft();
+    QTest::mouseMove(window.clientArea(), cell21 + QPoint(5, 5));
+    QTest::mouseMove(window.clientArea(), cell21 + QPoint(9, 9));
     QVERIFY(!hovered.isEmpty());
     for (const QList<QVariant> &signal : hovered)
         QCOMPARE(signal.at(0).toInt(), 21);
 
-    // A disabled but visible cell (never made by RefreshCells) does not report either.
+    // Between the cells, and over the quick-info line, nothing is reported.
     hovered.clear();
-    window.cell(22)->setEnabled(false);
-    QTest::mouseMove(window.cell(22), QPoint(5, 5));
+    QTest::mouseMove(window.clientArea(), window.cell(1)->geometry().topRight() + QPoint(30, 0));
+    QTest::mouseMove(window.clientArea(), window.quickInfoLabel()->geometry().center());
     QVERIFY(hovered.isEmpty());
 }
 
@@ -168,8 +166,12 @@ void GridTest::clickReportsCell()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy clicked(&window, &TableWindow::cellClicked);
-    QTest::mouseClick(window.cell(6), Qt::LeftButton);
-    QTest::mouseClick(window.cell(7), Qt::RightButton);
+    QWidget *grid = window.clientArea();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, window.cell(6)->geometry().center());
+    QTest::mouseClick(grid, Qt::RightButton, {}, window.cell(7)->geometry().center());
+    // Pressed on one cell and released on another is no click.
+    QTest::mousePress(grid, Qt::LeftButton, {}, window.cell(8)->geometry().center());
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, window.cell(9)->geometry().center());
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(clicked.at(0).at(0).toInt(), 6);
 }

@@ -97,9 +97,10 @@ void LookTest::windowCellsMatchThePicture()
     QVERIFY2(RenderTable(document, png, scale, &error), qPrintable(error));
     const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
 
+    const QImage grid = Grab(window.clientArea(), scale);
     for (const int i : {1, 65, 66, 120, 200}) {
-        const QImage cell = Grab(window.cell(i), scale);
         const QRect box = CellBox(i, scale);
+        const QImage cell = grid.copy(box);
         QCOMPARE(cell.size(), box.size());
         const QString difference = FirstDifference(picture, cell, box);
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("cell %1 at %2").arg(i).arg(difference)));

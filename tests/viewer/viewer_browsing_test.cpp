@@ -22,7 +22,7 @@ namespace {
 // Moves the real pointer onto cell i of the viewer's table.
 void PointAt(ViewerApp &app, int i)
 {
-    QLabel *cell = app.tableWindow()->cell(i);
+    GridCell *cell = app.tableWindow()->cell(i);
     QTest::mouseMove(app.tableWindow()->clientArea(), cell->geometry().center());
 }
 

@@ -146,12 +146,13 @@ void ViewerShowingTest::zoomStopsAtTheScreen()
     const QRect frame = table->frameGeometry();
     QVERIFY2(frame.right() < 1024 && frame.bottom() < 768, "the window stays on the screen");
     // Ctrl with the wheel zooms too, over a cell, delivered as the window system does
-    // (a spontaneous event goes up from the cell to the window).
+    // (a spontaneous event goes up from the grid to the window).
     const auto turn = [&](Qt::KeyboardModifiers modifiers) {
-        QWheelEvent wheel(QPointF(5, 5), table->cell(100)->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+        const QPointF inside = table->cell(100)->geometry().topLeft() + QPointF(5, 5);
+        QWheelEvent wheel(inside, table->clientArea()->mapToGlobal(inside), QPoint(), QPoint(0, -120),
                           Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QSpontaneKeyEvent::setSpontaneous(&wheel);
-        qApp->notify(table->cell(100), &wheel);
+        qApp->notify(table->clientArea(), &wheel);
     };
     turn(Qt::ControlModifier);
     QCOMPARE(m_app->zoomPercent(), 125);

@@ -72,10 +72,12 @@ void SelectThroughWindows(benchmark::State &state, bool paint)
         return;
     }
     // Elements 20 and 22 both have standard information; the preview stays up.
-    QLabel *cells[2] = {rig.cell(20), rig.cell(22)};
+    const QPoint cells[2] = {rig.cell(20)->geometry().topLeft() + QPoint(5, 5),
+                             rig.cell(22)->geometry().topLeft() + QPoint(5, 5)};
+    QWidget *grid = rig.app().tableWindow().clientArea();
     int next = 0;
     for (auto _ : state) {
-        QTest::mouseClick(cells[next], Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(grid, Qt::LeftButton, {}, cells[next]);
         next ^= 1;
         if (paint)
             QApplication::processEvents();

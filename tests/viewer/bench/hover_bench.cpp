@@ -18,12 +18,12 @@ namespace {
 using namespace fj;
 using namespace fj::test;
 
-void MoveOnto(QLabel *cell)
+void MoveOnto(GridCell *cell)
 {
-    const QPointF inside(5, 5);
-    QMouseEvent move(QEvent::MouseMove, inside, cell->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
+    const QPointF inside = cell->geometry().topLeft() + QPointF(5, 5);
+    QMouseEvent move(QEvent::MouseMove, inside, cell->grid()->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
-    QCoreApplication::sendEvent(cell, &move);
+    QCoreApplication::sendEvent(cell->grid(), &move);
 }
 
 void PointerOntoNewCell(benchmark::State &state, bool paint, int zoomPercent = 100)
@@ -43,7 +43,7 @@ void PointerOntoNewCell(benchmark::State &state, bool paint, int zoomPercent = 1
     }
     QApplication::processEvents();
     // Two neighbours that both have information: the description window is refilled.
-    QLabel *cells[2] = {rig.app().tableWindow()->cell(20), rig.app().tableWindow()->cell(21)};
+    GridCell *cells[2] = {rig.app().tableWindow()->cell(20), rig.app().tableWindow()->cell(21)};
     int next = 0;
     for (auto _ : state) {
         MoveOnto(cells[next]);
