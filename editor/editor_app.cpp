@@ -225,28 +225,26 @@ void EditorApp::sync()
         m_description->setVisible(*effects.descriptionShown);
 }
 
-void EditorApp::runTask(int task)
+void EditorApp::runTask(Task task)
 {
     switch (task) {
-    case TaskNewFile:
+    case Task::NewFile:
         m_files.NewFile();
         break;
-    case TaskOpenFile:
+    case Task::OpenFile:
         m_files.OpenFile();
         break;
-    case TaskSaveFile:
+    case Task::SaveFile:
         SaveFile();  // a failure has told the user; nothing else follows from it
         return;
-    case TaskSaveFileAs:
+    case Task::SaveFileAs:
         SaveFileAs();
         return;
-    case TaskViewAll:
+    case Task::ViewAll:
         ShowAllWindows();
         break;
-    case TaskExit:
+    case Task::Exit:
         ExitEditor();
-        return;
-    default:
         return;
     }
     sync();

@@ -10,6 +10,7 @@
 #include "edit_history.h"
 #include "editor_model.h"
 #include "file_commands.h"
+#include "toolbox_window.h"
 
 #include "window_places.h"
 
@@ -64,7 +65,7 @@ public:
     void setSampleTable(const QString &path) { m_files.setSampleTable(path); }
 
     // The toolbox's commands, cmdTasks 0..5.
-    void runTask(int task);
+    void runTask(Task task);
     // Save File and Save File As with their results (the buttons do not use them).
     SaveResult SaveFile();
     SaveResult SaveFileAs();

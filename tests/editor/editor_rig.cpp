@@ -169,7 +169,7 @@ void EditorRig::focusAndLeave(QWidget *box)
     box->clearFocus();
 }
 
-void EditorRig::runTask(int task)
+void EditorRig::runTask(Task task)
 {
     click(m_app->toolBox().taskButton(task));
 }
