@@ -99,11 +99,11 @@ private:
     // A change the user made: one undo step when it changed the table (typing in a box
     // goes on as one step while the box keeps the focus).
     template <typename Edit>
-    void edit(Edit &&change, EditHistory::Box box = EditHistory::Box::None)
+    void edit(Edit &&change, const QObject *typedIn = nullptr)
     {
         const EditorSnapshot before = m_model.snapshot();
         change();
-        m_history.record(before, box);
+        m_history.record(before, typedIn);
         sync();
     }
 
