@@ -39,13 +39,13 @@ struct ColorNames {
     const char16_t *pickName;
 };
 
-constexpr ColorNames BackgroundNames{u"lblBackground", u"Background Color:", 2775,          u"txtBackground",
-                                     u"lblTestColor",  u"lblQbColors",       u"cmdChangeBack", 840,
-                                     u"txtBackgroundWeb", u"cmdPickBack", u"Pick the background color"};
-constexpr ColorNames ForegroundNames{u"lblForeground",       u"Foreground Color:", 1575,
-                                     u"txtForeground",       u"lblAnotherTestColor", u"lblQbColorsFore",
-                                     u"cmdAnotherChangeBack", 2040,
-                                     u"txtForegroundWeb",    u"cmdPickFore",       u"Pick the text color"};
+// Indexed by RoleIndex.
+constexpr std::array<ColorNames, RoleCount> ColorControlNames{{
+    {u"lblBackground", u"Background Color:", 2775, u"txtBackground", u"lblTestColor", u"lblQbColors", u"cmdChangeBack",
+     840, u"txtBackgroundWeb", u"cmdPickBack", u"Pick the background color"},
+    {u"lblForeground", u"Foreground Color:", 1575, u"txtForeground", u"lblAnotherTestColor", u"lblQbColorsFore",
+     u"cmdAnotherChangeBack", 2040, u"txtForegroundWeb", u"cmdPickFore", u"Pick the text color"},
+}};
 
 QString Name(const char16_t *name) { return QString::fromUtf16(name); }
 
@@ -121,8 +121,8 @@ PropertiesWindow::PropertiesWindow(QWidget *parent) : QWidget(parent)
     m_visible->setChecked(true);
     forward(m_visible, &QCheckBox::clicked, &EditorModel::visibleClicked);
 
-    buildColorControls(HexBoxRole::Background);
-    buildColorControls(HexBoxRole::Foreground);
+    for (const HexBoxRole role : HexBoxRoles)
+        buildColorControls(role);
     buildTextBoxes();
     buildElementFrame();
 
@@ -215,7 +215,7 @@ void PropertiesWindow::showRoom(const TextRoom &element, const TextRoom &header)
 
 void PropertiesWindow::buildColorControls(HexBoxRole role)
 {
-    const ColorNames &names = role == HexBoxRole::Background ? BackgroundNames : ForegroundNames;
+    const ColorNames &names = ColorControlNames[RoleIndex(role)];
     const int top = names.top;
     AddLabel(this, Name(names.label), Name(names.caption), TwipsRect(120, top, names.labelWidth, 255));
 
