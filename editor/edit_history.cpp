@@ -7,17 +7,19 @@ namespace fj {
 // One change, as the editor was before and after it.
 class EditStep : public QUndoCommand {
 public:
-    EditStep(EditHistory &history, EditorSnapshot before, EditorSnapshot after, EditHistory::Box box, int visit)
-        : m_history(history), m_before(std::move(before)), m_after(std::move(after)), m_box(box), m_visit(visit)
+    EditStep(EditHistory &history, EditorSnapshot before, EditorSnapshot after, const QObject *typedIn, int visit)
+        : m_history(history), m_before(std::move(before)), m_after(std::move(after)), m_typedIn(typedIn),
+          m_visit(visit)
     {
     }
 
-    int id() const override { return m_box == EditHistory::Box::None ? -1 : int(m_box); }
+    // Typing steps may merge, each only with typing in the same box.
+    int id() const override { return m_typedIn ? 1 : -1; }
 
     bool mergeWith(const QUndoCommand *other) override
     {
         const auto *next = static_cast<const EditStep *>(other);
-        if (next->m_visit != m_visit)
+        if (next->m_typedIn != m_typedIn || next->m_visit != m_visit)
             return false;
         m_after = next->m_after;
         // Typed and taken back again in the same visit: nothing is left to undo.
@@ -39,23 +41,23 @@ private:
     EditHistory &m_history;
     EditorSnapshot m_before;
     EditorSnapshot m_after;
-    EditHistory::Box m_box;
+    const QObject *m_typedIn;
     int m_visit;
     bool m_pushed = false;
 };
 
 EditHistory::EditHistory(EditorModel &model, QObject *parent) : QObject(parent), m_model(model) {}
 
-void EditHistory::record(const EditorSnapshot &before, Box box)
+void EditHistory::record(const EditorSnapshot &before, const QObject *typedIn)
 {
     EditorSnapshot after = m_model.snapshot();
     if (after.sameTable(before)) {
-        if (box == Box::None)
+        if (!typedIn)
             endTyping();
         return;
     }
-    m_stack.push(new EditStep(*this, before, std::move(after), box, m_visit));
-    if (box == Box::None)
+    m_stack.push(new EditStep(*this, before, std::move(after), typedIn, m_visit));
+    if (!typedIn)
         endTyping();
 }
 

@@ -24,14 +24,11 @@ public:
 
     QUndoStack &stack() { return m_stack; }
 
-    // What the text box a change was typed in (a typing step goes on while the user
-    // types in the same box), or None for a change made in one go.
-    enum class Box { None, Entry1, Symbol = Entry1 + EntryCount, QuickInfo, Name, Date, Password };
-    static Box EntryBox(int k) { return Box(int(Box::Entry1) + k - 1); }
-
     // Records the change from `before` to the model as it now is, when it changed the
-    // table.
-    void record(const EditorSnapshot &before, Box box);
+    // table. `typedIn` is the box the change was typed in (a typing step goes on while
+    // the user types in the same box; the box is compared, never used), or null for a
+    // change made in one go.
+    void record(const EditorSnapshot &before, const QObject *typedIn);
     // The next keystroke in any box starts a new step.
     void endTyping() { ++m_visit; }
 

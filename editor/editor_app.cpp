@@ -103,58 +103,13 @@ std::array<QWidget *, 4> EditorApp::windowsToClose() const
     return {m_table.get(), m_toolBox.get(), m_description.get(), m_properties.get()};
 }
 
-namespace {
-
-using Box = EditHistory::Box;
-
-// The properties window's controls, each with the model's handler of its edit; a text
-// box also names itself, so that typing in it goes on as one undo step.
-struct TextWiring {
-    void (PropertiesWindow::*edited)(const QString &);
-    void (EditorModel::*handler)(const QString &);
-    Box box;
-};
-constexpr TextWiring TextControls[] = {
-    {&PropertiesWindow::symbolEdited, &EditorModel::symbolEdited, Box::Symbol},
-    {&PropertiesWindow::quickInfoEdited, &EditorModel::quickInfoEdited, Box::QuickInfo},
-    {&PropertiesWindow::nameEdited, &EditorModel::nameEdited, Box::Name},
-    {&PropertiesWindow::dateEdited, &EditorModel::dateEdited, Box::Date},
-    {&PropertiesWindow::passwordEdited, &EditorModel::passwordEdited, Box::Password},
-};
-
-struct CheckWiring {
-    void (PropertiesWindow::*clicked)(bool);
-    void (EditorModel::*handler)(bool);
-};
-constexpr CheckWiring CheckControls[] = {
-    {&PropertiesWindow::visibleClicked, &EditorModel::visibleClicked},
-    {&PropertiesWindow::protectedClicked, &EditorModel::protectedClicked},
-    {&PropertiesWindow::standardInfoClicked, &EditorModel::standardInfoClicked},
-};
-
-}  // namespace
-
 void EditorApp::connectProperties()
 {
-    // Each edit goes to the model, then every window is brought up to date.
+    // Each edit goes to the model's handler its control names, then every window is
+    // brought up to date.
     PropertiesWindow *p = m_properties.get();
-    for (const TextWiring &control : TextControls)
-        connect(p, control.edited, this, [this, control](const QString &text) {
-            edit([&] { (m_model.*control.handler)(text); }, control.box);
-        });
-    for (const CheckWiring &control : CheckControls)
-        connect(p, control.clicked, this,
-                [this, control](bool ticked) { edit([&] { (m_model.*control.handler)(ticked); }); });
-    connect(p, &PropertiesWindow::entryEdited, this, [this](int k, const QString &text) {
-        edit([&] { m_model.entryEdited(k, text); }, EditHistory::EntryBox(k));
-    });
-    // The placeholder that comes back when the box is left belongs to the typing before.
-    connect(p, &PropertiesWindow::entryFocusLost, this,
-            [this](int k) { edit([&] { m_model.entryFocusLost(k); }, EditHistory::EntryBox(k)); });
-    connect(p, &PropertiesWindow::paletteClicked, this,
-            [this](HexBoxRole role, int i) { edit([&] { m_model.paletteClicked(role, i); }); });
-    connect(p, &PropertiesWindow::changeClicked, this,
-            [this](HexBoxRole role) { edit([&] { m_model.changeClicked(role); }); });
+    connect(p, &PropertiesWindow::edited, this,
+            [this](const PropertiesEdit &change) { edit([&] { change.apply(m_model); }, change.typedIn); });
     connect(p, &PropertiesWindow::pickClicked, this, [this](HexBoxRole role) {
         const std::optional<quint32> rgb = m_desktop.colorDialog(
             {role == HexBoxRole::Background ? QStringLiteral("Forjan - Background Color")
@@ -162,10 +117,6 @@ void EditorApp::connectProperties()
              BgrToRgb(m_model.properties().color(role).swatch)});
         if (rgb)
             edit([&] { m_model.colorPicked(role, RgbToBgr(*rgb)); });
-    });
-    connect(p, &PropertiesWindow::hexEdited, this, [this](HexBoxRole role, const QString &text, int caret) {
-        edit([&] { m_model.hexEdited(role, text, caret); });
-        m_properties->placeHexCaret(role, m_model.properties().color(role).caret);
     });
 }
 
@@ -225,28 +176,26 @@ void EditorApp::sync()
         m_description->setVisible(*effects.descriptionShown);
 }
 
-void EditorApp::runTask(int task)
+void EditorApp::runTask(Task task)
 {
     switch (task) {
-    case TaskNewFile:
+    case Task::NewFile:
         m_files.NewFile();
         break;
-    case TaskOpenFile:
+    case Task::OpenFile:
         m_files.OpenFile();
         break;
-    case TaskSaveFile:
+    case Task::SaveFile:
         SaveFile();  // a failure has told the user; nothing else follows from it
         return;
-    case TaskSaveFileAs:
+    case Task::SaveFileAs:
         SaveFileAs();
         return;
-    case TaskViewAll:
+    case Task::ViewAll:
         ShowAllWindows();
         break;
-    case TaskExit:
+    case Task::Exit:
         ExitEditor();
-        return;
-    default:
         return;
     }
     sync();

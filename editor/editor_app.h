@@ -10,6 +10,7 @@
 #include "edit_history.h"
 #include "editor_model.h"
 #include "file_commands.h"
+#include "toolbox_window.h"
 
 #include "window_places.h"
 
@@ -64,7 +65,7 @@ public:
     void setSampleTable(const QString &path) { m_files.setSampleTable(path); }
 
     // The toolbox's commands, cmdTasks 0..5.
-    void runTask(int task);
+    void runTask(Task task);
     // Save File and Save File As with their results (the buttons do not use them).
     SaveResult SaveFile();
     SaveResult SaveFileAs();
@@ -98,11 +99,11 @@ private:
     // A change the user made: one undo step when it changed the table (typing in a box
     // goes on as one step while the box keeps the focus).
     template <typename Edit>
-    void edit(Edit &&change, EditHistory::Box box = EditHistory::Box::None)
+    void edit(Edit &&change, const QObject *typedIn = nullptr)
     {
         const EditorSnapshot before = m_model.snapshot();
         change();
-        m_history.record(before, box);
+        m_history.record(before, typedIn);
         sync();
     }
 

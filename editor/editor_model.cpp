@@ -124,8 +124,8 @@ void EditorModel::SelectElement(int k)
     if (header.dateText.isEmpty())
         header.dateText = QStringLiteral("date");
     m_description.byLine = ByLine(header.authorName, header.dateText);
-    setHexBox(HexBoxRole::Background, ColorToHex(record.backColor));
-    setHexBox(HexBoxRole::Foreground, ColorToHex(record.foreColor));
+    for (const HexBoxRole role : HexBoxRoles)
+        setHexBox(role, ColorToHex(RecordColor(record, role)));
     m_props.elementId = QStringLiteral("Forjan - Element ID # ") + QString::number(k);
     m_quickInfoLine = record.quickInfo;
     setQuickInfoBox(record.quickInfo);
@@ -239,8 +239,7 @@ void EditorModel::applyColor(HexBoxRole role, qint32 color)
     for (int i = 1; i <= CellCount; ++i) {
         if (!isSelected(i))
             continue;
-        ElementRecord &record = m_document.record(i);
-        (role == HexBoxRole::Background ? record.backColor : record.foreColor) = color;
+        RecordColor(m_document.record(i), role) = color;
         m_effects.cells.set(std::size_t(i - 1));
     }
     SelectElement(m_selectedIndex);

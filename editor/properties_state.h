@@ -17,6 +17,13 @@ namespace fj {
 enum class HexBoxRole { Background, Foreground };
 inline constexpr std::size_t RoleCount = 2;
 constexpr std::size_t RoleIndex(HexBoxRole role) { return role == HexBoxRole::Background ? 0 : 1; }
+inline constexpr std::array<HexBoxRole, RoleCount> HexBoxRoles{HexBoxRole::Background, HexBoxRole::Foreground};
+
+// The record's colour that a role's controls edit.
+inline qint32 &RecordColor(ElementRecord &record, HexBoxRole role)
+{
+    return role == HexBoxRole::Background ? record.backColor : record.foreColor;
+}
 
 // A hex box and its swatch.
 struct ColorBoxState {

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <type_traits>
+
 namespace fj {
 
 namespace {
@@ -37,13 +39,13 @@ struct ColorNames {
     const char16_t *pickName;
 };
 
-constexpr ColorNames BackgroundNames{u"lblBackground", u"Background Color:", 2775,          u"txtBackground",
-                                     u"lblTestColor",  u"lblQbColors",       u"cmdChangeBack", 840,
-                                     u"txtBackgroundWeb", u"cmdPickBack", u"Pick the background color"};
-constexpr ColorNames ForegroundNames{u"lblForeground",       u"Foreground Color:", 1575,
-                                     u"txtForeground",       u"lblAnotherTestColor", u"lblQbColorsFore",
-                                     u"cmdAnotherChangeBack", 2040,
-                                     u"txtForegroundWeb",    u"cmdPickFore",       u"Pick the text color"};
+// Indexed by RoleIndex.
+constexpr std::array<ColorNames, RoleCount> ColorControlNames{{
+    {u"lblBackground", u"Background Color:", 2775, u"txtBackground", u"lblTestColor", u"lblQbColors", u"cmdChangeBack",
+     840, u"txtBackgroundWeb", u"cmdPickBack", u"Pick the background color"},
+    {u"lblForeground", u"Foreground Color:", 1575, u"txtForeground", u"lblAnotherTestColor", u"lblQbColorsFore",
+     u"cmdAnotherChangeBack", 2040, u"txtForegroundWeb", u"cmdPickFore", u"Pick the text color"},
+}};
 
 QString Name(const char16_t *name) { return QString::fromUtf16(name); }
 
@@ -87,6 +89,21 @@ void ShowChecked(QCheckBox *box, bool ticked)
 
 }  // namespace
 
+template <typename Control, typename Sender, typename Handler, typename... Args>
+void PropertiesWindow::forward(Control *control, void (Sender::*signal)(Args...), Handler handler, Step step)
+{
+    const QObject *typedIn = step == Step::Typing ? control : nullptr;
+    connect(control, signal, this, [this, handler, typedIn](Args... values) {
+        emit edited({[handler, values...](EditorModel &model) {
+                         if constexpr (std::is_invocable_v<Handler, EditorModel &, Args...>)
+                             std::invoke(handler, model, values...);
+                         else
+                             std::invoke(handler, model);
+                     },
+                     typedIn});
+    });
+}
+
 PropertiesWindow::PropertiesWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmProperties"));
@@ -102,10 +119,10 @@ PropertiesWindow::PropertiesWindow(QWidget *parent) : QWidget(parent)
     m_visible = AddCheckBox(this, QStringLiteral("chkVisible"), QStringLiteral("Visible/Enabled"),
                             TwipsRect(120, 480, 2655, 255));
     m_visible->setChecked(true);
-    connect(m_visible, &QCheckBox::clicked, this, &PropertiesWindow::visibleClicked);
+    forward(m_visible, &QCheckBox::clicked, &EditorModel::visibleClicked);
 
-    buildColorControls(HexBoxRole::Background);
-    buildColorControls(HexBoxRole::Foreground);
+    for (const HexBoxRole role : HexBoxRoles)
+        buildColorControls(role);
     buildTextBoxes();
     buildElementFrame();
 
@@ -198,14 +215,19 @@ void PropertiesWindow::showRoom(const TextRoom &element, const TextRoom &header)
 
 void PropertiesWindow::buildColorControls(HexBoxRole role)
 {
-    const ColorNames &names = role == HexBoxRole::Background ? BackgroundNames : ForegroundNames;
+    const ColorNames &names = ColorControlNames[RoleIndex(role)];
     const int top = names.top;
     AddLabel(this, Name(names.label), Name(names.caption), TwipsRect(120, top, names.labelWidth, 255));
 
     ColorControls &controls = m_colors[RoleIndex(role)];
     controls.hex = addLineEdit(this, Name(names.hex), QRect(120, top + 240, 2415, 285));
-    connect(controls.hex, &QLineEdit::textEdited, this,
-            [this, role, box = controls.hex](const QString &text) { emit hexEdited(role, text, box->cursorPosition()); });
+    // The model filters the text from where the user left the caret; mirror() puts the
+    // filtered text and its caret back (a text the filter kept keeps its caret).
+    connect(controls.hex, &QLineEdit::textEdited, this, [this, role, box = controls.hex](const QString &text) {
+        emit edited({[role, text, caret = box->cursorPosition()](EditorModel &model) {
+            model.hexEdited(role, text, caret);
+        }});
+    });
 
     controls.swatch = new ColorLabel(this);
     controls.swatch->setObjectName(Name(names.swatch));
@@ -216,13 +238,13 @@ void PropertiesWindow::buildColorControls(HexBoxRole role)
         square->setObjectName(Indexed(names.palette, i));
         square->setGeometry(TwipsRect(120 + 240 * (i % 8), top + (i < 8 ? 600 : 840), 240, 240));
         square->setColor(ColorFromBgr(PaletteColors[std::size_t(i)]));
-        connect(square, &ColorLabel::clicked, this, [this, role, i] { emit paletteClicked(role, i); });
+        forward(square, &ColorLabel::clicked, [role, i](EditorModel &model) { model.paletteClicked(role, i); });
     }
 
     auto *change = new QPushButton(QStringLiteral("Change"), this);
     change->setObjectName(Name(names.button));
     change->setGeometry(TwipsRect(2160, top + 600, 855, 495));
-    connect(change, &QPushButton::clicked, this, [this, role] { emit changeClicked(role); });
+    forward(change, &QPushButton::clicked, [role](EditorModel &model) { model.changeClicked(role); });
 
     // Additions in the caption row, clear of the caption's text: the same colour in
     // the web's red-first form, and the desktop's colour dialog above the swatch (a
@@ -253,13 +275,13 @@ void PropertiesWindow::buildColorControls(HexBoxRole role)
 void PropertiesWindow::buildTextBoxes()
 {
     m_symbol = addLineEdit(this, QStringLiteral("txtSymbol"), QRect(120, 3360, 2895, 285));
-    connect(m_symbol, &QLineEdit::textEdited, this, &PropertiesWindow::symbolEdited);
+    forward(m_symbol, &QLineEdit::textEdited, &EditorModel::symbolEdited, Step::Typing);
     m_quickInfo = addLineEdit(this, QStringLiteral("txtQuickInfo"), QRect(120, 3720, 2895, 285));
-    connect(m_quickInfo, &QLineEdit::textEdited, this, &PropertiesWindow::quickInfoEdited);
+    forward(m_quickInfo, &QLineEdit::textEdited, &EditorModel::quickInfoEdited, Step::Typing);
 
     m_protected = AddCheckBox(this, QStringLiteral("chkProtected"), QStringLiteral("Password protected"),
                               TwipsRect(120, 4200, 2895, 255));
-    connect(m_protected, &QCheckBox::clicked, this, &PropertiesWindow::protectedClicked);
+    forward(m_protected, &QCheckBox::clicked, &EditorModel::protectedClicked);
     m_password = addLineEdit(this, QStringLiteral("txtPassword"), QRect(120, 4560, 2895, 285));
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setText(QStringLiteral("<Password>"));
@@ -267,15 +289,15 @@ void PropertiesWindow::buildTextBoxes()
     // textChanged, not textEdited: a masked box empties itself on Ctrl+Z (it keeps no
     // undo history) and reports that as a change only. The program's own settings of
     // the text block the box's signals.
-    connect(m_password, &QLineEdit::textChanged, this, &PropertiesWindow::passwordEdited);
+    forward(m_password, &QLineEdit::textChanged, &EditorModel::passwordEdited, Step::Typing);
     m_password->installEventFilter(this);
 
     m_name = addLineEdit(this, QStringLiteral("txtName"), QRect(3240, 120, 1815, 285));
     m_name->setText(QStringLiteral("<Your name>"));
-    connect(m_name, &QLineEdit::textEdited, this, &PropertiesWindow::nameEdited);
+    forward(m_name, &QLineEdit::textEdited, &EditorModel::nameEdited, Step::Typing);
     m_date = addLineEdit(this, QStringLiteral("txtDate"), QRect(5160, 120, 975, 285));
     m_date->setText(QStringLiteral("<Date>"));
-    connect(m_date, &QLineEdit::textEdited, this, &PropertiesWindow::dateEdited);
+    forward(m_date, &QLineEdit::textEdited, &EditorModel::dateEdited, Step::Typing);
 }
 
 void PropertiesWindow::buildElementFrame()
@@ -283,7 +305,7 @@ void PropertiesWindow::buildElementFrame()
     m_standardInfo = AddCheckBox(this, QStringLiteral("chkElement"), QStringLiteral("Use standard element Information"),
                                  TwipsRect(3240, 600, 2895, 255));
     m_standardInfo->setChecked(true);
-    connect(m_standardInfo, &QCheckBox::clicked, this, &PropertiesWindow::standardInfoClicked);
+    forward(m_standardInfo, &QCheckBox::clicked, &EditorModel::standardInfoClicked);
 
     constexpr int FrameLeft = 3240;
     constexpr int FrameTop = 960;
@@ -298,7 +320,9 @@ void PropertiesWindow::buildElementFrame()
         box->setText(InitialEntryText(k));
         box->setCursorPosition(0);
         box->installEventFilter(this);
-        connect(box, &QLineEdit::textEdited, this, [this, k](const QString &text) { emit entryEdited(k, text); });
+        forward(
+            box, &QLineEdit::textEdited,
+            [k](EditorModel &model, const QString &text) { model.entryEdited(k, text); }, Step::Typing);
         m_entries[std::size_t(k - 1)] = box;
     }
     m_entry8 = new QPlainTextEdit(m_frame);
@@ -309,9 +333,10 @@ void PropertiesWindow::buildElementFrame()
     m_entry8Shown = InitialEntryText(EntryCount);
     SetRecordText(m_entry8, m_entry8Shown);
     m_entry8->installEventFilter(this);
+    // The box's text as the record holds it (CR LF).
     connect(m_entry8, &QPlainTextEdit::textChanged, this, [this] {
         m_entry8Shown = RecordText(m_entry8);
-        emit entryEdited(EntryCount, m_entry8Shown);
+        emit edited({[text = m_entry8Shown](EditorModel &model) { model.entryEdited(EntryCount, text); }, m_entry8});
     });
 }
 
@@ -330,14 +355,15 @@ bool PropertiesWindow::eventFilter(QObject *watched, QEvent *event)
     // selection waits until the click that brought the focus has placed the caret.
     if (watched == m_password && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(m_password, &QLineEdit::selectAll, Qt::QueuedConnection);
+    // The placeholder that comes back when an entry box is left belongs to the typing
+    // before.
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-        if (watched == m_entry8) {
-            emit entryFocusLost(EntryCount);
-        } else {
-            for (int k = 1; k < EntryCount; ++k)
-                if (watched == m_entries[std::size_t(k - 1)])
-                    emit entryFocusLost(k);
-        }
+        int left = watched == m_entry8 ? EntryCount : 0;
+        for (int k = 1; k < EntryCount; ++k)
+            if (watched == m_entries[std::size_t(k - 1)])
+                left = k;
+        if (left != 0)
+            emit edited({[left](EditorModel &model) { model.entryFocusLost(left); }, watched});
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -378,11 +404,6 @@ void PropertiesWindow::mirror(const PropertiesState &state)
         SetRecordText(m_entry8, m_entry8Shown);
     }
     m_entry8->setEnabled(state.entriesEnabled);
-}
-
-void PropertiesWindow::placeHexCaret(HexBoxRole role, int caret)
-{
-    m_colors[RoleIndex(role)].hex->setCursorPosition(caret);
 }
 
 }  // namespace fj

@@ -3,6 +3,10 @@
 // frmProperties: the selected element's symbol, colours, quick info, visibility,
 // standard element information, and the table's maker, date and protection. It shows
 // a PropertiesState and reports what the user does; it decides nothing itself.
+//
+// Each control names, where it is built, the model's handler its edits go to, and
+// edited() carries the handler with the control's values: wiring a new control is
+// that one line.
 
 #include "editor_model.h"
 #include "properties_state.h"
@@ -12,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -24,6 +29,14 @@ namespace fj {
 
 class ColorLabel;
 
+// One edit the user made: the model's handler that takes it, with the values the
+// control gave, and the box it was typed in, if it was typed (typing in one box
+// goes on as one undo step).
+struct PropertiesEdit {
+    std::function<void(EditorModel &)> apply;
+    const QObject *typedIn = nullptr;
+};
+
 class PropertiesWindow : public QWidget {
     Q_OBJECT
 public:
@@ -32,25 +45,11 @@ public:
     // Shows the state; a control is touched only where its value differs, so the
     // caret of a box the user is typing in stays where it is.
     void mirror(const PropertiesState &state);
-    // Puts a hex box's caret where its filtering left it.
-    void placeHexCaret(HexBoxRole role, int caret);
     // How much of the record's and the header's room for texts is used.
     void showRoom(const TextRoom &element, const TextRoom &header);
 
 signals:
-    void entryEdited(int k, const QString &text);  // text as the record holds it (CR LF)
-    void entryFocusLost(int k);
-    void symbolEdited(const QString &text);
-    void quickInfoEdited(const QString &text);
-    void nameEdited(const QString &text);
-    void dateEdited(const QString &text);
-    void passwordEdited(const QString &text);
-    void visibleClicked(bool ticked);
-    void protectedClicked(bool ticked);
-    void standardInfoClicked(bool ticked);
-    void hexEdited(fj::HexBoxRole role, const QString &text, int caret);
-    void paletteClicked(fj::HexBoxRole role, int index);
-    void changeClicked(fj::HexBoxRole role);
+    void edited(const fj::PropertiesEdit &edit);
     void pickClicked(fj::HexBoxRole role);  // the colour dialog is asked for
 
 protected:
@@ -62,6 +61,14 @@ private:
         ColorLabel *swatch = nullptr;
         QLineEdit *web = nullptr;  // read-only "#RRGGBB"
     };
+
+    // Whether a control's edits are typing, which goes on as one undo step while the
+    // box keeps the focus, or each one step of its own.
+    enum class Step { Single, Typing };
+    // Each time the control sends the signal, edited() carries the model's handler
+    // with the signal's values (or none, when the handler takes none).
+    template <typename Control, typename Sender, typename Handler, typename... Args>
+    void forward(Control *control, void (Sender::*signal)(Args...), Handler handler, Step step = Step::Single);
 
     void buildColorControls(HexBoxRole role);
     void buildTextBoxes();

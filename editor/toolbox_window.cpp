@@ -34,7 +34,7 @@ ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
         auto *button = new QPushButton(QString::fromUtf16(TaskCaptions[std::size_t(i)]), this);
         button->setObjectName(QStringLiteral("cmdTasks(%1)").arg(i));
         button->setGeometry(TwipsRect(120, 240 + 360 * i, 1300, 300));
-        connect(button, &QPushButton::clicked, this, [this, i] { emit taskClicked(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { emit taskClicked(Task(i)); });
         m_tasks[std::size_t(i)] = button;
     }
 

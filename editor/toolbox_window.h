@@ -15,17 +15,17 @@ namespace fj {
 inline constexpr int TaskCount = 6;
 
 // cmdTasks 0..5.
-enum Task : int { TaskNewFile, TaskOpenFile, TaskSaveFile, TaskSaveFileAs, TaskViewAll, TaskExit };
+enum class Task { NewFile, OpenFile, SaveFile, SaveFileAs, ViewAll, Exit };
 
 class ToolBoxWindow : public QWidget {
     Q_OBJECT
 public:
     explicit ToolBoxWindow(QWidget *parent = nullptr);
 
-    QPushButton *taskButton(int i) const { return m_tasks[std::size_t(i)]; }
+    QPushButton *taskButton(Task task) const { return m_tasks[std::size_t(task)]; }
 
 signals:
-    void taskClicked(int task);
+    void taskClicked(fj::Task task);
 
 private:
     std::array<QPushButton *, TaskCount> m_tasks{};

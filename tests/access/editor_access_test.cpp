@@ -170,7 +170,7 @@ void EditorAccessTest::namesFollowEditsAndLoads()
     QVERIFY(WriteElementFile(path, document));
     rig.desktop.answerMessage(MessageAnswer::No);  // do not save the edits
     rig.desktop.answerFile(path);
-    rig.runTask(TaskOpenFile);
+    rig.runTask(Task::OpenFile);
     QVERIFY(rig.desktop.scriptUsedUp());
     QCOMPARE(AccessibleName(table.cell(26)), u"Cu, Copper"_qs);
     QCOMPARE(AccessibleName(table.cell(27)), u"Zn"_qs);

@@ -213,7 +213,7 @@ void ColorsTest::colorAboveSixDigitsShowsItsLowDigitsAndIsKept()
     document.record(1).backColor = 0x12345678;
     QVERIFY(WriteElementFile(rig.path("wide.fjd"), document));
     rig.desktop.answerFile(rig.path("wide.fjd"));
-    rig.runTask(TaskOpenFile);
+    rig.runTask(Task::OpenFile);
     QCOMPARE(rig.box("txtBackground")->text(), QStringLiteral("345678"));
     QCOMPARE(rig.colorLabel("lblTestColor")->color(), Bgr(0x345678));
     QCOMPARE(rig.record(1).backColor, qint32(0x12345678));

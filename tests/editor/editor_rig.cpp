@@ -168,7 +168,7 @@ void EditorRig::focusAndLeave(QWidget *box)
     box->clearFocus();
 }
 
-void EditorRig::runTask(int task)
+void EditorRig::runTask(Task task)
 {
     click(m_app->toolBox().taskButton(task));
 }

@@ -61,7 +61,7 @@ public:
     void replaceText(QLineEdit *box, const QString &text); // select all, then type (or delete)
     void typeEntry(int k, const QString &text);            // replace entry box k's text by typing
     void focusAndLeave(QWidget *box);                      // give the box the focus, then take it
-    void runTask(int task);                                // click cmdTasks(task)
+    void runTask(Task task);                               // click cmdTasks(task)
 
 private:
     QTemporaryDir m_folder;

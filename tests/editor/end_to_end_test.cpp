@@ -55,7 +55,7 @@ void EndToEndTest::tableMadeInTheEditorReadsBackAsTyped()
 
     const QString path = rig.path("made.fjd");
     rig.desktop.answerFile(path);
-    rig.runTask(TaskSaveFileAs);
+    rig.runTask(Task::SaveFileAs);
     QVERIFY(rig.desktop.unexpected().isEmpty());
     QCOMPARE(rig.app().fileState().currentFileName, path);
 
@@ -107,7 +107,7 @@ void EndToEndTest::tableMadeInTheEditorReadsBackAsTyped()
     EditorRig other;
     other.desktop.answerFile(path);
     other.desktop.answerInput(QStringLiteral("pa55 word"));
-    other.runTask(TaskOpenFile);
+    other.runTask(Task::OpenFile);
     QVERIFY(other.desktop.unexpected().isEmpty());
     QCOMPARE(other.desktop.calls().size(), 2);  // nothing to save: no question first
     QCOMPARE(other.document(), table);

@@ -110,7 +110,7 @@ static void PrepareDocument(EditorRig &rig, bool hasFile)
     if (hasFile) {
         rig.replaceText(rig.box("txtSymbol"), QStringLiteral("C"));
         rig.desktop.answerFile(rig.path("current.fjd"));
-        rig.runTask(TaskSaveFileAs);
+        rig.runTask(Task::SaveFileAs);
         QCOMPARE(SymbolInFile(rig.path("current.fjd")), QStringLiteral("C"));
     }
     rig.replaceText(rig.box("txtSymbol"), QStringLiteral("X"));
@@ -119,7 +119,7 @@ static void PrepareDocument(EditorRig &rig, bool hasFile)
 
 void FileCommandsTest::commandPaths_data()
 {
-    QTest::addColumn<int>("task");
+    QTest::addColumn<Task>("task");
     QTest::addColumn<bool>("hasFile");
     QTest::addColumn<QList<MessageAnswer>>("answers");  // message boxes
     QTest::addColumn<QStringList>("files");   // file dialogs
@@ -138,101 +138,101 @@ void FileCommandsTest::commandPaths_data()
     const QStringList untitled{"untitled.fjd", "0", "untitled.fjd"};
     const QList<MessageAnswer> cancel{MessageAnswer::Cancel}, no{MessageAnswer::No}, yes{MessageAnswer::Yes};
 
-    QTest::newRow("new: cancel") << int(TaskNewFile) << false << cancel << QStringList{} << QStringList{}
+    QTest::newRow("new: cancel") << Task::NewFile << false << cancel << QStringList{} << QStringList{}
                                  << QStringList{ask} << "X" << untouched << QStringList{};
-    QTest::newRow("new: no") << int(TaskNewFile) << false << no << QStringList{} << QStringList{} << QStringList{ask}
+    QTest::newRow("new: no") << Task::NewFile << false << no << QStringList{} << QStringList{} << QStringList{ask}
                              << "" << untitled << QStringList{};
     QTest::newRow("new: yes, no file, dialog cancelled")
-        << int(TaskNewFile) << false << yes << QStringList{""} << QStringList{}
+        << Task::NewFile << false << yes << QStringList{""} << QStringList{}
         << QStringList{ask, "save dialog: "} << "X" << untouched << QStringList{};
-    QTest::newRow("new: yes, no file, saved as") << int(TaskNewFile) << false << yes << QStringList{"@new.fjd"}
+    QTest::newRow("new: yes, no file, saved as") << Task::NewFile << false << yes << QStringList{"@new.fjd"}
                                                  << QStringList{} << QStringList{ask, "save dialog: "} << ""
                                                  << untitled << QStringList{"new.fjd=X"};
-    QTest::newRow("new: yes with a file") << int(TaskNewFile) << true << yes << QStringList{} << QStringList{}
+    QTest::newRow("new: yes with a file") << Task::NewFile << true << yes << QStringList{} << QStringList{}
                                           << QStringList{ask} << "" << untitled << QStringList{"current.fjd=X"};
-    QTest::newRow("new: no with a file") << int(TaskNewFile) << true << no << QStringList{} << QStringList{}
+    QTest::newRow("new: no with a file") << Task::NewFile << true << no << QStringList{} << QStringList{}
                                          << QStringList{ask} << "" << untitled << QStringList{"current.fjd=C"};
 
-    QTest::newRow("open: cancel") << int(TaskOpenFile) << false << cancel << QStringList{} << QStringList{}
+    QTest::newRow("open: cancel") << Task::OpenFile << false << cancel << QStringList{} << QStringList{}
                                   << QStringList{ask} << "X" << untouched << QStringList{};
-    QTest::newRow("open: no, dialog cancelled") << int(TaskOpenFile) << false << no << QStringList{""}
+    QTest::newRow("open: no, dialog cancelled") << Task::OpenFile << false << no << QStringList{""}
                                                 << QStringList{} << QStringList{ask, "open dialog: "} << "X"
                                                 << untouched << QStringList{};
-    QTest::newRow("open: no, loaded") << int(TaskOpenFile) << false << no << QStringList{"@existing.fjd"}
+    QTest::newRow("open: no, loaded") << Task::OpenFile << false << no << QStringList{"@existing.fjd"}
                                       << QStringList{} << QStringList{ask, "open dialog: "} << "E"
                                       << QStringList{"@existing.fjd", "1", "@existing.fjd"} << QStringList{};
     QTest::newRow("open: yes with a file, loaded")
-        << int(TaskOpenFile) << true << yes << QStringList{"@existing.fjd"} << QStringList{}
+        << Task::OpenFile << true << yes << QStringList{"@existing.fjd"} << QStringList{}
         << QStringList{ask, "open dialog: @current.fjd"} << "E" << QStringList{"@existing.fjd", "1", "@existing.fjd"}
         << QStringList{"current.fjd=X"};
     QTest::newRow("open: yes, no file, save cancelled stops")
-        << int(TaskOpenFile) << false << yes << QStringList{""} << QStringList{}
+        << Task::OpenFile << false << yes << QStringList{""} << QStringList{}
         << QStringList{ask, "save dialog: "} << "X" << untouched << QStringList{};
-    QTest::newRow("open: not a table") << int(TaskOpenFile) << false << no << QStringList{"@garbage.fjd"}
+    QTest::newRow("open: not a table") << Task::OpenFile << false << no << QStringList{"@garbage.fjd"}
                                        << QStringList{}
                                        << QStringList{ask, "open dialog: ",
                                                       "say [Forjan v1.0] This file does not have the FJDv1.0 header"}
                                        << "X" << QStringList{"", "0", "@garbage.fjd"} << QStringList{};
     QTest::newRow("open: missing file, no message")
-        << int(TaskOpenFile) << false << no << QStringList{"@missing.fjd"} << QStringList{}
+        << Task::OpenFile << false << no << QStringList{"@missing.fjd"} << QStringList{}
         << QStringList{ask, "open dialog: "} << "X" << QStringList{"", "0", "@missing.fjd"} << QStringList{};
     QTest::newRow("open: protected, right password")
-        << int(TaskOpenFile) << false << no << QStringList{"@locked.fjd"} << QStringList{"secret"}
+        << Task::OpenFile << false << no << QStringList{"@locked.fjd"} << QStringList{"secret"}
         << QStringList{ask, "open dialog: ", prompt} << "P" << QStringList{"@locked.fjd", "1", "@locked.fjd"}
         << QStringList{};
     QTest::newRow("open: protected, wrong password, with a file")
-        << int(TaskOpenFile) << true << no << QStringList{"@locked.fjd"} << QStringList{"wrong"}
+        << Task::OpenFile << true << no << QStringList{"@locked.fjd"} << QStringList{"wrong"}
         << QStringList{ask, "open dialog: @current.fjd", prompt, wrong} << "X"
         << QStringList{"@current.fjd", "1", "@locked.fjd"} << QStringList{"current.fjd=C", "locked.fjd=P"};
-    QTest::newRow("open: protected, the prompt's own text") << int(TaskOpenFile) << false << no
+    QTest::newRow("open: protected, the prompt's own text") << Task::OpenFile << false << no
                                                             << QStringList{"@locked.fjd"} << QStringList{"<Password>"}
                                                             << QStringList{ask, "open dialog: ", prompt, wrong} << "X"
                                                             << QStringList{"", "0", "@locked.fjd"} << QStringList{};
     QTest::newRow("open: empty stored password, prompt cancelled")
-        << int(TaskOpenFile) << false << no << QStringList{"@open.fjd"} << QStringList{""}
+        << Task::OpenFile << false << no << QStringList{"@open.fjd"} << QStringList{""}
         << QStringList{ask, "open dialog: ", prompt} << "Q" << QStringList{"@open.fjd", "1", "@open.fjd"}
         << QStringList{};
 
     QTest::newRow("save as: new path, no question")
-        << int(TaskSaveFileAs) << false << QList<MessageAnswer>{} << QStringList{"@new.fjd"} << QStringList{}
+        << Task::SaveFileAs << false << QList<MessageAnswer>{} << QStringList{"@new.fjd"} << QStringList{}
         << QStringList{"save dialog: "} << "X" << QStringList{"@new.fjd", "1", "@new.fjd"} << QStringList{"new.fjd=X"};
-    QTest::newRow("save as: cancelled") << int(TaskSaveFileAs) << false << QList<MessageAnswer>{} << QStringList{""}
+    QTest::newRow("save as: cancelled") << Task::SaveFileAs << false << QList<MessageAnswer>{} << QStringList{""}
                                         << QStringList{} << QStringList{"save dialog: "} << "X" << untouched
                                         << QStringList{};
-    QTest::newRow("save as: existing, yes") << int(TaskSaveFileAs) << false << yes << QStringList{"@existing.fjd"}
+    QTest::newRow("save as: existing, yes") << Task::SaveFileAs << false << yes << QStringList{"@existing.fjd"}
                                             << QStringList{} << QStringList{"save dialog: ", overwrite} << "X"
                                             << QStringList{"@existing.fjd", "1", "@existing.fjd"}
                                             << QStringList{"existing.fjd=X"};
     QTest::newRow("save as: existing, no, then cancelled")
-        << int(TaskSaveFileAs) << false << no << QStringList{"@existing.fjd", ""} << QStringList{}
+        << Task::SaveFileAs << false << no << QStringList{"@existing.fjd", ""} << QStringList{}
         << QStringList{"save dialog: ", overwrite, "save dialog: @existing.fjd"} << "X"
         << QStringList{"", "0", "@existing.fjd"} << QStringList{"existing.fjd=E"};
     QTest::newRow("save as: existing, no, then another path")
-        << int(TaskSaveFileAs) << true << no << QStringList{"@existing.fjd", "@new.fjd"} << QStringList{}
+        << Task::SaveFileAs << true << no << QStringList{"@existing.fjd", "@new.fjd"} << QStringList{}
         << QStringList{"save dialog: @current.fjd", overwrite, "save dialog: @existing.fjd"} << "X"
         << QStringList{"@new.fjd", "1", "@new.fjd"} << QStringList{"existing.fjd=E", "new.fjd=X", "current.fjd=C"};
     QTest::newRow("save as: folder missing, not written")
-        << int(TaskSaveFileAs) << false << QList<MessageAnswer>{} << QStringList{"@nowhere/new.fjd"} << QStringList{}
+        << Task::SaveFileAs << false << QList<MessageAnswer>{} << QStringList{"@nowhere/new.fjd"} << QStringList{}
         << QStringList{"save dialog: ", "say [Forjan] The table was not saved to @nowhere/new.fjd."} << "X"
         << QStringList{"@nowhere/new.fjd", "0", "@nowhere/new.fjd"} << QStringList{"nowhere/new.fjd=(none)"};
     QTest::newRow("save as: a folder, not written, with a file")
-        << int(TaskSaveFileAs) << true << QList<MessageAnswer>{} << QStringList{"@folder.fjd"} << QStringList{}
+        << Task::SaveFileAs << true << QList<MessageAnswer>{} << QStringList{"@folder.fjd"} << QStringList{}
         << QStringList{"save dialog: @current.fjd", "say [Forjan] The table was not saved to @folder.fjd."} << "X"
         << QStringList{"@folder.fjd", "1", "@folder.fjd"} << QStringList{"current.fjd=C"};
 
-    QTest::newRow("save: no file goes to save as") << int(TaskSaveFile) << false << QList<MessageAnswer>{}
+    QTest::newRow("save: no file goes to save as") << Task::SaveFile << false << QList<MessageAnswer>{}
                                                    << QStringList{"@new.fjd"} << QStringList{}
                                                    << QStringList{"save dialog: "} << "X"
                                                    << QStringList{"@new.fjd", "1", "@new.fjd"}
                                                    << QStringList{"new.fjd=X"};
     QTest::newRow("save: with a file, no dialog")
-        << int(TaskSaveFile) << true << QList<MessageAnswer>{} << QStringList{} << QStringList{} << QStringList{} << "X"
+        << Task::SaveFile << true << QList<MessageAnswer>{} << QStringList{} << QStringList{} << QStringList{} << "X"
         << QStringList{"@current.fjd", "1", "@current.fjd"} << QStringList{"current.fjd=X"};
 }
 
 void FileCommandsTest::commandPaths()
 {
-    QFETCH(int, task);
+    QFETCH(Task, task);
     QFETCH(bool, hasFile);
     QFETCH(QList<MessageAnswer>, answers);
     QFETCH(QStringList, files);
@@ -282,7 +282,7 @@ void FileCommandsTest::passwordPromptIsMaskedAndStartsWithItsText()
     rig.desktop.answerMessage(MessageAnswer::No);
     rig.desktop.answerFile(rig.path("locked.fjd"));
     rig.desktop.answerInput(QStringLiteral("wrong"));
-    rig.runTask(TaskOpenFile);
+    rig.runTask(Task::OpenFile);
     const QList<ScriptedDesktop::Call> &calls = rig.desktop.calls();
     QCOMPARE(calls.size(), 4);
     QCOMPARE(calls[2].input, (InputRequest{.prompt = QStringLiteral("This FJD file is protected.  Please enter the password:"),
@@ -303,14 +303,14 @@ void FileCommandsTest::saveAfterNewFileProposesUntitled()
     EditorRig rig;
     rig.replaceText(rig.box("txtSymbol"), QStringLiteral("H"));
     rig.desktop.answerMessage(MessageAnswer::No);
-    rig.runTask(TaskNewFile);
+    rig.runTask(Task::NewFile);
     rig.desktop.answerFile(rig.path("first.fjd"));
-    rig.runTask(TaskSaveFile);
+    rig.runTask(Task::SaveFile);
     QCOMPARE(rig.desktop.calls().last().fileDialog.fileName, QStringLiteral("untitled.fjd"));
     // Right after Save File As, Save File writes to the same path without a dialog.
     rig.replaceText(rig.box("txtSymbol"), QStringLiteral("Li"));
     rig.desktop.clear();
-    rig.runTask(TaskSaveFile);
+    rig.runTask(Task::SaveFile);
     QVERIFY(rig.desktop.calls().isEmpty());
     QCOMPARE(SymbolInFile(rig.path("first.fjd")), QStringLiteral("Li"));
 }
@@ -324,10 +324,10 @@ void FileCommandsTest::failedOpenLeavesSaveWritingToThePreviousFile()
     rig.desktop.answerMessage(MessageAnswer::No);
     rig.desktop.answerFile(rig.path("locked.fjd"));
     rig.desktop.answerInput(QStringLiteral("guess"));
-    rig.runTask(TaskOpenFile);
+    rig.runTask(Task::OpenFile);
     QCOMPARE(rig.document(), before);
     rig.desktop.clear();
-    rig.runTask(TaskSaveFile);
+    rig.runTask(Task::SaveFile);
     QVERIFY(rig.desktop.calls().isEmpty());
     QCOMPARE(SymbolInFile(rig.path("current.fjd")), QStringLiteral("X"));
     QCOMPARE(SymbolInFile(rig.path("locked.fjd")), QStringLiteral("P"));
@@ -345,7 +345,7 @@ void FileCommandsTest::sampleTableIsAStartNeverSavedOver()
 
     // The open dialog offers the sample's folder.
     rig.desktop.answerFile(sample);
-    rig.runTask(TaskOpenFile);
+    rig.runTask(Task::OpenFile);
     QCOMPARE(rig.desktop.calls().constFirst().fileDialog.places, QStringList{rig.path("lumeta")});
     QCOMPARE(rig.record(1).symbol, QStringLiteral("H"));
     QCOMPARE(rig.app().fileState(), (FileState{"untitled.fjd", false, "untitled.fjd"}));
@@ -354,7 +354,7 @@ void FileCommandsTest::sampleTableIsAStartNeverSavedOver()
     rig.replaceText(rig.box("txtSymbol"), QStringLiteral("He"));
     rig.desktop.clear();
     rig.desktop.answerFile(rig.path("mine.fjd"));
-    rig.runTask(TaskSaveFile);
+    rig.runTask(Task::SaveFile);
     QCOMPARE(rig.desktop.calls().constFirst().fileDialog.kind, FileDialogKind::Save);
     QCOMPARE(rig.desktop.calls().constFirst().fileDialog.fileName, QStringLiteral("untitled.fjd"));
     QCOMPARE(SymbolInFile(rig.path("mine.fjd")), QStringLiteral("He"));
@@ -420,13 +420,13 @@ void FileCommandsTest::fileDialogOpensOverTheToolboxBesideTheFile()
     EditorRig rig;
     QTemporaryDir elsewhere;
     rig.desktop.answerFile(elsewhere.filePath(QStringLiteral("first.fjd")));
-    rig.runTask(TaskSaveFileAs);
+    rig.runTask(Task::SaveFileAs);
     rig.desktop.cancelFile();
-    rig.runTask(TaskSaveFileAs);
+    rig.runTask(Task::SaveFileAs);
     rig.desktop.answerMessage(MessageAnswer::No);
-    rig.runTask(TaskNewFile);
+    rig.runTask(Task::NewFile);
     rig.desktop.cancelFile();
-    rig.runTask(TaskSaveFileAs);
+    rig.runTask(Task::SaveFileAs);
 
     QList<FileDialogRequest> dialogs;
     for (const ScriptedDesktop::Call &call : rig.desktop.calls())

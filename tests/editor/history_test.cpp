@@ -63,11 +63,11 @@ static void Act(EditorRig &rig, const QStringList &actions, QHash<QString, Eleme
                 rig.tableKey(Qt::Key_Y, Qt::ControlModifier);
         } else if (verb == QLatin1String("save")) {
             rig.desktop.answerFile(rig.path(QStringLiteral("saved%1.fjd").arg(++saves)));
-            rig.runTask(TaskSaveFileAs);
+            rig.runTask(Task::SaveFileAs);
         } else if (verb == QLatin1String("new")) {
             if (rig.app().hasChanges())
                 rig.desktop.answerMessage(MessageAnswer::No);
-            rig.runTask(TaskNewFile);
+            rig.runTask(Task::NewFile);
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
         }
@@ -136,7 +136,7 @@ void HistoryTest::steps()
     const QString ask = QStringLiteral("Save changes to current file?");
     rig.desktop.clear();
     if (toSave) {
-        for (const int task : {TaskOpenFile, TaskNewFile, TaskExit}) {
+        for (const Task task : {Task::OpenFile, Task::NewFile, Task::Exit}) {
             rig.desktop.answerMessage(MessageAnswer::Cancel);
             rig.runTask(task);
         }
@@ -145,9 +145,9 @@ void HistoryTest::steps()
         QVERIFY(!rig.app().ended());
     } else {
         rig.desktop.cancelFile();
-        rig.runTask(TaskOpenFile);
-        rig.runTask(TaskNewFile);
-        rig.runTask(TaskExit);
+        rig.runTask(Task::OpenFile);
+        rig.runTask(Task::NewFile);
+        rig.runTask(Task::Exit);
         QCOMPARE(rig.desktop.calls().size(), 2);
         QCOMPARE(rig.desktop.calls()[0].kind, ScriptedDesktop::Call::FileDialog);
         QCOMPARE(rig.desktop.calls()[1].kind, ScriptedDesktop::Call::EndProgram);

@@ -107,7 +107,7 @@ void RoomTest::countersMatchTheWriter()
     QCOMPARE(headerRoom->text().contains(QLatin1String("over")), header > 211);
 
     rig.desktop.answerFile(rig.path("room.fjd"));
-    rig.runTask(TaskSaveFileAs);
+    rig.runTask(Task::SaveFileAs);
     QFile file(rig.path("room.fjd"));
     QCOMPARE(file.exists(), !over);
     if (over) {

@@ -84,19 +84,19 @@ void SavingTest::typedPasswordIsDigestedOnceForTheSave()
     QCOMPARE(rig.header().password, QString());
 
     rig.desktop.answerFile(rig.path("one.fjd"));
-    rig.runTask(TaskSaveFileAs);
+    rig.runTask(Task::SaveFileAs);
     const QString stored = StoredPassword(rig.path("one.fjd"));
     QVERIFY(IsDigestForm(stored));
     QVERIFY(CheckPassword(QStringLiteral("s3cret"), stored));
     QCOMPARE(rig.header().password, stored);
 
     // No edit since: the next save writes the same digest, with the same salt.
-    rig.runTask(TaskSaveFile);
+    rig.runTask(Task::SaveFile);
     QCOMPARE(StoredPassword(rig.path("one.fjd")), stored);
 
     // An edit: the next save digests the box's new text.
     QTest::keyClick(rig.box("txtPassword"), '!');
-    rig.runTask(TaskSaveFile);
+    rig.runTask(Task::SaveFile);
     QVERIFY(CheckPassword(QStringLiteral("s3cret!"), StoredPassword(rig.path("one.fjd"))));
     QVERIFY(rig.desktop.unexpected().isEmpty());
 }
@@ -116,7 +116,7 @@ void SavingTest::typingIntoThePasswordBoxReplacesWhatItHides()
     QCOMPARE(box->text(), QStringLiteral("abc"));
 
     rig.desktop.answerFile(rig.path("typed.fjd"));
-    rig.runTask(TaskSaveFileAs);
+    rig.runTask(Task::SaveFileAs);
     QVERIFY(CheckPassword(QStringLiteral("abc"), StoredPassword(rig.path("typed.fjd"))));
     QVERIFY(rig.desktop.unexpected().isEmpty());
 }
@@ -133,7 +133,7 @@ void SavingTest::undoEmptiesThePasswordBoxAndWhatIsSaved()
     QCOMPARE(box->text(), QString());
 
     rig.desktop.answerFile(rig.path("undone.fjd"));
-    rig.runTask(TaskSaveFileAs);
+    rig.runTask(Task::SaveFileAs);
     QCOMPARE(box->text(), QString());
     QCOMPARE(StoredPassword(rig.path("undone.fjd")), QString());
     QVERIFY(rig.desktop.unexpected().isEmpty());
@@ -145,10 +145,10 @@ void SavingTest::newFileForgetsTheTypedPassword()
     rig.clickCheck("chkProtected");
     rig.replaceText(rig.box("txtPassword"), QStringLiteral("typed"));
     rig.desktop.answerMessage(MessageAnswer::No);
-    rig.runTask(TaskNewFile);
+    rig.runTask(Task::NewFile);
     QCOMPARE(rig.box("txtPassword")->text(), QStringLiteral("typed"));
     rig.desktop.answerFile(rig.path("new.fjd"));
-    rig.runTask(TaskSaveFile);
+    rig.runTask(Task::SaveFile);
     QCOMPARE(StoredPassword(rig.path("new.fjd")), QString());
 }
 
@@ -163,10 +163,10 @@ void SavingTest::openedFileKeepsItsStoredPassword()
     rig.desktop.answerMessage(MessageAnswer::No);
     rig.desktop.answerFile(rig.path("locked.fjd"));
     rig.desktop.answerInput(QStringLiteral("secret"));
-    rig.runTask(TaskOpenFile);
+    rig.runTask(Task::OpenFile);
     QCOMPARE(rig.record(1).symbol, QStringLiteral("P"));
     rig.desktop.answerFile(rig.path("copy.fjd"));
-    rig.runTask(TaskSaveFileAs);
+    rig.runTask(Task::SaveFileAs);
     QCOMPARE(StoredPassword(rig.path("copy.fjd")), *digest);
 }
 
@@ -177,13 +177,13 @@ void SavingTest::aPasswordStoredInTheClearIsEditedAndSavedAsItsDigest()
     rig.desktop.answerMessage(MessageAnswer::No);
     rig.desktop.answerFile(rig.path("old.fjd"));
     rig.desktop.answerInput(QStringLiteral("hunter2"));
-    rig.runTask(TaskOpenFile);
+    rig.runTask(Task::OpenFile);
     QCOMPARE(rig.record(1).symbol, QStringLiteral("P"));
     QVERIFY(IsDigestForm(rig.header().password));
     QVERIFY(CheckPassword(QStringLiteral("hunter2"), rig.header().password));
 
     rig.desktop.answerFile(rig.path("copy.fjd"));
-    rig.runTask(TaskSaveFileAs);
+    rig.runTask(Task::SaveFileAs);
     QCOMPARE(StoredPassword(rig.path("copy.fjd")), rig.header().password);
     QFile copy(rig.path("copy.fjd"));
     QVERIFY(copy.open(QIODevice::ReadOnly));

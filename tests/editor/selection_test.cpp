@@ -197,7 +197,7 @@ void SelectionTest::clickEffectsRunOnlyWhereACheckBoxChanges()
     QVERIFY(WriteElementFile(rig.path("odd.fjd"), document));
     rig.desktop.answerFile(rig.path("odd.fjd"));
     rig.desktop.answerInput(QString());  // the stored password is empty
-    rig.runTask(TaskOpenFile);
+    rig.runTask(Task::OpenFile);
     QVERIFY(rig.desktop.unexpected().isEmpty());
 
     QCOMPARE(rig.header().isProtected, FlagYes);  // the box went from clear to ticked
@@ -217,7 +217,7 @@ void SelectionTest::protectedFileTicksTheBoxAndNewFileClearsIt()
     QVERIFY(PlaceTable(rig.path("locked.fjd"), QStringLiteral("P"), *digest, FlagYes));
     rig.desktop.answerFile(rig.path("locked.fjd"));
     rig.desktop.answerInput(QStringLiteral("secret"));
-    rig.runTask(TaskOpenFile);
+    rig.runTask(Task::OpenFile);
     QCOMPARE(rig.record(1).symbol, QStringLiteral("P"));
     QVERIFY(rig.check("chkProtected")->isChecked());
     QVERIFY(rig.box("txtPassword")->isEnabled());
@@ -230,7 +230,7 @@ void SelectionTest::protectedFileTicksTheBoxAndNewFileClearsIt()
     rig.clickCheck("chkProtected");
 
     rig.desktop.answerMessage(MessageAnswer::No);
-    rig.runTask(TaskNewFile);
+    rig.runTask(Task::NewFile);
     QVERIFY(!rig.check("chkProtected")->isChecked());
     QVERIFY(!rig.box("txtPassword")->isEnabled());
     QCOMPARE(rig.header().password, QString());

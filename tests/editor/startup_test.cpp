@@ -125,7 +125,7 @@ void StartupTest::windowsHaveTheirCaptionsAndPlaces()
     }
     QStringList captions;
     for (int i = 0; i < TaskCount; ++i)
-        captions << rig.app().toolBox().taskButton(i)->text();
+        captions << rig.app().toolBox().taskButton(Task(i))->text();
     QCOMPARE(captions, (QStringList{"&New File", "&Open File", "&Save File", "Save File &As", "&View All", "&Exit"}));
 }
 
@@ -201,7 +201,7 @@ void StartupTest::firstSaveProposesNoName()
 {
     EditorRig rig;
     rig.desktop.cancelFile();
-    rig.runTask(TaskSaveFile);
+    rig.runTask(Task::SaveFile);
     QCOMPARE(rig.desktop.calls().size(), 1);
     const FileDialogRequest &request = rig.desktop.calls().constFirst().fileDialog;
     QCOMPARE(request.kind, FileDialogKind::Save);

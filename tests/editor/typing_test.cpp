@@ -148,7 +148,7 @@ void TypingTest::closedPropertiesWindowComesBackWithItsElement()
     rig.replaceText(rig.box("txtSymbol"), QStringLiteral("Mg"));
     rig.app().propertiesWindow().close();
     QVERIFY(!rig.app().propertiesWindow().isVisible());
-    rig.runTask(TaskViewAll);
+    rig.runTask(Task::ViewAll);
     QVERIFY(rig.app().propertiesWindow().isVisible());
     QCOMPARE(qobject_cast<QLabel *>(rig.properties("lblElementID"))->text(), QStringLiteral("Forjan - Element ID # 12"));
     QCOMPARE(rig.box("txtSymbol")->text(), QStringLiteral("Mg"));

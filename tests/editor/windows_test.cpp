@@ -82,7 +82,7 @@ void WindowsTest::exitPaths()
             rig.desktop.answerFile(rig.path(file));
     }
 
-    rig.runTask(TaskExit);
+    rig.runTask(Task::Exit);
 
     QVERIFY(rig.desktop.scriptUsedUp());
     QVERIFY(rig.desktop.unexpected().isEmpty());
@@ -101,7 +101,7 @@ void WindowsTest::exitPaths()
     QCOMPARE(rig.document(), before);
     rig.desktop.clear();
     rig.desktop.answerMessage(MessageAnswer::No);
-    rig.runTask(TaskExit);
+    rig.runTask(Task::Exit);
     QVERIFY(rig.app().ended());
 }
 
@@ -146,7 +146,7 @@ void WindowsTest::closingOtherWindowsOnlyHidesThem()
         QVERIFY(!window->isVisible());
     }
     QVERIFY(!rig.app().ended());
-    rig.runTask(TaskViewAll);
+    rig.runTask(Task::ViewAll);
     for (QWidget *window : Windows(rig.app()))
         QVERIFY(window->isVisible());
     // Nothing was reset or checked again.
@@ -169,7 +169,7 @@ void WindowsTest::focusOnTheToolboxItselfShowsAllWindows()
 
     // A focus that lands on one of its buttons is not the window's own.
     rig.app().tableWindow().close();
-    QCoreApplication::sendEvent(rig.app().toolBox().taskButton(TaskNewFile), &focus);
+    QCoreApplication::sendEvent(rig.app().toolBox().taskButton(Task::NewFile), &focus);
     QVERIFY(!rig.app().tableWindow().isVisible());
 }
 

@@ -117,9 +117,9 @@ void EditorSoak::act()
         break;
     default: {
         const bool hidden = !propertiesShown || !m_app->tableWindow().isVisible();
-        const int task = hidden && m_random.chance(0.5)
-                             ? int(TaskViewAll)
-                             : m_random.weighted({2, 3, 3, 3, 2, 1});  // New, Open, Save, Save As, View All, Exit
+        const Task task = hidden && m_random.chance(0.5)
+                              ? Task::ViewAll
+                              : Task(m_random.weighted({2, 3, 3, 3, 2, 1}));  // New, Open, Save, Save As, View All, Exit
         fileCommand(task);
         break;
     }

@@ -101,7 +101,7 @@ private:
     void noteEditedBox(QWidget *box, const QString &before, bool edits);
 
     // File commands (editor_soak_files.cpp).
-    void fileCommand(int task);
+    void fileCommand(Task task);
     SavePlan scriptSaveChanges(MessageAnswer answer);
     SavePlan scriptSave();
     SavePlan scriptSaveAs();

@@ -199,14 +199,14 @@ EditorSoak::OpenEnd EditorSoak::scriptOpen(QString *path, const SavePlan &save)
     }
 }
 
-void EditorSoak::fileCommand(int task)
+void EditorSoak::fileCommand(Task task)
 {
     static const QString Names[] = {QStringLiteral("New File"), QStringLiteral("Open File"),
                                     QStringLiteral("Save File"), QStringLiteral("Save File As"),
                                     QStringLiteral("View All"), QStringLiteral("Exit")};
     QPushButton *button = m_app->toolBox().taskButton(task);
-    if (task == TaskViewAll) {
-        m_log.add(Names[task]);
+    if (task == Task::ViewAll) {
+        m_log.add(Names[int(task)]);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         for (QWidget *window : std::initializer_list<QWidget *>{&m_app->tableWindow(), &m_app->descriptionWindow(),
                                                                  &m_app->propertiesWindow(), &m_app->toolBox()})
@@ -221,24 +221,24 @@ void EditorSoak::fileCommand(int task)
     m_notes.clear();
     MessageAnswer answer = MessageAnswer::Cancel;
     SavePlan save;
-    if ((task == TaskNewFile || task == TaskOpenFile || task == TaskExit) && !m_app->hasChanges()) {
+    if ((task == Task::NewFile || task == Task::OpenFile || task == Task::Exit) && !m_app->hasChanges()) {
         // Nothing to save: the command goes on without the question.
         answer = MessageAnswer::No;
         m_notes << QStringLiteral("nothing to save");
-    } else if (task == TaskNewFile || task == TaskOpenFile || task == TaskExit) {
+    } else if (task == Task::NewFile || task == Task::OpenFile || task == Task::Exit) {
         const int pick = m_random.weighted({3, 3, 2});
         answer = pick == 0 ? MessageAnswer::Yes : pick == 1 ? MessageAnswer::No : MessageAnswer::Cancel;
         save = scriptSaveChanges(answer);
     } else {
-        save = task == TaskSaveFile ? scriptSave() : scriptSaveAs();
+        save = task == Task::SaveFile ? scriptSave() : scriptSaveAs();
     }
     const bool goesOn = answer == MessageAnswer::No || (answer == MessageAnswer::Yes && save.willWrite);
     OpenEnd openEnd = OpenEnd::Cancelled;
     QString openPath;
-    if (task == TaskOpenFile && goesOn)
+    if (task == Task::OpenFile && goesOn)
         openEnd = scriptOpen(&openPath, save);
-    const bool viaClose = task == TaskExit && m_random.chance(0.4);
-    m_log.add(QStringLiteral("%1%2: %3").arg(Names[task], viaClose ? QStringLiteral(" (closing the toolbox)") : QString(),
+    const bool viaClose = task == Task::Exit && m_random.chance(0.4);
+    m_log.add(QStringLiteral("%1%2: %3").arg(Names[int(task)], viaClose ? QStringLiteral(" (closing the toolbox)") : QString(),
                                            m_notes.join(QStringLiteral("; "))));
     if (viaClose)
         m_app->toolBox().close();
@@ -252,7 +252,7 @@ void EditorSoak::fileCommand(int task)
         ++m_figures.savesCancelled;
         checkFilesUnchanged(QString());
     } else {
-        checkSave(save, before, pending, task == TaskSaveFile || task == TaskSaveFileAs);
+        checkSave(save, before, pending, task == Task::SaveFile || task == Task::SaveFileAs);
         if (save.viaDialog) {
             m_fileState.currentFileName = save.target;
             m_fileState.hasFileName = m_fileState.hasFileName || save.willWrite;
@@ -260,7 +260,7 @@ void EditorSoak::fileCommand(int task)
     }
 
     switch (task) {
-    case TaskNewFile:
+    case Task::NewFile:
         if (goesOn) {
             m_fileState.currentFileName = QStringLiteral("untitled.fjd");
             m_fileState.hasFileName = false;
@@ -272,13 +272,13 @@ void EditorSoak::fileCommand(int task)
             expectSameTable(before, committed, QStringLiteral("New File that did not go on"));
         }
         break;
-    case TaskOpenFile:
+    case Task::OpenFile:
         if (goesOn)
             checkOpen(openEnd, openPath, before, committed);
         else
             expectSameTable(before, committed, QStringLiteral("Open File that did not go on"));
         break;
-    case TaskExit:
+    case Task::Exit:
         expect(m_app->ended() == goesOn, QStringLiteral("Exit %1").arg(goesOn ? u"did not end the editor" : u"ended the editor"));
         if (m_app->ended()) {
             expect(m_desktop.ended(), QStringLiteral("Exit did not end the program"));
@@ -297,7 +297,7 @@ void EditorSoak::fileCommand(int task)
         expectSameTable(before, committed, QStringLiteral("Exit that did not end"));
         break;
     default:
-        expectSameTable(before, committed, Names[task]);
+        expectSameTable(before, committed, Names[int(task)]);
         break;
     }
     m_fileState.dialogFileName = m_dialogName;

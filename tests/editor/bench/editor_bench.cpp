@@ -47,7 +47,7 @@ bool LoadFull(EditorRig &rig)
         return false;
     rig.desktop.answerMessage(MessageAnswer::No);
     rig.desktop.answerFile(path);
-    rig.runTask(TaskOpenFile);
+    rig.runTask(Task::OpenFile);
     QApplication::processEvents();
     return rig.record(1).symbol == QLatin1String("E1");
 }
