@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     fj::PlatformArguments platform(argc, argv, fj::ChoosePlatform(QProcessEnvironment::systemEnvironment()));
     QApplication application(platform.argc(), platform.argv());
     QApplication::setApplicationName(QStringLiteral("forjeta"));
-    QApplication::setWindowIcon(fj::ProgramIcon());
+    fj::SetProgramIconSoon();
     // Closing a window only hides it; the editor ends through Exit alone.
     QApplication::setQuitOnLastWindowClosed(false);
 

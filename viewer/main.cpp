@@ -1,7 +1,7 @@
 // lumeta: shows one custom periodic table, read-only.
 
+#include "menu_bar_style.h"
 #include "platform_choice.h"
-#include "program_icon.h"
 #include "qt_desktop.h"
 #include "system_services.h"
 #include "table_window.h"
@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     // stay where the viewer puts them.
     fj::PlatformArguments platform(argc, argv, fj::ChoosePlatform(QProcessEnvironment::systemEnvironment()));
     QApplication app(platform.argc(), platform.argv());
-    QApplication::setWindowIcon(fj::ProgramIcon());
+    fj::SetUpViewerApplication();
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
 

@@ -1,7 +1,9 @@
 #include "program_icon.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 
 namespace fj {
 
@@ -39,6 +41,11 @@ QIcon ProgramIcon()
         icon.addPixmap(largest.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     icon.addPixmap(largest);
     return icon;
+}
+
+void SetProgramIconSoon()
+{
+    QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(ProgramIcon()); });
 }
 
 }  // namespace fj

@@ -13,6 +13,11 @@ namespace fj {
 // QGuiApplication.
 QIcon ProgramIcon();
 
+// Gives the running application the program's icon as soon as its event loop runs.
+// The first windows map without waiting for the drawing, which their first frame
+// does not need, and take the icon a moment later.
+void SetProgramIconSoon();
+
 // The snowflake drawn at side x side device-independent pixels.
 QPixmap ProgramPixmap(int side);
 

@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("forjeta"));
-    QApplication::setWindowIcon(fj::ProgramIcon());
+    fj::SetProgramIconSoon();
 
     fj::QtDesktop desktop;
     fj::EditorApp editor(desktop);

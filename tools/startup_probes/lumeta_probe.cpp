@@ -1,7 +1,7 @@
 // lumeta's start-up as its main does it, ending once the table window has painted.
 // The table is the sample DEFAULT.FJD beside the built lumeta.
 
-#include "program_icon.h"
+#include "menu_bar_style.h"
 #include "qt_desktop.h"
 #include "quit_when_shown.h"
 #include "table_window.h"
@@ -12,7 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(fj::ProgramIcon());
+    fj::SetUpViewerApplication();
 
     fj::QtDesktop desktop;
     fj::ViewerApp viewer(desktop, fj::StartFolders{QStringLiteral(FJ_VIEWER_FOLDER), QStringLiteral(FJ_VIEWER_FOLDER)}, QString());
