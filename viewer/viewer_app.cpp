@@ -46,9 +46,12 @@ bool ViewerApp::start()
     }
     createTable();
     ResetDocument(m_document);
-    RefreshCells(*m_table, m_document);
-    ShowElement(1);
     chooseFile();
+    // A table that loaded has filled the windows already; else they show the empty one.
+    if (m_currentIndex == 0) {
+        RefreshCells(*m_table, m_document);
+        ShowElement(1);
+    }
 
     description().show();
     m_table->show();
