@@ -2,6 +2,8 @@
 
 #include "cp1252.h"
 
+#include <QLibrary>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -15,10 +17,54 @@ namespace {
 using Salt = std::array<unsigned char, PasswordSaltBytes>;
 using Hash = std::array<unsigned char, PasswordHashBytes>;
 
+// The four functions of OpenSSL's libcrypto that passwords need. The library is
+// opened on the first password, not linked: it is the largest library the editor or
+// fjd would load (about 1.4 MiB resident once relocated, before the first window),
+// and most sessions never set or check a password. Opened once, it stays loaded.
+// Without it every password operation fails as a failing random source does.
+struct Crypto {
+    decltype(&PKCS5_PBKDF2_HMAC) pbkdf2 = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
+    decltype(&RAND_bytes) randomBytes = nullptr;
+    decltype(&CRYPTO_memcmp) equalBytes = nullptr;
+
+    bool usable() const { return pbkdf2 && sha256 && randomBytes && equalBytes; }
+};
+
+const Crypto &LoadedCrypto()
+{
+    static const Crypto crypto = [] {
+        Crypto loaded;
+        QLibrary library(QStringLiteral("crypto"), OPENSSL_VERSION_MAJOR);
+        if (!library.load())
+            return loaded;
+        loaded.pbkdf2 = reinterpret_cast<decltype(&PKCS5_PBKDF2_HMAC)>(library.resolve("PKCS5_PBKDF2_HMAC"));
+        loaded.sha256 = reinterpret_cast<decltype(&EVP_sha256)>(library.resolve("EVP_sha256"));
+        loaded.randomBytes = reinterpret_cast<decltype(&RAND_bytes)>(library.resolve("RAND_bytes"));
+        loaded.equalBytes = reinterpret_cast<decltype(&CRYPTO_memcmp)>(library.resolve("CRYPTO_memcmp"));
+        return loaded;
+    }();
+    return crypto;
+}
+
+bool RandomSalt(Salt &salt)
+{
+    const Crypto &crypto = LoadedCrypto();
+    return crypto.usable() && crypto.randomBytes(salt.data(), int(salt.size())) == 1;
+}
+
 bool Derive(const QByteArray &password, const Salt &salt, Hash &hash)
 {
-    return PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), salt.data(), int(salt.size()),
-                             PasswordIterations, EVP_sha256(), int(hash.size()), hash.data()) == 1;
+    const Crypto &crypto = LoadedCrypto();
+    return crypto.usable()
+        && crypto.pbkdf2(password.constData(), int(password.size()), salt.data(), int(salt.size()),
+                         PasswordIterations, crypto.sha256(), int(hash.size()), hash.data()) == 1;
+}
+
+bool SameHash(const Hash &a, const Hash &b)
+{
+    // In constant time: how much of a guess matched must not show in the time taken.
+    return LoadedCrypto().equalBytes(a.data(), b.data(), a.size()) == 0;
 }
 
 int HexValue(char16_t c)
@@ -49,7 +95,7 @@ std::optional<QString> PasswordDigest(const QString &password)
         return std::nullopt;
     Salt salt{};
     Hash hash{};
-    if (RAND_bytes(salt.data(), int(salt.size())) != 1 || !Derive(*bytes, salt, hash))
+    if (!RandomSalt(salt) || !Derive(*bytes, salt, hash))
         return std::nullopt;
     QByteArray raw(reinterpret_cast<const char *>(salt.data()), salt.size());
     raw.append(reinterpret_cast<const char *>(hash.data()), hash.size());
@@ -89,7 +135,7 @@ bool CheckPassword(const QString &entered, const QString &stored)
     ParseHex(stored, 2 * PasswordSaltBytes, expected);
     if (!Derive(*bytes, salt, actual))
         return false;
-    return CRYPTO_memcmp(actual.data(), expected.data(), actual.size()) == 0;
+    return SameHash(actual, expected);
 }
 
 }  // namespace fj
