@@ -3,6 +3,7 @@
 // second case also paints what changed, on the offscreen platform; the third does so
 // with the table window zoomed to 300%.
 
+#include "cell_grid.h"
 #include "table_window.h"
 #include "viewer_app.h"
 #include "viewer_fixtures.h"
