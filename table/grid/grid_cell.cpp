@@ -27,53 +27,58 @@ void GridCell::repaint()
     grid()->update(geometry());
 }
 
+namespace {
+
+// Takes the new value; whether it differed.
+template <typename T>
+bool Change(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+}  // namespace
+
 void GridCell::setText(const QString &text)
 {
-    if (text == m_text)
-        return;
-    m_text = text;
-    repaint();
+    if (Change(m_text, text))
+        repaint();
 }
 
 void GridCell::setColors(const QColor &back, const QColor &fore)
 {
-    if (back == m_back && fore == m_fore)
-        return;
-    m_back = back;
-    m_fore = fore;
-    repaint();
+    const bool newBack = Change(m_back, back);
+    const bool newFore = Change(m_fore, fore);
+    if (newBack || newFore)
+        repaint();
 }
 
 void GridCell::setCurrent(bool current)
 {
-    if (current == m_current)
-        return;
-    m_current = current;
-    repaint();
+    if (Change(m_current, current))
+        repaint();
 }
 
 void GridCell::setMarks(bool selected, bool hiddenMark)
 {
-    if (selected == m_selected && hiddenMark == m_hiddenMark)
-        return;
-    m_selected = selected;
-    m_hiddenMark = hiddenMark;
-    repaint();
+    const bool newSelected = Change(m_selected, selected);
+    const bool newHiddenMark = Change(m_hiddenMark, hiddenMark);
+    if (newSelected || newHiddenMark)
+        repaint();
 }
 
 void GridCell::setShown(bool shown)
 {
-    if (shown == m_shown)
-        return;
-    m_shown = shown;
-    repaint();
+    if (Change(m_shown, shown))
+        repaint();
 }
 
 void GridCell::setAccessibleName(const QString &name)
 {
-    if (name == m_accessibleName)
+    if (!Change(m_accessibleName, name))
         return;
-    m_accessibleName = name;
     // Without assistive technology listening, nobody is told: the cells are named
     // as a table loads, and that must not build 216 interfaces for nobody.
     if (QAccessible::isActive()) {
