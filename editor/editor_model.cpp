@@ -1,5 +1,6 @@
 #include "editor_model.h"
 
+#include "assign_changed.h"
 #include "cell_navigation.h"
 #include "colors.h"
 #include "cp1252.h"
@@ -11,21 +12,6 @@
 #include <utility>
 
 namespace fj {
-
-namespace {
-
-// Sets a control's value; true when it really changed, which is when the control's
-// own change or click effect runs.
-template <typename T>
-bool Assign(T &field, const T &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-}  // namespace
 
 EditorModel::EditorModel()
     : m_props(InitialPropertiesState()), m_description(InitialDescriptionState())
@@ -161,7 +147,7 @@ void EditorModel::InstallDocument(ElementDocument document)
 
 void EditorModel::setEntryBox(int k, const QString &text)
 {
-    if (Assign(m_props.entries[k - 1], text))
+    if (AssignChanged(m_props.entries[k - 1], text))
         selected().entry(k) = text;  // never empty here: a stored text or a placeholder
 }
 
@@ -175,43 +161,43 @@ void EditorModel::setHexBox(HexBoxRole role, const QString &text)
 
 void EditorModel::setQuickInfoBox(const QString &text)
 {
-    if (Assign(m_props.quickInfo, text))
+    if (AssignChanged(m_props.quickInfo, text))
         quickInfoEdited(text);
 }
 
 void EditorModel::setSymbolBox(const QString &text)
 {
-    if (Assign(m_props.symbol, text))
+    if (AssignChanged(m_props.symbol, text))
         symbolEdited(text);
 }
 
 void EditorModel::setNameBox(const QString &text)
 {
-    if (Assign(m_props.name, text))
+    if (AssignChanged(m_props.name, text))
         m_document.header.authorName = text;
 }
 
 void EditorModel::setDateBox(const QString &text)
 {
-    if (Assign(m_props.date, text))
+    if (AssignChanged(m_props.date, text))
         m_document.header.dateText = text;
 }
 
 void EditorModel::setStandardInfo(bool ticked)
 {
-    if (Assign(m_props.standardInfo, ticked))
+    if (AssignChanged(m_props.standardInfo, ticked))
         applyStandardInfo(ticked);
 }
 
 void EditorModel::setProtected(bool ticked)
 {
-    if (Assign(m_props.isProtected, ticked))
+    if (AssignChanged(m_props.isProtected, ticked))
         applyProtected(ticked);
 }
 
 void EditorModel::setVisible(bool ticked)
 {
-    if (Assign(m_props.visible, ticked))
+    if (AssignChanged(m_props.visible, ticked))
         applyVisible(selected(), ticked);
 }
 

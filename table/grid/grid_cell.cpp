@@ -1,5 +1,6 @@
 #include "grid_cell.h"
 
+#include "assign_changed.h"
 #include "cell_grid.h"
 #include "table_look.h"
 
@@ -27,57 +28,43 @@ void GridCell::repaint()
     grid()->update(geometry());
 }
 
-namespace {
-
-// Takes the new value; whether it differed.
-template <typename T>
-bool Change(T &field, const T &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-}  // namespace
-
 void GridCell::setText(const QString &text)
 {
-    if (Change(m_text, text))
+    if (AssignChanged(m_text, text))
         repaint();
 }
 
 void GridCell::setColors(const QColor &back, const QColor &fore)
 {
-    const bool newBack = Change(m_back, back);
-    const bool newFore = Change(m_fore, fore);
+    const bool newBack = AssignChanged(m_back, back);
+    const bool newFore = AssignChanged(m_fore, fore);
     if (newBack || newFore)
         repaint();
 }
 
 void GridCell::setCurrent(bool current)
 {
-    if (Change(m_current, current))
+    if (AssignChanged(m_current, current))
         repaint();
 }
 
 void GridCell::setMarks(bool selected, bool hiddenMark)
 {
-    const bool newSelected = Change(m_selected, selected);
-    const bool newHiddenMark = Change(m_hiddenMark, hiddenMark);
+    const bool newSelected = AssignChanged(m_selected, selected);
+    const bool newHiddenMark = AssignChanged(m_hiddenMark, hiddenMark);
     if (newSelected || newHiddenMark)
         repaint();
 }
 
 void GridCell::setShown(bool shown)
 {
-    if (Change(m_shown, shown))
+    if (AssignChanged(m_shown, shown))
         repaint();
 }
 
 void GridCell::setAccessibleName(const QString &name)
 {
-    if (!Change(m_accessibleName, name))
+    if (!AssignChanged(m_accessibleName, name))
         return;
     // Without assistive technology listening, nobody is told: the cells are named
     // as a table loads, and that must not build 216 interfaces for nobody.
