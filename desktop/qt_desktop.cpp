@@ -7,9 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -158,21 +155,13 @@ std::optional<quint32> QtDesktop::colorDialog(const ColorRequest &request)
     return quint32(dialog.selectedColor().rgb() & 0xFFFFFF);
 }
 
+QtDesktop::QtDesktop(PrintDialogFunction printDialog) : m_printDialog(printDialog)
+{
+}
+
 bool QtDesktop::printDialog(const PrintRequest &request)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    // A table is wider than high.
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, DialogParent());
-    dialog.setWindowTitle(request.title);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    request.paintPage(painter, page.translated(-page.topLeft()));
-    return painter.end();
+    return m_printDialog && m_printDialog(request);
 }
 
 QSize QtDesktop::screenSize()

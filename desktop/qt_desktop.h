@@ -7,8 +7,15 @@
 
 namespace fj {
 
+// Shows the system's print dialog and prints (qt_print_dialog.h).
+using PrintDialogFunction = bool (*)(const PrintRequest &request);
+
 class QtDesktop : public Desktop {
 public:
+    // A program that prints passes the print dialog; without one, printDialog prints
+    // nothing and returns false, and the program need not load Qt's print support.
+    explicit QtDesktop(PrintDialogFunction printDialog = nullptr);
+
     MessageAnswer messageBox(const MessageRequest &request) override;
     QString inputBox(const InputRequest &request) override;
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
@@ -24,6 +31,7 @@ public:
     bool ended() const { return m_ended; }
 
 private:
+    PrintDialogFunction m_printDialog;
     bool m_ended = false;
 };
 

@@ -3,6 +3,7 @@
 #include "menu_bar_style.h"
 #include "platform_choice.h"
 #include "qt_desktop.h"
+#include "qt_print_dialog.h"
 #include "system_services.h"
 #include "table_window.h"
 #include "viewer_app.h"
@@ -19,7 +20,7 @@ int main(int argc, char *argv[])
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
 
-    fj::QtDesktop desktop;
+    fj::QtDesktop desktop(fj::QtPrintDialog);
     fj::ViewerApp viewer(desktop, fj::CurrentStartFolders(), arguments.join(u' '));
     if (!viewer.start() || desktop.ended())
         return 0;
