@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -155,13 +156,20 @@ std::optional<quint32> QtDesktop::colorDialog(const ColorRequest &request)
     return quint32(dialog.selectedColor().rgb() & 0xFFFFFF);
 }
 
-QtDesktop::QtDesktop(PrintDialogFunction printDialog) : m_printDialog(printDialog)
+QtDesktop::QtDesktop(QString printModule) : m_printModule(std::move(printModule))
 {
 }
 
 bool QtDesktop::printDialog(const PrintRequest &request)
 {
-    return m_printDialog && m_printDialog(request);
+    if (!m_printDialog && !m_printModule.isEmpty()) {
+        // The module stays loaded once opened.
+        QLibrary module(m_printModule);
+        m_printDialog = reinterpret_cast<bool (*)(const PrintRequest *)>(module.resolve("fj_print_dialog"));
+        if (!m_printDialog)
+            qWarning("%s", qPrintable(module.errorString()));
+    }
+    return m_printDialog && m_printDialog(&request);
 }
 
 QSize QtDesktop::screenSize()

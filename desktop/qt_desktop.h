@@ -5,16 +5,18 @@
 
 #include "desktop.h"
 
-namespace fj {
+#include <QString>
 
-// Shows the system's print dialog and prints (qt_print_dialog.h).
-using PrintDialogFunction = bool (*)(const PrintRequest &request);
+namespace fj {
 
 class QtDesktop : public Desktop {
 public:
-    // A program that prints passes the print dialog; without one, printDialog prints
-    // nothing and returns false, and the program need not load Qt's print support.
-    explicit QtDesktop(PrintDialogFunction printDialog = nullptr);
+    // A program that prints names its print module, which holds the print dialog
+    // (the function fj_print_dialog, taking a const PrintRequest * and answering as
+    // printDialog does). It is opened on the first print, so Qt's print support is
+    // not loaded at start-up. Without a module, or when it cannot be opened,
+    // printDialog prints nothing and returns false.
+    explicit QtDesktop(QString printModule = QString());
 
     MessageAnswer messageBox(const MessageRequest &request) override;
     QString inputBox(const InputRequest &request) override;
@@ -31,7 +33,8 @@ public:
     bool ended() const { return m_ended; }
 
 private:
-    PrintDialogFunction m_printDialog;
+    QString m_printModule;
+    bool (*m_printDialog)(const PrintRequest *) = nullptr;
     bool m_ended = false;
 };
 

@@ -3,12 +3,12 @@
 #include "menu_bar_style.h"
 #include "platform_choice.h"
 #include "qt_desktop.h"
-#include "qt_print_dialog.h"
 #include "system_services.h"
 #include "table_window.h"
 #include "viewer_app.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char *argv[])
 {
@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
 
-    fj::QtDesktop desktop(fj::QtPrintDialog);
+    fj::QtDesktop desktop(QDir(fj::ProgramFolder()).filePath(fj::PrintModuleName()));
     fj::ViewerApp viewer(desktop, fj::CurrentStartFolders(), arguments.join(u' '));
     if (!viewer.start() || desktop.ended())
         return 0;

@@ -28,6 +28,11 @@ QString ViewerTitle()
     return QStringLiteral("Lumora v1.0");
 }
 
+QString PrintModuleName()
+{
+    return QStringLiteral("lumeta-print.so");
+}
+
 ViewerApp::ViewerApp(Desktop &desktop, StartFolders folders, QString commandLine)
     : m_desktop(desktop), m_folders(std::move(folders)), m_commandLine(std::move(commandLine))
 {

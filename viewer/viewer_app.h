@@ -32,6 +32,8 @@ class TableWindow;
 
 // The title of every message of the viewer.
 QString ViewerTitle();
+// The file name of the viewer's print module, which lies beside the program.
+QString PrintModuleName();
 
 class ViewerApp : public QObject {
     Q_OBJECT

@@ -5,9 +5,14 @@
 #include "scripted_desktop.h"
 #include "screen_check.h"
 #include "table_window.h"
+#include "viewer_app.h"
 #include "viewer_fixtures.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,6 +37,7 @@ private slots:
     void displaySettingsLookup_data();
     void displaySettingsLookup();
     void qtFileFilter();
+    void printModuleOpensOnlyWhenFound();
 };
 
 void GridTest::cellGeometry_data()
@@ -291,6 +297,19 @@ void GridTest::qtFileFilter()
 {
     QCOMPARE(QtFileFilter(FjdFileFilter()), QStringLiteral("Forjan Files (*.fjd);;All Files (*)"));
     QCOMPARE(QtFileFilter(QStringLiteral("Tables|*.fjd;*.FJD")), QStringLiteral("Tables (*.fjd *.FJD)"));
+}
+
+void GridTest::printModuleOpensOnlyWhenFound()
+{
+    // The module the viewer is built with has the print dialog.
+    QLibrary module(QStringLiteral(FJ_PRINT_MODULE));
+    QVERIFY2(module.resolve("fj_print_dialog"), qPrintable(module.errorString()));
+    QVERIFY(QFileInfo(QStringLiteral(FJ_PRINT_MODULE)).fileName() == PrintModuleName());
+    // Without its module, or without one named, a desktop prints nothing.
+    const PrintRequest request{.title = QStringLiteral("Print"), .paintPage = [](QPainter &, const QRectF &) { QFAIL("painted"); }};
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("nowhere")));
+    QVERIFY(!QtDesktop(QStringLiteral("/nowhere/lumeta-print.so")).printDialog(request));
+    QVERIFY(!QtDesktop().printDialog(request));
 }
 
 QTEST_MAIN(GridTest)

@@ -3,19 +3,19 @@
 
 #include "menu_bar_style.h"
 #include "qt_desktop.h"
-#include "qt_print_dialog.h"
 #include "quit_when_shown.h"
 #include "table_window.h"
 #include "viewer_app.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     fj::SetUpViewerApplication();
 
-    fj::QtDesktop desktop(fj::QtPrintDialog);
+    fj::QtDesktop desktop(QDir(QStringLiteral(FJ_VIEWER_FOLDER)).filePath(fj::PrintModuleName()));
     fj::ViewerApp viewer(desktop, fj::StartFolders{QStringLiteral(FJ_VIEWER_FOLDER), QStringLiteral(FJ_VIEWER_FOLDER)}, QString());
     if (!viewer.start() || desktop.ended())
         return 1;
