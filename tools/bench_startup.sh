@@ -7,10 +7,12 @@
 # warm-up round; prints the medians and the ratios to the floor, and beside them the
 # time to each program's first window.
 #
-#   tools/bench_startup.sh [BUILD_DIR] [RUNS]
+#   tools/bench_startup.sh [BUILD_DIR] [RUNS] [BASELINE_BUILD_DIR]
 #
 # BUILD_DIR defaults to build-bench in this checkout and is configured as a Release
-# build when it does not exist yet; RUNS defaults to 21.
+# build when it does not exist yet; RUNS defaults to 21. With BASELINE_BUILD_DIR (a
+# built Release tree of another version, for a before and after), its two programs
+# run in the same rounds and print as lumeta-base and forjeta-base.
 # Needs: Xvfb, xwininfo (x11-utils), a C compiler and the X11 headers (libx11-dev).
 set -euo pipefail
 
@@ -18,6 +20,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source_dir="$(cd "$here/.." && pwd)"
 build="$(realpath -m "${1:-$source_dir/build-bench}")"
 runs="${2:-21}"
+baseline="${3:+$(realpath -m "$3")}"
 
 for tool in Xvfb xwininfo cc; do
     command -v "$tool" >/dev/null || { echo "bench_startup: $tool is not installed" >&2; exit 2; }
@@ -32,6 +35,13 @@ cmake --build "$build" --target lumeta forjeta bench_bare_window sample_table -j
 lumeta="$build/viewer/lumeta"
 forjeta="$build/editor/forjeta"
 bare="$build/tools/startup_probes/bench_bare_window"
+programs=(lumeta forjeta)
+if [[ -n "$baseline" ]]; then
+    for program in viewer/lumeta editor/forjeta; do
+        [[ -x "$baseline/$program" ]] || { echo "bench_startup: no $program in $baseline" >&2; exit 2; }
+    done
+    programs+=(lumeta-base forjeta-base)
+fi
 [[ -f "$build/viewer/DEFAULT.FJD" ]] || { echo "bench_startup: no DEFAULT.FJD beside the viewer" >&2; exit 2; }
 
 scratch="$(mktemp -d)"
@@ -57,12 +67,14 @@ round() {
     measure bare "Bare window" "$bare"
     measure lumeta "Periodic Table of Elements" "$lumeta"
     measure forjeta "Periodic Table of Elements" "$forjeta"
+    if [[ -n "$baseline" ]]; then
+        measure lumeta-base "Periodic Table of Elements" "$baseline/viewer/lumeta"
+        measure forjeta-base "Periodic Table of Elements" "$baseline/editor/forjeta"
+    fi
 }
 
 round
-: >"$scratch/bare"
-: >"$scratch/lumeta"
-: >"$scratch/forjeta"
+for name in bare "${programs[@]}"; do : >"$scratch/$name"; done
 for _ in $(seq "$runs"); do round; done
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -73,11 +85,11 @@ bare_kb=$(column bare 3)
 bare_cpu=$(column bare 4)
 echo "medians of $runs interleaved runs: start to the last start-up window mapped (wall, and the"
 echo "processor time used by then), the first window mapped, peak resident memory"
-for name in lumeta forjeta bare; do
-    printf '%-8s %7s ms wall %5s ms CPU  (first window %7s ms)  %7s KiB\n' \
+for name in "${programs[@]}" bare; do
+    printf '%-12s %7s ms wall %5s ms CPU  (first window %7s ms)  %7s KiB\n' \
         "$name" "$(column $name 2)" "$(column $name 4)" "$(column $name 1)" "$(column $name 3)"
 done
-for name in lumeta forjeta; do
+for name in "${programs[@]}"; do
     awk -v t="$(column $name 2)" -v bt="$bare_ms" -v c="$(column $name 4)" -v bc="$bare_cpu" \
         -v k="$(column $name 3)" -v bk="$bare_kb" -v n="$name" \
         'BEGIN {printf "ratio %s / bare: start-up %.2f (CPU %.2f), peak memory %.2f\n", n, t / bt, c / bc, k / bk}'
