@@ -50,6 +50,7 @@ echo "== the package's files"
 files="$work/files"
 dpkg-deb -x "$deb" "$files"
 for path in usr/bin/fjd usr/bin/lumeta usr/bin/forjeta usr/lib/lumeta/lumeta usr/lib/lumeta/DEFAULT.FJD \
+            usr/lib/lumeta/modules/lumeta-print.so \
             usr/lib/forjeta/forjeta \
             usr/share/applications/io.github.forjeta.lumeta.desktop \
             usr/share/applications/io.github.forjeta.forjeta.desktop \
@@ -129,6 +130,16 @@ chroot "$root" fjd info /usr/lib/lumeta/DEFAULT.FJD | grep -q '^With element inf
     || fail "the installed sample does not hold the 118 elements"
 chroot "$root" man -w fjd >/dev/null 2>&1 || chroot "$root" test -f /usr/share/man/man1/fjd.1.gz \
     || fail "the manual page of fjd is not installed"
+# libcrypto is opened at run time, not linked: a clear-text password must still become
+# its digest in the bare root.
+chroot "$root" fjd export /usr/lib/lumeta/DEFAULT.FJD \
+    | sed 's/"isProtected": 0, "password": ""/"isProtected": -1, "password": "secret"/' >"$root/tmp/protected.json"
+chroot "$root" fjd import /tmp/protected.json -o /tmp/protected.fjd
+chroot "$root" fjd info /tmp/protected.fjd | grep -q '^Password: *digest$' \
+    || fail "the installed fjd did not store a password as its digest"
+# The viewer's print module is opened on the first print: everything it needs is there.
+! chroot "$root" ldd /usr/lib/lumeta/modules/lumeta-print.so | grep -q 'not found' \
+    || fail "the print module's libraries are not all installed"
 
 echo "== the installed lumeta in the bare root, on a virtual X screen"
 xvfb_start check_install

@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
 
-    fj::QtDesktop desktop(QDir(fj::ProgramFolder()).filePath(fj::PrintModuleName()));
+    fj::QtDesktop desktop(QDir(fj::ProgramFolder()).filePath(fj::PrintModuleFile()));
     fj::ViewerApp viewer(desktop, fj::CurrentStartFolders(), arguments.join(u' '));
     if (!viewer.start() || desktop.ended())
         return 0;

@@ -28,9 +28,9 @@ QString ViewerTitle()
     return QStringLiteral("Lumora v1.0");
 }
 
-QString PrintModuleName()
+QString PrintModuleFile()
 {
-    return QStringLiteral("lumeta-print.so");
+    return QStringLiteral("modules/lumeta-print.so");
 }
 
 ViewerApp::ViewerApp(Desktop &desktop, StartFolders folders, QString commandLine)

@@ -32,8 +32,8 @@ class TableWindow;
 
 // The title of every message of the viewer.
 QString ViewerTitle();
-// The file name of the viewer's print module, which lies beside the program.
-QString PrintModuleName();
+// Where the viewer's print module lies, relative to the program's folder.
+QString PrintModuleFile();
 
 class ViewerApp : public QObject {
     Q_OBJECT

@@ -9,7 +9,6 @@
 #include "viewer_fixtures.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QPainter>
 #include <QRegularExpression>
@@ -304,7 +303,7 @@ void GridTest::printModuleOpensOnlyWhenFound()
     // The module the viewer is built with has the print dialog.
     QLibrary module(QStringLiteral(FJ_PRINT_MODULE));
     QVERIFY2(module.resolve("fj_print_dialog"), qPrintable(module.errorString()));
-    QVERIFY(QFileInfo(QStringLiteral(FJ_PRINT_MODULE)).fileName() == PrintModuleName());
+    QVERIFY(QStringLiteral(FJ_PRINT_MODULE).endsWith(u'/' + PrintModuleFile()));
     // Without its module, or without one named, a desktop prints nothing.
     const PrintRequest request{.title = QStringLiteral("Print"), .paintPage = [](QPainter &, const QRectF &) { QFAIL("painted"); }};
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("nowhere")));

@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     fj::SetUpViewerApplication();
 
-    fj::QtDesktop desktop(QDir(QStringLiteral(FJ_VIEWER_FOLDER)).filePath(fj::PrintModuleName()));
+    fj::QtDesktop desktop(QDir(QStringLiteral(FJ_VIEWER_FOLDER)).filePath(fj::PrintModuleFile()));
     fj::ViewerApp viewer(desktop, fj::StartFolders{QStringLiteral(FJ_VIEWER_FOLDER), QStringLiteral(FJ_VIEWER_FOLDER)}, QString());
     if (!viewer.start() || desktop.ended())
         return 1;
