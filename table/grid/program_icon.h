@@ -1,16 +1,15 @@
 #pragma once
 
 // The snowflake that every window of both programs carries as its icon, and that the
-// viewer's About window shows. Drawn from an SVG resource built into the grid library,
-// so it needs no image plugin at run time.
+// viewer's About window and the editor's toolbox show. Drawn from an SVG resource
+// built into the grid library by Qt's SVG icon engine, at any size and pixel ratio.
 
 #include <QIcon>
 #include <QPixmap>
 
 namespace fj {
 
-// The icon at the usual window and task-bar sizes (16 to 64 pixels). Needs a
-// QGuiApplication.
+// The icon, drawn at whatever size is asked for. Needs a QGuiApplication.
 QIcon ProgramIcon();
 
 // Gives the running application the program's icon as soon as its event loop runs.
