@@ -23,13 +23,8 @@ for i in $(seq 1 "$count"); do
 done
 find "$work/files" -name '*.fjd' >"$work/list"
 
-seconds() {  # runs the command, prints its wall time in seconds
-    local start end
-    start=$(date +%s.%N)
-    "$@" >/dev/null 2>&1 || true
-    end=$(date +%s.%N)
-    echo "$end - $start" | bc -l
-}
+# shellcheck source=tools/bench_timing.sh
+source "$(dirname "${BASH_SOURCE[0]}")/bench_timing.sh"
 
 xargs -a "$work/list" cat >/dev/null
 cat_time=$(seconds xargs -a "$work/list" cat)

@@ -35,13 +35,8 @@ done
 find "$work/clear" -name '*.fjd' >"$work/clear.list"
 find "$work/digest" -name '*.fjd' >"$work/digest.list"
 
-seconds() {  # runs the command, prints its wall time in seconds
-    local start end
-    start=$(date +%s.%N)
-    "$@" >/dev/null 2>&1 || true
-    end=$(date +%s.%N)
-    echo "$end - $start" | bc -l
-}
+# shellcheck source=tools/bench_timing.sh
+source "$(dirname "${BASH_SOURCE[0]}")/bench_timing.sh"
 
 "$fjd" check --files-from "$work/digest.list" >/dev/null  # warm the page cache
 "$fjd" check --files-from "$work/clear.list" >/dev/null
