@@ -5,6 +5,7 @@
 // Desktop. The programs get a QtDesktop; tests get a ScriptedDesktop that answers
 // from a script and records what was asked, so no test ever waits on a dialog.
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -70,7 +71,8 @@ struct PrintRequest {
 // The filter every FJD file dialog of both programs uses.
 inline QString FjdFileFilter()
 {
-    return QStringLiteral("Forjan Files (*.fjd)|*.fjd|All Files (*.*)|*.*");
+    return QCoreApplication::translate("fj::Desktop", "Forjan Files") + QStringLiteral(" (*.fjd)|*.fjd|")
+           + QCoreApplication::translate("fj::Desktop", "All Files") + QStringLiteral(" (*.*)|*.*");
 }
 
 class Desktop {

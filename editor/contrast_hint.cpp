@@ -5,6 +5,7 @@
 #include "element_document.h"
 #include "table_window.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,8 +23,9 @@ QString ContrastHintText(double ratio)
 {
     // One decimal, rounded down, so that 2.96 never reads as the 3.0 it falls short of.
     const double shown = std::floor(ratio * 10.0) / 10.0;
-    return QStringLiteral("Low contrast: the text colour and the background colour are %1:1 apart; "
-                          "3:1 or more reads well.")
+    return QCoreApplication::translate("fj::ContrastHint",
+                                       "Low contrast: the text colour and the background colour are %1:1 apart; "
+                                       "3:1 or more reads well.")
         .arg(shown, 0, 'f', 1);
 }
 
@@ -33,7 +35,7 @@ ContrastHint::ContrastHint(QWidget *propertiesWindow) : QWidget(propertiesWindow
     // Right of lblAnotherTestColor (which ends at 3015), left of the element frame
     // (which starts at 3240), on the text colour's row.
     setGeometry(TwipsRect(3045, 2280, 180, 255));
-    setAccessibleName(QStringLiteral("Low contrast"));
+    setAccessibleName(tr("Low contrast"));
     hide();
 }
 

@@ -23,7 +23,7 @@ QString Indexed(const char *name, int i)
 DescriptionWindow::DescriptionWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmDescription"));
-    setWindowTitle(QStringLiteral("Forjan - Element Properties"));
+    setWindowTitle(tr("Forjan - Element Properties"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(WindowFont());

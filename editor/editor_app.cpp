@@ -112,8 +112,7 @@ void EditorApp::connectProperties()
             [this](const PropertiesEdit &change) { edit([&] { change.apply(m_model); }, change.typedIn); });
     connect(p, &PropertiesWindow::pickClicked, this, [this](HexBoxRole role) {
         const std::optional<quint32> rgb = m_desktop.colorDialog(
-            {role == HexBoxRole::Background ? QStringLiteral("Forjan - Background Color")
-                                            : QStringLiteral("Forjan - Foreground Color"),
+            {role == HexBoxRole::Background ? tr("Forjan - Background Color") : tr("Forjan - Foreground Color"),
              BgrToRgb(m_model.properties().color(role).swatch)});
         if (rgb)
             edit([&] { m_model.colorPicked(role, RgbToBgr(*rgb)); });
@@ -225,7 +224,7 @@ void EditorApp::tellSaved()
         return;
     // Shown until the next change or selection, or for five seconds: no dialog to
     // dismiss, and no control moves.
-    m_savedNotice = QStringLiteral("Saved to %1").arg(path);
+    m_savedNotice = tr("Saved to %1").arg(path);
     sync();
     m_savedNotice.clear();
     QTimer::singleShot(5000, m_table.get(), [this, notice = m_table->quickInfoLabel()->text()] {

@@ -7,6 +7,8 @@
 #include "password.h"
 #include "table_look.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include <utility>
@@ -112,7 +114,7 @@ void EditorModel::SelectElement(int k)
     m_description.byLine = ByLine(header.authorName, header.dateText);
     for (const HexBoxRole role : HexBoxRoles)
         setHexBox(role, ColorToHex(RecordColor(record, role)));
-    m_props.elementId = QStringLiteral("Forjan - Element ID # ") + QString::number(k);
+    m_props.elementId = QCoreApplication::translate("fj::PropertiesWindow", "Forjan - Element ID # %1").arg(k);
     m_quickInfoLine = record.quickInfo;
     setQuickInfoBox(record.quickInfo);
     setSymbolBox(record.symbol);
@@ -343,10 +345,13 @@ bool EditorModel::commitPassword(QString *reason)
         if (reason) {
             // Name no character: the password is a secret even in a message.
             *reason = ToCp1252(m_props.password)
-                          ? QStringLiteral("The password could not be protected: the system gave no secure "
-                                           "random numbers. Please try again.")
-                          : QStringLiteral("The password holds a character that an FJD file cannot store. "
-                                           "Please use Western European letters, digits and signs only.");
+                          ? QCoreApplication::translate("fj::EditorModel",
+                                                        "The password could not be protected: the system gave no "
+                                                        "secure random numbers. Please try again.")
+                          : QCoreApplication::translate("fj::EditorModel",
+                                                        "The password holds a character that an FJD file cannot "
+                                                        "store. Please use Western European letters, digits and "
+                                                        "signs only.");
         }
         return false;
     }

@@ -6,6 +6,7 @@
 #include "password.h"
 #include "system_services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,7 +30,7 @@ bool FileCommands::maybeSave()
     // teaches the user to answer No.
     if (!m_history.hasChanges())
         return true;
-    const MessageAnswer answer = m_desktop.messageBox({.text = QStringLiteral("Save changes to current file?"),
+    const MessageAnswer answer = m_desktop.messageBox({.text = QCoreApplication::translate("fj::FileCommands", "Save changes to current file?"),
                                                        .title = Title,
                                                        .icon = MessageIcon::Exclamation,
                                                        .buttons = MessageButtons::YesNoCancel});
@@ -95,7 +96,7 @@ void FileCommands::OpenFile()
 void FileCommands::OpenGivenFile(const QString &path)
 {
     if (!FileExists(path)) {
-        m_desktop.messageBox({.text = QStringLiteral("The file %1 was not found!").arg(path),
+        m_desktop.messageBox({.text = QCoreApplication::translate("fj::FileCommands", "The file %1 was not found!").arg(path),
                               .title = Title,
                               .icon = MessageIcon::Exclamation});
         return;
@@ -124,7 +125,7 @@ SaveResult FileCommands::SaveFileAs()
         // The save dialog never asks about an existing file; this question is the only one.
         if (!FileExists(*path))
             break;
-        const MessageAnswer answer = m_desktop.messageBox({.text = QStringLiteral("Overwrite existing file?"),
+        const MessageAnswer answer = m_desktop.messageBox({.text = QCoreApplication::translate("fj::FileCommands", "Overwrite existing file?"),
                                                            .title = Title,
                                                            .icon = MessageIcon::Exclamation,
                                                            .buttons = MessageButtons::YesNo});
@@ -163,13 +164,13 @@ bool FileCommands::LoadForEditing(const QString &path)
 bool FileCommands::AskPassword(const QString &storedPassword)
 {
     // Cancel gives the empty text, which opens a table whose password is empty.
-    const QString entry = m_desktop.inputBox({.prompt = QStringLiteral("This FJD file is protected.  Please enter the password:"),
+    const QString entry = m_desktop.inputBox({.prompt = QCoreApplication::translate("fj::FileCommands", "This FJD file is protected.  Please enter the password:"),
                                               .title = Title,
                                               .initialText = QStringLiteral("<Password>"),
                                               .masked = true});
     if (CheckPassword(entry, storedPassword))
         return true;
-    m_desktop.messageBox({.text = QStringLiteral("Forjan could not open this file because the entered password was wrong."),
+    m_desktop.messageBox({.text = QCoreApplication::translate("fj::FileCommands", "Forjan could not open this file because the entered password was wrong."),
                           .title = Title});
     return false;
 }
@@ -213,14 +214,14 @@ bool FileCommands::write(const QString &path)
     }
     reason = fault.describe();  // names an element with its symbol: "element 20 (F)"
     if (reason.isEmpty())
-        reason = QStringLiteral("The file could not be written.");
+        reason = QCoreApplication::translate("fj::FileCommands", "The file could not be written.");
     tellNotSaved(path, reason);
     return false;
 }
 
 void FileCommands::tellNotSaved(const QString &path, const QString &reason)
 {
-    m_desktop.messageBox({.text = QStringLiteral("The table was not saved to %1.\n\n%2").arg(path, reason),
+    m_desktop.messageBox({.text = QCoreApplication::translate("fj::FileCommands", "The table was not saved to %1.\n\n%2").arg(path, reason),
                           .title = Title,
                           .icon = MessageIcon::Exclamation});
 }

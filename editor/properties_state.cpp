@@ -2,6 +2,8 @@
 
 #include "table_look.h"
 
+#include <QCoreApplication>
+
 namespace fj {
 
 QString InitialEntryText(int k)
@@ -16,7 +18,7 @@ QString InitialEntryText(int k)
 PropertiesState InitialPropertiesState()
 {
     PropertiesState state;
-    state.elementId = QStringLiteral("Forjan - Element ID #1");
+    state.elementId = QCoreApplication::translate("fj::PropertiesWindow", "Forjan - Element ID #1");
     state.password = QStringLiteral("<Password>");
     state.name = QStringLiteral("<Your name>");
     state.date = QStringLiteral("<Date>");

@@ -7,6 +7,7 @@
 #include "table_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -26,7 +27,7 @@ namespace {
 // lower.
 struct ColorNames {
     const char16_t *label;
-    const char16_t *caption;
+    const char *caption;  // to be translated
     int labelWidth;
     const char16_t *hex;
     const char16_t *swatch;
@@ -36,15 +37,15 @@ struct ColorNames {
     // Beside the caption: the colour's web form, and the button of the colour dialog.
     const char16_t *web;
     const char16_t *pick;
-    const char16_t *pickName;
+    const char *pickName;  // to be translated
 };
 
 // Indexed by RoleIndex.
 constexpr std::array<ColorNames, RoleCount> ColorControlNames{{
-    {u"lblBackground", u"Background Color:", 2775, u"txtBackground", u"lblTestColor", u"lblQbColors", u"cmdChangeBack",
-     840, u"txtBackgroundWeb", u"cmdPickBack", u"Pick the background color"},
-    {u"lblForeground", u"Foreground Color:", 1575, u"txtForeground", u"lblAnotherTestColor", u"lblQbColorsFore",
-     u"cmdAnotherChangeBack", 2040, u"txtForegroundWeb", u"cmdPickFore", u"Pick the text color"},
+    {u"lblBackground", QT_TRANSLATE_NOOP("fj::PropertiesWindow", "Background Color:"), 2775, u"txtBackground", u"lblTestColor", u"lblQbColors", u"cmdChangeBack",
+     840, u"txtBackgroundWeb", u"cmdPickBack", QT_TRANSLATE_NOOP("fj::PropertiesWindow", "Pick the background color")},
+    {u"lblForeground", QT_TRANSLATE_NOOP("fj::PropertiesWindow", "Foreground Color:"), 1575, u"txtForeground", u"lblAnotherTestColor", u"lblQbColorsFore",
+     u"cmdAnotherChangeBack", 2040, u"txtForegroundWeb", u"cmdPickFore", QT_TRANSLATE_NOOP("fj::PropertiesWindow", "Pick the text color")},
 }};
 
 QString Name(const char16_t *name) { return QString::fromUtf16(name); }
@@ -107,16 +108,16 @@ void PropertiesWindow::forward(Control *control, void (Sender::*signal)(Args...)
 PropertiesWindow::PropertiesWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmProperties"));
-    setWindowTitle(QStringLiteral("Forjan - Properties"));
+    setWindowTitle(tr("Forjan - Properties"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(WindowFont());
     setGeometry(TwipsRect(7815, 5895, 6240, 5085));
     setFixedSize(size());
 
-    m_elementId = AddLabel(this, QStringLiteral("lblElementID"), QStringLiteral("Forjan - Element ID #1"),
+    m_elementId = AddLabel(this, QStringLiteral("lblElementID"), tr("Forjan - Element ID #1"),
                            TwipsRect(120, 120, 3015, 255));
-    m_visible = AddCheckBox(this, QStringLiteral("chkVisible"), QStringLiteral("Visible/Enabled"),
+    m_visible = AddCheckBox(this, QStringLiteral("chkVisible"), tr("Visible/Enabled"),
                             TwipsRect(120, 480, 2655, 255));
     m_visible->setChecked(true);
     forward(m_visible, &QCheckBox::clicked, &EditorModel::visibleClicked);
@@ -137,9 +138,9 @@ void ShowRoomLine(QLabel *label, const QString &what, const TextRoom &room, cons
 {
     QString text = unstorable;
     if (text.isEmpty()) {
-        text = QStringLiteral("%1: %2 of %3 bytes").arg(what).arg(room.used).arg(room.room);
+        text = QCoreApplication::translate("fj::PropertiesWindow", "%1: %2 of %3 bytes").arg(what).arg(room.used).arg(room.room);
         if (room.over())
-            text += QStringLiteral(", %1 over").arg(room.used - room.room);
+            text += QCoreApplication::translate("fj::PropertiesWindow", ", %1 over").arg(room.used - room.room);
     }
     const bool alarm = room.over() || !unstorable.isEmpty();
     if (label->text() != text) {
@@ -168,12 +169,12 @@ QString FlagBox(QWidget *box, const QString &text, bool secret)
     QString warning;
     QString line;
     if (bad && secret) {
-        warning = QStringLiteral("The password holds a character that an FJD file cannot store");
-        line = QStringLiteral("The password cannot be stored");
+        warning = QCoreApplication::translate("fj::PropertiesWindow", "The password holds a character that an FJD file cannot store");
+        line = QCoreApplication::translate("fj::PropertiesWindow", "The password cannot be stored");
     } else if (bad) {
         const QString code = QString::number(bad->unicode(), 16).toUpper().rightJustified(4, u'0');
-        warning = QStringLiteral("\u201C%1\u201D (U+%2) cannot be stored in an FJD file").arg(*bad).arg(code);
-        line = QStringLiteral("\u201C%1\u201D cannot be stored").arg(*bad);
+        warning = QCoreApplication::translate("fj::PropertiesWindow", "“%1” (U+%2) cannot be stored in an FJD file").arg(*bad).arg(code);
+        line = QCoreApplication::translate("fj::PropertiesWindow", "“%1” cannot be stored").arg(*bad);
     }
     if (box->toolTip() != warning) {
         box->setToolTip(warning);
@@ -209,15 +210,15 @@ void PropertiesWindow::flagUnstorable()
 void PropertiesWindow::showRoom(const TextRoom &element, const TextRoom &header)
 {
     flagUnstorable();
-    ShowRoomLine(m_elementRoom, QStringLiteral("Element texts"), element, m_elementUnstorable);
-    ShowRoomLine(m_headerRoom, QStringLiteral("Header texts"), header, m_headerUnstorable);
+    ShowRoomLine(m_elementRoom, tr("Element texts"), element, m_elementUnstorable);
+    ShowRoomLine(m_headerRoom, tr("Header texts"), header, m_headerUnstorable);
 }
 
 void PropertiesWindow::buildColorControls(HexBoxRole role)
 {
     const ColorNames &names = ColorControlNames[RoleIndex(role)];
     const int top = names.top;
-    AddLabel(this, Name(names.label), Name(names.caption), TwipsRect(120, top, names.labelWidth, 255));
+    AddLabel(this, Name(names.label), tr(names.caption), TwipsRect(120, top, names.labelWidth, 255));
 
     ColorControls &controls = m_colors[RoleIndex(role)];
     controls.hex = addLineEdit(this, Name(names.hex), QRect(120, top + 240, 2415, 285));
@@ -241,7 +242,7 @@ void PropertiesWindow::buildColorControls(HexBoxRole role)
         forward(square, &ColorLabel::clicked, [role, i](EditorModel &model) { model.paletteClicked(role, i); });
     }
 
-    auto *change = new QPushButton(QStringLiteral("Change"), this);
+    auto *change = new QPushButton(tr("Change"), this);
     change->setObjectName(Name(names.button));
     change->setGeometry(TwipsRect(2160, top + 600, 855, 495));
     forward(change, &QPushButton::clicked, [role](EditorModel &model) { model.changeClicked(role); });
@@ -249,8 +250,8 @@ void PropertiesWindow::buildColorControls(HexBoxRole role)
     // Additions in the caption row, clear of the caption's text: the same colour in
     // the web's red-first form, and the desktop's colour dialog above the swatch (a
     // double-click on the swatch opens it too).
-    controls.hex->setToolTip(QStringLiteral("Six hexadecimal digits in the order blue, green, red"));
-    controls.hex->setAccessibleDescription(QStringLiteral("blue, green, red"));
+    controls.hex->setToolTip(tr("Six hexadecimal digits in the order blue, green, red"));
+    controls.hex->setAccessibleDescription(tr("blue, green, red"));
     controls.web = new QLineEdit(this);
     controls.web->setObjectName(Name(names.web));
     controls.web->setReadOnly(true);
@@ -258,16 +259,16 @@ void PropertiesWindow::buildColorControls(HexBoxRole role)
     controls.web->setFocusPolicy(Qt::ClickFocus);
     controls.web->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     controls.web->setGeometry(TwipsRect(1740, top, 840, 255));
-    controls.web->setToolTip(QStringLiteral("The same color as a web color, red first"));
-    controls.web->setAccessibleName(QStringLiteral("Web color"));
+    controls.web->setToolTip(tr("The same color as a web color, red first"));
+    controls.web->setAccessibleName(tr("Web color"));
     QPalette transparent = controls.web->palette();
     transparent.setColor(QPalette::Base, Qt::transparent);
     controls.web->setPalette(transparent);
     auto *pick = new QPushButton(QStringLiteral("\u2026"), this);
     pick->setObjectName(Name(names.pick));
     pick->setGeometry(TwipsRect(2640, top, 375, 255));
-    pick->setToolTip(Name(names.pickName));
-    pick->setAccessibleName(Name(names.pickName));
+    pick->setToolTip(tr(names.pickName));
+    pick->setAccessibleName(tr(names.pickName));
     connect(pick, &QPushButton::clicked, this, [this, role] { emit pickClicked(role); });
     connect(controls.swatch, &ColorLabel::doubleClicked, this, [this, role] { emit pickClicked(role); });
 }
@@ -279,7 +280,7 @@ void PropertiesWindow::buildTextBoxes()
     m_quickInfo = addLineEdit(this, QStringLiteral("txtQuickInfo"), QRect(120, 3720, 2895, 285));
     forward(m_quickInfo, &QLineEdit::textEdited, &EditorModel::quickInfoEdited, Step::Typing);
 
-    m_protected = AddCheckBox(this, QStringLiteral("chkProtected"), QStringLiteral("Password protected"),
+    m_protected = AddCheckBox(this, QStringLiteral("chkProtected"), tr("Password protected"),
                               TwipsRect(120, 4200, 2895, 255));
     forward(m_protected, &QCheckBox::clicked, &EditorModel::protectedClicked);
     m_password = addLineEdit(this, QStringLiteral("txtPassword"), QRect(120, 4560, 2895, 285));
@@ -302,14 +303,14 @@ void PropertiesWindow::buildTextBoxes()
 
 void PropertiesWindow::buildElementFrame()
 {
-    m_standardInfo = AddCheckBox(this, QStringLiteral("chkElement"), QStringLiteral("Use standard element Information"),
+    m_standardInfo = AddCheckBox(this, QStringLiteral("chkElement"), tr("Use standard element Information"),
                                  TwipsRect(3240, 600, 2895, 255));
     m_standardInfo->setChecked(true);
     forward(m_standardInfo, &QCheckBox::clicked, &EditorModel::standardInfoClicked);
 
     constexpr int FrameLeft = 3240;
     constexpr int FrameTop = 960;
-    m_frame = new QGroupBox(QStringLiteral("Element Information"), this);
+    m_frame = new QGroupBox(tr("Element Information"), this);
     m_frame->setObjectName(QStringLiteral("fraElement"));
     m_frame->setGeometry(TwipsRect(FrameLeft, FrameTop, 2895, 3855));
 

@@ -12,8 +12,10 @@ namespace fj {
 
 namespace {
 
-constexpr std::array<const char16_t *, TaskCount> TaskCaptions{u"&New File",     u"&Open File", u"&Save File",
-                                                               u"Save File &As", u"&View All",  u"&Exit"};
+constexpr std::array<const char *, TaskCount> TaskCaptions{
+    QT_TRANSLATE_NOOP("fj::ToolBoxWindow", "&New File"),     QT_TRANSLATE_NOOP("fj::ToolBoxWindow", "&Open File"),
+    QT_TRANSLATE_NOOP("fj::ToolBoxWindow", "&Save File"),    QT_TRANSLATE_NOOP("fj::ToolBoxWindow", "Save File &As"),
+    QT_TRANSLATE_NOOP("fj::ToolBoxWindow", "&View All"),     QT_TRANSLATE_NOOP("fj::ToolBoxWindow", "&Exit")};
 
 }  // namespace
 
@@ -31,7 +33,7 @@ ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::ClickFocus);
 
     for (int i = 0; i < TaskCount; ++i) {
-        auto *button = new QPushButton(QString::fromUtf16(TaskCaptions[std::size_t(i)]), this);
+        auto *button = new QPushButton(tr(TaskCaptions[std::size_t(i)]), this);
         button->setObjectName(QStringLiteral("cmdTasks(%1)").arg(i));
         button->setGeometry(TwipsRect(120, 240 + 360 * i, 1300, 300));
         connect(button, &QPushButton::clicked, this, [this, i] { emit taskClicked(Task(i)); });

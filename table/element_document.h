@@ -4,6 +4,7 @@
 // and a header that signs the table and carries its edit protection. A plain value:
 // copying copies every text, == compares every field.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 
@@ -21,10 +22,17 @@ inline constexpr qint16 FlagNo = 0;
 inline constexpr qint32 DefaultForeColor = 8;         // near-black: red 8
 inline constexpr qint32 DefaultBackColor = 12632256;  // 0x00C0C0C0, light grey
 
-// Topic names of the eight entries, entry 1 first.
-inline constexpr std::array<QStringView, EntryCount> EntryTopics{
-    u"Atomic Number / Name", u"Relative Atomic Mass", u"Melt / Boil (Freeze)", u"Shell / Orbital",
-    u"Specific Gravity",     u"Discoverer, Year",     u"Isotopes",             u"Additional Comments"};
+// Topic names of the eight entries, entry 1 first, in English; EntryTopic gives them
+// in the user's language.
+inline constexpr std::array<const char *, EntryCount> EntryTopics{
+    QT_TRANSLATE_NOOP("fj::EntryTopics", "Atomic Number / Name"),
+    QT_TRANSLATE_NOOP("fj::EntryTopics", "Relative Atomic Mass"),
+    QT_TRANSLATE_NOOP("fj::EntryTopics", "Melt / Boil (Freeze)"),
+    QT_TRANSLATE_NOOP("fj::EntryTopics", "Shell / Orbital"),
+    QT_TRANSLATE_NOOP("fj::EntryTopics", "Specific Gravity"),
+    QT_TRANSLATE_NOOP("fj::EntryTopics", "Discoverer, Year"),
+    QT_TRANSLATE_NOOP("fj::EntryTopics", "Isotopes"),
+    QT_TRANSLATE_NOOP("fj::EntryTopics", "Additional Comments")};
 
 // What the editor shows in an empty entry box, entry 1 first.
 inline constexpr std::array<QStringView, EntryCount> EntryPlaceholders{
@@ -32,8 +40,9 @@ inline constexpr std::array<QStringView, EntryCount> EntryPlaceholders{
     u"<Shell> / <Orbital>",      u"<Specific Gravity>",     u"<Discoverer>, <Year>",
     u"<Isotopes>",               u"<Additional Comments>"};
 
-// Entry k (1..8) of the two tables above.
-inline QString EntryTopic(int k) { return EntryTopics[k - 1].toString(); }
+// Entry k (1..8) of the two tables above. The placeholders are stored in files as
+// the user leaves them, so they stay English in every language.
+inline QString EntryTopic(int k) { return QCoreApplication::translate("fj::EntryTopics", EntryTopics[k - 1]); }
 inline QString EntryPlaceholder(int k) { return EntryPlaceholders[k - 1].toString(); }
 
 struct ElementRecord {

@@ -272,9 +272,9 @@ QString ReadMessage(ReadResult result)
 {
     switch (result) {
     case ReadResult::NoHeader:
-        return QStringLiteral("This file does not have the FJDv1.0 header");
+        return QCoreApplication::translate("fj::ElementFile", "This file does not have the FJDv1.0 header");
     case ReadResult::BadFormat:
-        return QStringLiteral("This file does not have the FJDv1.0 format");
+        return QCoreApplication::translate("fj::ElementFile", "This file does not have the FJDv1.0 format");
     case ReadResult::Loaded:
     case ReadResult::NotOpened:
     case ReadResult::Refused:

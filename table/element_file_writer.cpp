@@ -126,7 +126,7 @@ std::optional<QByteArray> EncodeElement(int index, const ElementRecord &element,
 // symbol with characters that do not show is left out.
 QString ElementName(int element, const QString &symbol)
 {
-    const QString name = QStringLiteral("element %1").arg(element);
+    const QString name = QCoreApplication::translate("fj::WriteFault", "element %1").arg(element);
     const QString shown = symbol.trimmed();
     if (shown.isEmpty() || std::any_of(shown.begin(), shown.end(), [](QChar c) { return !c.isPrint(); }))
         return name;
@@ -136,14 +136,18 @@ QString ElementName(int element, const QString &symbol)
 QString FieldInWords(const QString &field)
 {
     if (field == QLatin1String("symbol"))
-        return QStringLiteral("symbol");
+        return QCoreApplication::translate("fj::WriteFault", "symbol");
     if (field == QLatin1String("quickInfo"))
-        return QStringLiteral("quick-info line");
+        return QCoreApplication::translate("fj::WriteFault", "quick-info line");
     if (field == QLatin1String("authorName"))
-        return QStringLiteral("maker's name");
+        return QCoreApplication::translate("fj::WriteFault", "maker's name");
     if (field == QLatin1String("dateText"))
-        return QStringLiteral("date");
-    return field;  // "entry 3", "password"
+        return QCoreApplication::translate("fj::WriteFault", "date");
+    if (field == QLatin1String("password"))
+        return QCoreApplication::translate("fj::WriteFault", "password");
+    if (field.startsWith(QLatin1String("entry ")))
+        return QCoreApplication::translate("fj::WriteFault", "entry %1").arg(field.mid(6));
+    return field;
 }
 
 }  // namespace
@@ -155,9 +159,10 @@ QString WriteFault::describe() const
         return QString();
     case Kind::TooLong: {
         const int room = element == 0 ? HeaderTextBytes : ElementTextBytes;
-        const QString what = element == 0 ? QStringLiteral("The maker's name, date and password together need")
-                                          : QStringLiteral("The texts of %1 together need").arg(ElementName(element, symbol));
-        return QStringLiteral("%1 %2 bytes, %3 more than the %4 that fit.")
+        const QString what = element == 0
+            ? QCoreApplication::translate("fj::WriteFault", "The maker's name, date and password together need")
+            : QCoreApplication::translate("fj::WriteFault", "The texts of %1 together need").arg(ElementName(element, symbol));
+        return QCoreApplication::translate("fj::WriteFault", "%1 %2 bytes, %3 more than the %4 that fit.")
             .arg(what)
             .arg(bytesNeeded)
             .arg(bytesNeeded - room)
@@ -165,11 +170,11 @@ QString WriteFault::describe() const
     }
     case Kind::Unencodable: {
         const QString where = element == 0
-            ? QStringLiteral("The %1").arg(FieldInWords(field))
-            : QStringLiteral("The %1 of %2").arg(FieldInWords(field),
+            ? QCoreApplication::translate("fj::WriteFault", "The %1").arg(FieldInWords(field))
+            : QCoreApplication::translate("fj::WriteFault", "The %1 of %2").arg(FieldInWords(field),
                                                  ElementName(element, field == u"symbol" ? QString() : symbol));
         const QString code = QString::number(character, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-        return QStringLiteral("%1 holds the character \u201C%2\u201D (U+%3), which an FJD file cannot store.")
+        return QCoreApplication::translate("fj::WriteFault", "%1 holds the character “%2” (U+%3), which an FJD file cannot store.")
             .arg(where, QString::fromUcs4(&character, 1), code);
     }
     case Kind::Io:

@@ -2,6 +2,7 @@
 
 #include "native_path.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -71,16 +72,16 @@ std::optional<QByteArray> FollowLinks(QByteArray path, int &error)
 QString KindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("fj::SaveFile", "a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO (named pipe)");
+        return QCoreApplication::translate("fj::SaveFile", "a FIFO (named pipe)");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return QCoreApplication::translate("fj::SaveFile", "a character device");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return QCoreApplication::translate("fj::SaveFile", "a block device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("fj::SaveFile", "a socket");
+    return QCoreApplication::translate("fj::SaveFile", "not a regular file");
 }
 
 // Writes all of the data at the file's current offset; false with errno set.
@@ -212,17 +213,17 @@ bool WriteInPlace(const QByteArray &target, QByteArrayView data, QString *error)
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Fail(error, KindOf(info.st_mode) + QStringLiteral(", not a regular file; nothing was written"));
+        return Fail(error, QCoreApplication::translate("fj::SaveFile", "%1, not a regular file; nothing was written").arg(KindOf(info.st_mode)));
     }
     if (IsKernelFileSystem(fd)) {
         ::close(fd);
-        return Fail(error, QStringLiteral("a kernel file (under /proc, /sys or the like); nothing was written"));
+        return Fail(error, QCoreApplication::translate("fj::SaveFile", "a kernel file (under /proc, /sys or the like); nothing was written"));
     }
     const bool ok = WriteAll(fd, data) && ::ftruncate(fd, off_t(data.size())) == 0 && ::fsync(fd) == 0;
     const int reason = errno;
     if (::close(fd) != 0 || !ok)
-        return Fail(error, SystemReason(ok ? errno : reason)
-                               + QStringLiteral(" (the file was being written in place and may be incomplete)"));
+        return Fail(error, QCoreApplication::translate("fj::SaveFile", "%1 (the file was being written in place and may be incomplete)")
+                               .arg(SystemReason(ok ? errno : reason)));
     return true;
 }
 
@@ -231,7 +232,7 @@ bool WriteInPlace(const QByteArray &target, QByteArrayView data, QString *error)
 bool SaveFileSafely(const QString &path, QByteArrayView data, QString *error)
 {
     if (path.isEmpty())
-        return Fail(error, QStringLiteral("no file name"));
+        return Fail(error, QCoreApplication::translate("fj::SaveFile", "no file name"));
     int linkError = 0;
     const std::optional<QByteArray> target = FollowLinks(EncodePath(path), linkError);
     if (!target)
@@ -242,7 +243,7 @@ bool SaveFileSafely(const QString &path, QByteArrayView data, QString *error)
     if (!exists && errno != ENOENT)
         return Fail(error, SystemReason(errno));
     if (exists && !S_ISREG(old.st_mode))
-        return Fail(error, KindOf(old.st_mode) + QStringLiteral(", not a regular file; nothing was written"));
+        return Fail(error, QCoreApplication::translate("fj::SaveFile", "%1, not a regular file; nothing was written").arg(KindOf(old.st_mode)));
 
     switch (ReplaceAtomically(*target, exists ? &old : nullptr, data, error)) {
     case Outcome::Saved:

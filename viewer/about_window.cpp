@@ -31,7 +31,7 @@ AboutWindow::AboutWindow(QWidget *tableWindow)
     : QDialog(tableWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Lumora - About"));
+    setWindowTitle(tr("Lumora - About"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setGeometry(TwipsRect(5025, 1755, 4890, 2685));
@@ -50,17 +50,17 @@ AboutWindow::AboutWindow(QWidget *tableWindow)
     nameFont.setItalic(true);
     name->setFont(nameFont);
 
-    AddLabel(this, "lblDescription(0)", QStringLiteral("View the Periodic Table of"),
+    AddLabel(this, "lblDescription(0)", tr("View the Periodic Table of"),
              TwipsRect(1800, 360, 2895, 255), Qt::AlignHCenter | Qt::AlignTop);
-    AddLabel(this, "lblDescription(3)", QStringLiteral("Elements the way you want to see it!"),
+    AddLabel(this, "lblDescription(3)", tr("Elements the way you want to see it!"),
              TwipsRect(1800, 600, 2895, 255), Qt::AlignHCenter | Qt::AlignTop);
     QLabel *compatibility = AddLabel(
         this, "lblDescription(1)",
-        QStringLiteral("This version of Lumora, LU1.0 is compatible with FJDv1.0 files created by FJ1.0"),
+        tr("This version of Lumora, LU1.0 is compatible with FJDv1.0 files created by FJ1.0"),
         TwipsRect(240, 1080, 4455, 495), Qt::AlignLeft | Qt::AlignTop);
     compatibility->setWordWrap(true);
 
-    auto *okay = new QPushButton(QStringLiteral("&Okay"), this);
+    auto *okay = new QPushButton(tr("&Okay"), this);
     okay->setObjectName(QStringLiteral("cmdOkay"));
     okay->setGeometry(TwipsRect(3360, 2160, 1215, 375));
     okay->setDefault(true);

@@ -109,7 +109,7 @@ PresentationWindow::PresentationWindow(const ElementDocument &document)
     : QWidget(nullptr, Qt::Window), m_document(document)
 {
     setObjectName(QStringLiteral("frmPresentation"));
-    setWindowTitle(QStringLiteral("Lumora - Periodic Table of Elements"));
+    setWindowTitle(tr("Lumora - Periodic Table of Elements"));
     setFocusPolicy(Qt::StrongFocus);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ColorFromBgr(TableBackBgr));

@@ -81,14 +81,14 @@ void ViewerApp::createTable()
 void ViewerApp::buildMenu()
 {
     QMenuBar *bar = m_table->menuBar();
-    QMenu *controls = bar->addMenu(QStringLiteral("&Controls"));
+    QMenu *controls = bar->addMenu(tr("&Controls"));
     controls->setObjectName(QStringLiteral("mnuControls"));
     controls->menuAction()->setObjectName(QStringLiteral("mnuControls"));
 
-    QAction *open = controls->addAction(QStringLiteral("&Open..."));
+    QAction *open = controls->addAction(tr("&Open..."));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction *separator = controls->addSeparator();
-    QAction *exit = controls->addAction(QStringLiteral("&Exit"));
+    QAction *exit = controls->addAction(tr("&Exit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     addShowingItems(*controls, separator);
     QAction *const items[] = {open, separator, exit};
@@ -98,7 +98,7 @@ void ViewerApp::buildMenu()
         connect(item, &QAction::triggered, this, [this, index] { MenuItemClicked(index); });
     }
 
-    QAction *about = bar->addAction(QStringLiteral("&About"));
+    QAction *about = bar->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, &ViewerApp::ShowAbout);
 }
@@ -132,7 +132,7 @@ void ViewerApp::chooseFile()
             return;
         }
     }
-    showMessage(QStringLiteral("The file ") + m_commandLine.toUpper() + QStringLiteral(" was not found!"));
+    showMessage(tr("The file %1 was not found!").arg(m_commandLine.toUpper()));
     defaultStep();
 }
 
@@ -142,7 +142,7 @@ void ViewerApp::defaultStep()
     if (FileExists(path))
         LoadForViewing(path);  // a bad default file leaves only the reader's message
     else
-        showMessage(QStringLiteral("Default Lumora file DEFAULT.FJD not found!"));
+        showMessage(tr("Default Lumora file DEFAULT.FJD not found!"));
 }
 
 bool ViewerApp::LoadForViewing(const QString &path)

@@ -44,7 +44,7 @@ ViewerDescriptionWindow::ViewerDescriptionWindow(QWidget *tableWindow)
     : QWidget(tableWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDescription"));
-    setWindowTitle(QStringLiteral("Forjan - Element Properties"));
+    setWindowTitle(tr("Forjan - Element Properties"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Showing it while the pointer moves over the table must not take the focus away.
     setAttribute(Qt::WA_ShowWithoutActivating);

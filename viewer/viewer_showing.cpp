@@ -29,16 +29,16 @@ void ViewerApp::addShowingItems(QMenu &controls, QAction *before)
         connect(item, &QAction::triggered, this, handler);
         controls.insertAction(before, item);
     };
-    add("mnuPrint", QStringLiteral("&Print..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { Print(); });
+    add("mnuPrint", tr("&Print..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { Print(); });
     controls.insertSeparator(before);
-    add("mnuZoomIn", QStringLiteral("Zoom &In"),
+    add("mnuZoomIn", tr("Zoom &In"),
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
         [this] { Zoom(ZoomCommand::In); });
-    add("mnuZoomOut", QStringLiteral("Zoom O&ut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+    add("mnuZoomOut", tr("Zoom O&ut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         [this] { Zoom(ZoomCommand::Out); });
-    add("mnuActualSize", QStringLiteral("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+    add("mnuActualSize", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
         [this] { Zoom(ZoomCommand::Actual); });
-    add("mnuPresentation", QStringLiteral("P&resentation"), {QKeySequence(Qt::Key_F11)},
+    add("mnuPresentation", tr("P&resentation"), {QKeySequence(Qt::Key_F11)},
         [this] { TogglePresentation(); });
 }
 

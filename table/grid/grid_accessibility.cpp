@@ -5,6 +5,7 @@
 #include "cell_navigation.h"
 
 #include <QAccessibleObject>
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -194,7 +195,7 @@ QString CellAccessibleName(const ElementRecord &record)
     const QStringView symbol = QStringView(record.symbol).trimmed();
     const QStringView quickInfo = QStringView(record.quickInfo).trimmed();
     if (symbol.isEmpty() && quickInfo.isEmpty())
-        return QStringLiteral("Empty cell");
+        return QCoreApplication::translate("fj::CellGrid", "Empty cell");
     QString name;
     name.reserve(symbol.size() + 2 + quickInfo.size());
     name.append(symbol);
@@ -205,7 +206,7 @@ QString CellAccessibleName(const ElementRecord &record)
 
 QString EntryAccessibleName(int k, const QString &value)
 {
-    const QStringView topic = EntryTopics[std::size_t(k - 1)];
+    const QString topic = EntryTopic(k);
     QString name;
     name.reserve(topic.size() + 2 + value.size());
     name.append(topic).append(u": ").append(value);

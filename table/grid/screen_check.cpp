@@ -3,6 +3,7 @@
 #include "desktop.h"
 #include "table_window.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include <array>
@@ -32,11 +33,13 @@ constexpr std::array<SettingsProgram, 8> DisplaySettingsPrograms{{
 
 QString ScreenSizeWarning(QSize screen)
 {
-    return QStringLiteral("This program is designed to be viewed at a resolution of 1024x768 or higher. "
-                          "The current resolution of ")
-           + QString::number(screen.width()) + u'x' + QString::number(screen.height())
-           + QStringLiteral(" might not yield the most optimal results.\r\n\r\n"
-                            "Continue?  Choosing No will launch Control Panel.");
+    return QCoreApplication::translate("fj::ScreenCheck",
+                                       "This program is designed to be viewed at a resolution of 1024x768 or "
+                                       "higher. The current resolution of %1 might not yield the most optimal "
+                                       "results.")
+               .arg(QString::number(screen.width()) + u'x' + QString::number(screen.height()))
+           + QStringLiteral("\r\n\r\n")
+           + QCoreApplication::translate("fj::ScreenCheck", "Continue?  Choosing No will launch Control Panel.");
 }
 
 std::optional<ProgramCall> FindDisplaySettings(const QStringList &folders)

@@ -15,7 +15,7 @@ namespace fj {
 namespace {
 
 struct VariantLook {
-    const char16_t *caption;
+    const char *caption;  // to be translated
     int left;  // client area on the screen, twips
     int top;
 };
@@ -23,8 +23,8 @@ struct VariantLook {
 VariantLook LookOf(TableVariant variant)
 {
     if (variant == TableVariant::Viewer)
-        return {u"Lumora - Periodic Table of Elements", 3225, 825};
-    return {u"Forjan - Periodic Table of Elements", 4710, 375};
+        return {QT_TRANSLATE_NOOP("fj::TableWindow", "Lumora - Periodic Table of Elements"), 3225, 825};
+    return {QT_TRANSLATE_NOOP("fj::TableWindow", "Forjan - Periodic Table of Elements"), 4710, 375};
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ TableWindow::TableWindow(TableVariant variant, QWidget *parent)
 {
     const VariantLook look = LookOf(variant);
     setObjectName(QStringLiteral("frmTable"));
-    setWindowTitle(QString::fromUtf16(look.caption));
+    setWindowTitle(tr(look.caption));
     // Fixed frame without minimise or maximise buttons.
     const Qt::WindowFlags frame = variant == TableVariant::Viewer ? Qt::Window : Qt::Dialog;
     setWindowFlags(frame | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -42,11 +42,11 @@ TableWindow::TableWindow(TableVariant variant, QWidget *parent)
 
     m_client = new CellGrid(this);
     m_client->setObjectName(QStringLiteral("clientArea"));
-    m_client->setAccessibleName(QStringLiteral("Periodic Table of Elements"));
+    m_client->setAccessibleName(tr("Periodic Table of Elements"));
     m_client->setAccessibleDescription(
         variant == TableVariant::Viewer
-            ? QStringLiteral("The arrow keys, Home and End move between the cells.")
-            : QStringLiteral("The arrow keys, Home and End move between the cells; Return edits the symbol."));
+            ? tr("The arrow keys, Home and End move between the cells.")
+            : tr("The arrow keys, Home and End move between the cells; Return edits the symbol."));
     m_client->setFixedSize(Pixels(TableClientWidth), Pixels(TableClientHeight));
     QPalette palette = m_client->palette();
     palette.setColor(QPalette::Window, ColorFromBgr(TableBackBgr));

@@ -2,6 +2,7 @@
 
 #include "color_contrast.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTransform>
 
@@ -140,7 +141,7 @@ QFont CellFont(int i)
 
 QString ByLine(const QString &author, const QString &date)
 {
-    return QStringLiteral("Made by ") + author + QStringLiteral(" on ") + date;
+    return QCoreApplication::translate("fj::TableLook", "Made by %1 on %2").arg(author, date);
 }
 
 CellLook LookOfRecord(const ElementRecord &record)
