@@ -9,6 +9,7 @@ here=$(pwd)
 
 packages=(g++ cmake ninja-build pkg-config file dpkg-dev
   qt6-base-dev qt6-svg-dev libgl-dev libssl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   fonts-liberation bodr
   xvfb xauth x11-utils imagemagick shared-mime-info mutter python3 libx11-dev

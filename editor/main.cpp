@@ -2,6 +2,7 @@
 
 #include "editor_app.h"
 #include "platform_choice.h"
+#include "program_language.h"
 #include "program_icon.h"
 #include "qt_desktop.h"
 #include "system_services.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     // stay where the editor puts them.
     fj::PlatformArguments platform(argc, argv, fj::ChoosePlatform(QProcessEnvironment::systemEnvironment()));
     QApplication application(platform.argc(), platform.argv());
+    fj::InstallTranslations(application);
     QApplication::setApplicationName(QStringLiteral("forjeta"));
     fj::SetProgramIconSoon();
     // Closing a window only hides it; the editor ends through Exit alone.

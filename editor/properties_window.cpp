@@ -153,11 +153,8 @@ void ShowRoomLine(QLabel *label, const QString &what, const TextRoom &room, cons
         colors.setColor(QPalette::WindowText, ink);
         label->setPalette(colors);
     }
-    QFont font = label->font();
-    if (font.bold() != alarm) {
-        font.setBold(alarm);
-        label->setFont(font);
-    }
+    // The alarm is the colour alone: in bold, the line of a few bytes over ran past
+    // the label's end.
 }
 
 // A box that holds a character the file cannot store turns pink and names it in its

@@ -17,6 +17,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 forjeta="${1:-$here/../build/editor/forjeta}"
 output="${2:-$(mktemp /tmp/forjeta-XXXXXX.png)}"
 captions=("Forjan - Periodic Table of Elements" "Forjan - Properties" "Forjan - Element Properties" "Forjan")
+# In another language (LANGUAGE/LANG), CAPTIONS names the four windows, "|" between them.
+[[ -n "${CAPTIONS:-}" ]] && IFS='|' read -r -a captions <<<"$CAPTIONS"
 
 for tool in Xvfb xwininfo import python3; do
     command -v "$tool" >/dev/null || { echo "screenshot_editor: $tool is not installed" >&2; exit 2; }

@@ -10,6 +10,8 @@
 # SCREEN sets the virtual screen's size (default 1280x1024); KEYS, keys to press in the
 # viewer before the picture is taken (as tools/x_input.py keys takes them, such as
 # "ctrl+plus ctrl+plus" or "F11"); POINT, "X Y", where the pointer rests then.
+# The viewer speaks the language of LANGUAGE/LANG; CAPTION names its table window
+# there (e.g. CAPTION="Lumora - Periodensystem der Elemente" with LANGUAGE=de).
 # Needs: Xvfb, xwininfo (x11-utils), import (imagemagick).
 set -euo pipefail
 
@@ -18,7 +20,7 @@ lumeta="${1:-$here/../build/viewer/lumeta}"
 output="${2:-$(mktemp /tmp/lumeta-XXXXXX.png)}"
 shift $(( $# >= 2 ? 2 : $# ))
 [[ "${1:-}" == "--" ]] && shift
-caption="Lumora - Periodic Table of Elements"
+caption="${CAPTION:-Lumora - Periodic Table of Elements}"
 
 for tool in Xvfb xwininfo import; do
     command -v "$tool" >/dev/null || { echo "screenshot_viewer: $tool is not installed" >&2; exit 2; }

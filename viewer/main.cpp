@@ -2,6 +2,7 @@
 
 #include "menu_bar_style.h"
 #include "platform_choice.h"
+#include "program_language.h"
 #include "qt_desktop.h"
 #include "system_services.h"
 #include "table_window.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     // stay where the viewer puts them.
     fj::PlatformArguments platform(argc, argv, fj::ChoosePlatform(QProcessEnvironment::systemEnvironment()));
     QApplication app(platform.argc(), platform.argv());
+    fj::InstallTranslations(app);
     fj::SetUpViewerApplication();
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

@@ -1,0 +1,34 @@
+#pragma once
+
+// The language the programs speak: English, or one of the catalogues built into them,
+// chosen from the desktop's languages as Qt reads them (LANGUAGE, LC_ALL, LC_MESSAGES,
+// LANG). Qt's own dialogs and buttons follow with Qt's catalogue of the same language.
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+class QLocale;
+
+namespace fj {
+
+// The languages with a catalogue, as their files name them: "de", "fr", "es", "it", "pt_BR".
+QStringList CatalogueLanguages();
+
+// The catalogue for the user's languages, most wanted first ("de-DE", "pt-BR", "en-US",
+// ...): the first that has one, or empty for English. English anywhere before a
+// language with a catalogue wins, and so does a messages locale of "C" or "POSIX", as
+// with every other program of the system.
+QString ChooseCatalogue(const QStringList &uiLanguages, const QString &messagesLocale);
+
+// The messages locale the C library uses: LC_ALL, else LC_MESSAGES, else LANG.
+QString MessagesLocale();
+
+// Loads the program's catalogue and Qt's for `locale` into translators that `app`
+// owns. Returns the catalogue's language, empty when the program stays English.
+QString InstallTranslations(QCoreApplication &app, const QLocale &locale);
+
+// The same for the desktop's languages.
+QString InstallTranslations(QCoreApplication &app);
+
+}  // namespace fj

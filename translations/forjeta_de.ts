@@ -1,0 +1,524 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>fj::AboutWindow</name>
+    <message>
+        <source>Lumora - About</source>
+        <translation>Lumora - Über</translation>
+    </message>
+    <message>
+        <source>View the Periodic Table of</source>
+        <translation>Sehen Sie das Periodensystem der</translation>
+    </message>
+    <message>
+        <source>Elements the way you want to see it!</source>
+        <translation>Elemente so, wie Sie es möchten!</translation>
+    </message>
+    <message>
+        <source>This version of Lumora, LU1.0 is compatible with FJDv1.0 files created by FJ1.0</source>
+        <translation>Diese Version von Lumora, LU1.0, ist mit FJDv1.0-Dateien kompatibel, die mit FJ1.0 erstellt wurden</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>fj::CellGrid</name>
+    <message>
+        <source>Empty cell</source>
+        <translation>Leere Zelle</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ContrastHint</name>
+    <message>
+        <source>Low contrast: the text colour and the background colour are %1:1 apart; 3:1 or more reads well.</source>
+        <translation>Geringer Kontrast: Text- und Hintergrundfarbe stehen im Verhältnis %1:1; ab 3:1 ist der Text gut lesbar.</translation>
+    </message>
+    <message>
+        <source>Low contrast</source>
+        <translation>Geringer Kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>fj::DescriptionWindow</name>
+    <message>
+        <source>Forjan - Element Properties</source>
+        <translation>Forjan - Elementeigenschaften</translation>
+    </message>
+</context>
+<context>
+    <name>fj::Desktop</name>
+    <message>
+        <source>Forjan Files</source>
+        <translation>Forjan-Dateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EditorApp</name>
+    <message>
+        <source>Forjan - Background Color</source>
+        <translation>Forjan - Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Forjan - Foreground Color</source>
+        <translation>Forjan - Textfarbe</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EditorModel</name>
+    <message>
+        <source>The password could not be protected: the system gave no secure random numbers. Please try again.</source>
+        <translation>Das Passwort konnte nicht geschützt werden: Das System lieferte keine sicheren Zufallszahlen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The password holds a character that an FJD file cannot store. Please use Western European letters, digits and signs only.</source>
+        <translation>Das Passwort enthält ein Zeichen, das eine FJD-Datei nicht speichern kann. Bitte verwenden Sie nur westeuropäische Buchstaben, Ziffern und Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ElementFile</name>
+    <message>
+        <source>This file does not have the FJDv1.0 header</source>
+        <translation>Diese Datei hat keinen FJDv1.0-Dateikopf</translation>
+    </message>
+    <message>
+        <source>This file does not have the FJDv1.0 format</source>
+        <translation>Diese Datei hat nicht das FJDv1.0-Format</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EntryTopics</name>
+    <message>
+        <source>Atomic Number / Name</source>
+        <translation>Ordnungszahl / Name</translation>
+    </message>
+    <message>
+        <source>Relative Atomic Mass</source>
+        <translation>Relative Atommasse</translation>
+    </message>
+    <message>
+        <source>Melt / Boil (Freeze)</source>
+        <translation>Schmelzen / Sieden (Erst.)</translation>
+    </message>
+    <message>
+        <source>Shell / Orbital</source>
+        <translation>Schale / Orbital</translation>
+    </message>
+    <message>
+        <source>Specific Gravity</source>
+        <translation>Spezifisches Gewicht</translation>
+    </message>
+    <message>
+        <source>Discoverer, Year</source>
+        <translation>Entdecker, Jahr</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotope</translation>
+    </message>
+    <message>
+        <source>Additional Comments</source>
+        <translation>Weitere Anmerkungen</translation>
+    </message>
+</context>
+<context>
+    <name>fj::FileCommands</name>
+    <message>
+        <source>Save changes to current file?</source>
+        <translation>Änderungen an der aktuellen Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found!</source>
+        <translation>Die Datei %1 wurde nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Vorhandene Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>This FJD file is protected.  Please enter the password:</source>
+        <translation>Diese FJD-Datei ist geschützt.  Bitte geben Sie das Passwort ein:</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file because the entered password was wrong.</source>
+        <translation>Forjan konnte diese Datei nicht öffnen, weil das eingegebene Passwort falsch war.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The table was not saved to %1.
+
+%2</source>
+        <translation>Die Tabelle wurde nicht in %1 gespeichert.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::PresentationWindow</name>
+    <message>
+        <source>Lumora - Periodic Table of Elements</source>
+        <translation>Lumora - Periodensystem der Elemente</translation>
+    </message>
+</context>
+<context>
+    <name>fj::PropertiesWindow</name>
+    <message>
+        <source>Forjan - Element ID # %1</source>
+        <translation>Forjan - Element-ID # %1</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>Kurzinfo</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Background color, six hexadecimal digits, blue first</source>
+        <translation>Hintergrundfarbe, sechs Hexadezimalziffern, Blau zuerst</translation>
+    </message>
+    <message>
+        <source>Foreground color, six hexadecimal digits, blue first</source>
+        <translation>Textfarbe, sechs Hexadezimalziffern, Blau zuerst</translation>
+    </message>
+    <message>
+        <source>Forjan - Element ID #1</source>
+        <translation>Forjan - Element-ID #1</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>Pick the background color</source>
+        <translation>Hintergrundfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Foreground Color:</source>
+        <translation>Textfarbe:</translation>
+    </message>
+    <message>
+        <source>Pick the text color</source>
+        <translation>Textfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Forjan - Properties</source>
+        <translation>Forjan - Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Visible/Enabled</source>
+        <translation>Sichtbar/Aktiviert</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 bytes</source>
+        <translation>%1: %2 von %3 Bytes</translation>
+    </message>
+    <message>
+        <source>, %1 over</source>
+        <translation>, %1 zu viel</translation>
+    </message>
+    <message>
+        <source>The password holds a character that an FJD file cannot store</source>
+        <translation>Das Passwort enthält ein Zeichen, das eine FJD-Datei nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored</source>
+        <translation>Passwort nicht speicherbar</translation>
+    </message>
+    <message>
+        <source>“%1” (U+%2) cannot be stored in an FJD file</source>
+        <translation>„%1“ (U+%2) kann nicht in einer FJD-Datei gespeichert werden</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be stored</source>
+        <translation>„%1“ nicht speicherbar</translation>
+    </message>
+    <message>
+        <source>Element texts</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Header texts</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Six hexadecimal digits in the order blue, green, red</source>
+        <translation>Sechs Hexadezimalziffern in der Reihenfolge Blau, Grün, Rot</translation>
+    </message>
+    <message>
+        <source>blue, green, red</source>
+        <translation>Blau, Grün, Rot</translation>
+    </message>
+    <message>
+        <source>The same color as a web color, red first</source>
+        <translation>Dieselbe Farbe als Webfarbe, Rot zuerst</translation>
+    </message>
+    <message>
+        <source>Web color</source>
+        <translation>Webfarbe</translation>
+    </message>
+    <message>
+        <source>Password protected</source>
+        <translation>Passwortgeschützt</translation>
+    </message>
+    <message>
+        <source>Use standard element Information</source>
+        <translation>Standard-Elementinfo verwenden</translation>
+    </message>
+    <message>
+        <source>Element Information</source>
+        <translation>Elementinformationen</translation>
+    </message>
+</context>
+<context>
+    <name>fj::SaveFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>ein FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file; nothing was written</source>
+        <translation>%1, keine normale Datei; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>a kernel file (under /proc, /sys or the like); nothing was written</source>
+        <translation>eine Kerneldatei (unter /proc, /sys o. Ä.); es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 (the file was being written in place and may be incomplete)</source>
+        <translation>%1 (die Datei wurde direkt überschrieben und ist möglicherweise unvollständig)</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ScreenCheck</name>
+    <message>
+        <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1 might not yield the most optimal results.</source>
+        <translation>Dieses Programm ist für eine Auflösung von 1024x768 oder höher ausgelegt. Die aktuelle Auflösung von %1 liefert möglicherweise keine optimalen Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Continue?  Choosing No will launch Control Panel.</source>
+        <translation>Fortfahren?  „Nein“ öffnet die Bildschirmeinstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::TableLook</name>
+    <message>
+        <source>Made by %1 on %2</source>
+        <translation>Erstellt von %1 am %2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::TableWindow</name>
+    <message>
+        <source>Lumora - Periodic Table of Elements</source>
+        <translation>Lumora - Periodensystem der Elemente</translation>
+    </message>
+    <message>
+        <source>Forjan - Periodic Table of Elements</source>
+        <translation>Forjan - Periodensystem der Elemente</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Periodensystem der Elemente</translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home and End move between the cells.</source>
+        <translation>Die Pfeiltasten, Pos1 und Ende wechseln zwischen den Zellen.</translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home and End move between the cells; Return edits the symbol.</source>
+        <translation>Die Pfeiltasten, Pos1 und Ende wechseln zwischen den Zellen; die Eingabetaste bearbeitet das Symbol.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ToolBoxWindow</name>
+    <message>
+        <source>&amp;New File</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open File</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save File</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save File &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>&amp;View All</source>
+        <translation>&amp;Alle zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ViewerApp</name>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Steuerung</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found!</source>
+        <translation>Die Datei %1 wurde nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Default Lumora file DEFAULT.FJD not found!</source>
+        <translation>Die Lumora-Standarddatei DEFAULT.FJD wurde nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation</source>
+        <translation>&amp;Präsentation</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ViewerDescriptionWindow</name>
+    <message>
+        <source>Forjan - Element Properties</source>
+        <translation>Forjan - Elementeigenschaften</translation>
+    </message>
+</context>
+<context>
+    <name>fj::WriteFault</name>
+    <message>
+        <source>element %1</source>
+        <translation>Element %1</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>quick-info line</source>
+        <translation>Kurzinfozeile</translation>
+    </message>
+    <message>
+        <source>maker&apos;s name</source>
+        <translation>Name des Erstellers</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s name, date and password together need</source>
+        <translation>Name des Erstellers, Datum und Passwort brauchen zusammen</translation>
+    </message>
+    <message>
+        <source>The texts of %1 together need</source>
+        <translation>Die Texte von %1 brauchen zusammen</translation>
+    </message>
+    <message>
+        <source>%1 %2 bytes, %3 more than the %4 that fit.</source>
+        <translation>%1 %2 Bytes, %3 mehr als die %4, die hineinpassen.</translation>
+    </message>
+    <message>
+        <source>The %1</source>
+        <translation>Das Feld „%1“</translation>
+    </message>
+    <message>
+        <source>The %1 of %2</source>
+        <translation>Das Feld „%1“ von %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the character “%2” (U+%3), which an FJD file cannot store.</source>
+        <translation>%1 enthält das Zeichen „%2“ (U+%3), das eine FJD-Datei nicht speichern kann.</translation>
+    </message>
+</context>
+</TS>

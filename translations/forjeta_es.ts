@@ -1,0 +1,524 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>fj::AboutWindow</name>
+    <message>
+        <source>Lumora - About</source>
+        <translation>Lumora - Acerca de</translation>
+    </message>
+    <message>
+        <source>View the Periodic Table of</source>
+        <translation>Vea la tabla periódica de los</translation>
+    </message>
+    <message>
+        <source>Elements the way you want to see it!</source>
+        <translation>elementos tal como usted la quiere ver</translation>
+    </message>
+    <message>
+        <source>This version of Lumora, LU1.0 is compatible with FJDv1.0 files created by FJ1.0</source>
+        <translation>Esta versión de Lumora, LU1.0, es compatible con los archivos FJDv1.0 creados con FJ1.0</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>fj::CellGrid</name>
+    <message>
+        <source>Empty cell</source>
+        <translation>Celda vacía</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ContrastHint</name>
+    <message>
+        <source>Low contrast: the text colour and the background colour are %1:1 apart; 3:1 or more reads well.</source>
+        <translation>Contraste bajo: el color del texto y el del fondo están a %1:1; con 3:1 o más se lee bien.</translation>
+    </message>
+    <message>
+        <source>Low contrast</source>
+        <translation>Contraste bajo</translation>
+    </message>
+</context>
+<context>
+    <name>fj::DescriptionWindow</name>
+    <message>
+        <source>Forjan - Element Properties</source>
+        <translation>Forjan - Propiedades del elemento</translation>
+    </message>
+</context>
+<context>
+    <name>fj::Desktop</name>
+    <message>
+        <source>Forjan Files</source>
+        <translation>Archivos de Forjan</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EditorApp</name>
+    <message>
+        <source>Forjan - Background Color</source>
+        <translation>Forjan - Color de fondo</translation>
+    </message>
+    <message>
+        <source>Forjan - Foreground Color</source>
+        <translation>Forjan - Color del texto</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EditorModel</name>
+    <message>
+        <source>The password could not be protected: the system gave no secure random numbers. Please try again.</source>
+        <translation>No se pudo proteger la contraseña: el sistema no proporcionó números aleatorios seguros. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The password holds a character that an FJD file cannot store. Please use Western European letters, digits and signs only.</source>
+        <translation>La contraseña contiene un carácter que un archivo FJD no puede guardar. Use solo letras, cifras y signos de Europa occidental.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ElementFile</name>
+    <message>
+        <source>This file does not have the FJDv1.0 header</source>
+        <translation>Este archivo no tiene la cabecera FJDv1.0</translation>
+    </message>
+    <message>
+        <source>This file does not have the FJDv1.0 format</source>
+        <translation>Este archivo no tiene el formato FJDv1.0</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EntryTopics</name>
+    <message>
+        <source>Atomic Number / Name</source>
+        <translation>Número atómico / Nombre</translation>
+    </message>
+    <message>
+        <source>Relative Atomic Mass</source>
+        <translation>Masa atómica relativa</translation>
+    </message>
+    <message>
+        <source>Melt / Boil (Freeze)</source>
+        <translation>Fusión / Ebullición (Solid.)</translation>
+    </message>
+    <message>
+        <source>Shell / Orbital</source>
+        <translation>Capa / Orbital</translation>
+    </message>
+    <message>
+        <source>Specific Gravity</source>
+        <translation>Peso específico</translation>
+    </message>
+    <message>
+        <source>Discoverer, Year</source>
+        <translation>Descubridor, Año</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isótopos</translation>
+    </message>
+    <message>
+        <source>Additional Comments</source>
+        <translation>Comentarios adicionales</translation>
+    </message>
+</context>
+<context>
+    <name>fj::FileCommands</name>
+    <message>
+        <source>Save changes to current file?</source>
+        <translation>¿Guardar los cambios en el archivo actual?</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found!</source>
+        <translation>¡No se encontró el archivo %1!</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>¿Sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <source>This FJD file is protected.  Please enter the password:</source>
+        <translation>Este archivo FJD está protegido.  Introduzca la contraseña:</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file because the entered password was wrong.</source>
+        <translation>Forjan no pudo abrir este archivo porque la contraseña introducida era incorrecta.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>The table was not saved to %1.
+
+%2</source>
+        <translation>La tabla no se guardó en %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::PresentationWindow</name>
+    <message>
+        <source>Lumora - Periodic Table of Elements</source>
+        <translation>Lumora - Tabla periódica de los elementos</translation>
+    </message>
+</context>
+<context>
+    <name>fj::PropertiesWindow</name>
+    <message>
+        <source>Forjan - Element ID # %1</source>
+        <translation>Forjan - ID de elemento # %1</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>Información rápida</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Su nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Background color, six hexadecimal digits, blue first</source>
+        <translation>Color de fondo, seis dígitos hexadecimales, azul primero</translation>
+    </message>
+    <message>
+        <source>Foreground color, six hexadecimal digits, blue first</source>
+        <translation>Color del texto, seis dígitos hexadecimales, azul primero</translation>
+    </message>
+    <message>
+        <source>Forjan - Element ID #1</source>
+        <translation>Forjan - ID de elemento #1</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Color de fondo:</translation>
+    </message>
+    <message>
+        <source>Pick the background color</source>
+        <translation>Elegir el color de fondo</translation>
+    </message>
+    <message>
+        <source>Foreground Color:</source>
+        <translation>Color del texto:</translation>
+    </message>
+    <message>
+        <source>Pick the text color</source>
+        <translation>Elegir el color del texto</translation>
+    </message>
+    <message>
+        <source>Forjan - Properties</source>
+        <translation>Forjan - Propiedades</translation>
+    </message>
+    <message>
+        <source>Visible/Enabled</source>
+        <translation>Visible/Activado</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 bytes</source>
+        <translation>%1: %2 de %3 bytes</translation>
+    </message>
+    <message>
+        <source>, %1 over</source>
+        <translation>, %1 de más</translation>
+    </message>
+    <message>
+        <source>The password holds a character that an FJD file cannot store</source>
+        <translation>La contraseña contiene un carácter que un archivo FJD no puede guardar</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored</source>
+        <translation>Contraseña no guardable</translation>
+    </message>
+    <message>
+        <source>“%1” (U+%2) cannot be stored in an FJD file</source>
+        <translation>«%1» (U+%2) no se puede guardar en un archivo FJD</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be stored</source>
+        <translation>«%1» no se puede guardar</translation>
+    </message>
+    <message>
+        <source>Element texts</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Header texts</source>
+        <translation>Cabecera</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Six hexadecimal digits in the order blue, green, red</source>
+        <translation>Seis dígitos hexadecimales en el orden azul, verde, rojo</translation>
+    </message>
+    <message>
+        <source>blue, green, red</source>
+        <translation>azul, verde, rojo</translation>
+    </message>
+    <message>
+        <source>The same color as a web color, red first</source>
+        <translation>El mismo color como color web, rojo primero</translation>
+    </message>
+    <message>
+        <source>Web color</source>
+        <translation>Color web</translation>
+    </message>
+    <message>
+        <source>Password protected</source>
+        <translation>Protegido con contraseña</translation>
+    </message>
+    <message>
+        <source>Use standard element Information</source>
+        <translation>Usar información estándar</translation>
+    </message>
+    <message>
+        <source>Element Information</source>
+        <translation>Información del elemento</translation>
+    </message>
+</context>
+<context>
+    <name>fj::SaveFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>un FIFO (tubería con nombre)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file; nothing was written</source>
+        <translation>%1, no es un archivo normal; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>a kernel file (under /proc, /sys or the like); nothing was written</source>
+        <translation>un archivo del núcleo (en /proc, /sys o similar); no se escribió nada</translation>
+    </message>
+    <message>
+        <source>%1 (the file was being written in place and may be incomplete)</source>
+        <translation>%1 (el archivo se estaba sobrescribiendo en su sitio y puede estar incompleto)</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>falta el nombre del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ScreenCheck</name>
+    <message>
+        <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1 might not yield the most optimal results.</source>
+        <translation>Este programa está diseñado para una resolución de 1024x768 o superior. La resolución actual de %1 puede no dar los mejores resultados.</translation>
+    </message>
+    <message>
+        <source>Continue?  Choosing No will launch Control Panel.</source>
+        <translation>¿Continuar?  «No» abre la configuración de la pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::TableLook</name>
+    <message>
+        <source>Made by %1 on %2</source>
+        <translation>Hecho por %1 el %2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::TableWindow</name>
+    <message>
+        <source>Lumora - Periodic Table of Elements</source>
+        <translation>Lumora - Tabla periódica de los elementos</translation>
+    </message>
+    <message>
+        <source>Forjan - Periodic Table of Elements</source>
+        <translation>Forjan - Tabla periódica de los elementos</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tabla periódica de los elementos</translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home and End move between the cells.</source>
+        <translation>Las teclas de flecha, Inicio y Fin se mueven entre las celdas.</translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home and End move between the cells; Return edits the symbol.</source>
+        <translation>Las teclas de flecha, Inicio y Fin se mueven entre las celdas; Intro edita el símbolo.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ToolBoxWindow</name>
+    <message>
+        <source>&amp;New File</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open File</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save File</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save File &amp;As</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>&amp;View All</source>
+        <translation>&amp;Ver todo</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ViewerApp</name>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Controles</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found!</source>
+        <translation>¡No se encontró el archivo %1!</translation>
+    </message>
+    <message>
+        <source>Default Lumora file DEFAULT.FJD not found!</source>
+        <translation>¡No se encontró el archivo predeterminado de Lumora DEFAULT.FJD!</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Am&amp;pliar</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation</source>
+        <translation>Prese&amp;ntación</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ViewerDescriptionWindow</name>
+    <message>
+        <source>Forjan - Element Properties</source>
+        <translation>Forjan - Propiedades del elemento</translation>
+    </message>
+</context>
+<context>
+    <name>fj::WriteFault</name>
+    <message>
+        <source>element %1</source>
+        <translation>elemento %1</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>símbolo</translation>
+    </message>
+    <message>
+        <source>quick-info line</source>
+        <translation>línea de información rápida</translation>
+    </message>
+    <message>
+        <source>maker&apos;s name</source>
+        <translation>nombre del autor</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>fecha</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>contraseña</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>entrada %1</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s name, date and password together need</source>
+        <translation>El nombre del autor, la fecha y la contraseña necesitan en total</translation>
+    </message>
+    <message>
+        <source>The texts of %1 together need</source>
+        <translation>Los textos del %1 necesitan en total</translation>
+    </message>
+    <message>
+        <source>%1 %2 bytes, %3 more than the %4 that fit.</source>
+        <translation>%1 %2 bytes, %3 más de los %4 que caben.</translation>
+    </message>
+    <message>
+        <source>The %1</source>
+        <translation>El campo «%1»</translation>
+    </message>
+    <message>
+        <source>The %1 of %2</source>
+        <translation>El campo «%1» del %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the character “%2” (U+%3), which an FJD file cannot store.</source>
+        <translation>%1 contiene el carácter «%2» (U+%3), que un archivo FJD no puede guardar.</translation>
+    </message>
+</context>
+</TS>

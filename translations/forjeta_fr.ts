@@ -1,0 +1,524 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>fj::AboutWindow</name>
+    <message>
+        <source>Lumora - About</source>
+        <translation>Lumora - À propos</translation>
+    </message>
+    <message>
+        <source>View the Periodic Table of</source>
+        <translation>Voyez le tableau périodique des</translation>
+    </message>
+    <message>
+        <source>Elements the way you want to see it!</source>
+        <translation>éléments comme vous le voulez&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This version of Lumora, LU1.0 is compatible with FJDv1.0 files created by FJ1.0</source>
+        <translation>Cette version de Lumora, LU1.0, est compatible avec les fichiers FJDv1.0 créés par FJ1.0</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>fj::CellGrid</name>
+    <message>
+        <source>Empty cell</source>
+        <translation>Case vide</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ContrastHint</name>
+    <message>
+        <source>Low contrast: the text colour and the background colour are %1:1 apart; 3:1 or more reads well.</source>
+        <translation>Contraste faible&#xa0;: la couleur du texte et celle du fond ne sont qu&apos;à %1:1&#xa0;; à partir de 3:1, le texte se lit bien.</translation>
+    </message>
+    <message>
+        <source>Low contrast</source>
+        <translation>Contraste faible</translation>
+    </message>
+</context>
+<context>
+    <name>fj::DescriptionWindow</name>
+    <message>
+        <source>Forjan - Element Properties</source>
+        <translation>Forjan - Propriétés de l&apos;élément</translation>
+    </message>
+</context>
+<context>
+    <name>fj::Desktop</name>
+    <message>
+        <source>Forjan Files</source>
+        <translation>Fichiers Forjan</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EditorApp</name>
+    <message>
+        <source>Forjan - Background Color</source>
+        <translation>Forjan - Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Forjan - Foreground Color</source>
+        <translation>Forjan - Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EditorModel</name>
+    <message>
+        <source>The password could not be protected: the system gave no secure random numbers. Please try again.</source>
+        <translation>Le mot de passe n&apos;a pas pu être protégé&#xa0;: le système n&apos;a fourni aucun nombre aléatoire sûr. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The password holds a character that an FJD file cannot store. Please use Western European letters, digits and signs only.</source>
+        <translation>Le mot de passe contient un caractère qu&apos;un fichier FJD ne peut pas enregistrer. Utilisez uniquement des lettres, chiffres et signes d&apos;Europe occidentale.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ElementFile</name>
+    <message>
+        <source>This file does not have the FJDv1.0 header</source>
+        <translation>Ce fichier n&apos;a pas l&apos;en-tête FJDv1.0</translation>
+    </message>
+    <message>
+        <source>This file does not have the FJDv1.0 format</source>
+        <translation>Ce fichier n&apos;a pas le format FJDv1.0</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EntryTopics</name>
+    <message>
+        <source>Atomic Number / Name</source>
+        <translation>Numéro atomique / Nom</translation>
+    </message>
+    <message>
+        <source>Relative Atomic Mass</source>
+        <translation>Masse atomique relative</translation>
+    </message>
+    <message>
+        <source>Melt / Boil (Freeze)</source>
+        <translation>Fusion / Ébullition (Solidif.)</translation>
+    </message>
+    <message>
+        <source>Shell / Orbital</source>
+        <translation>Couche / Orbitale</translation>
+    </message>
+    <message>
+        <source>Specific Gravity</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Discoverer, Year</source>
+        <translation>Découvreur, Année</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotopes</translation>
+    </message>
+    <message>
+        <source>Additional Comments</source>
+        <translation>Autres remarques</translation>
+    </message>
+</context>
+<context>
+    <name>fj::FileCommands</name>
+    <message>
+        <source>Save changes to current file?</source>
+        <translation>Enregistrer les modifications du fichier actuel&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found!</source>
+        <translation>Le fichier %1 est introuvable&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Remplacer le fichier existant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This FJD file is protected.  Please enter the password:</source>
+        <translation>Ce fichier FJD est protégé.  Veuillez saisir le mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file because the entered password was wrong.</source>
+        <translation>Forjan n&apos;a pas pu ouvrir ce fichier car le mot de passe saisi est incorrect.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The table was not saved to %1.
+
+%2</source>
+        <translation>Le tableau n&apos;a pas été enregistré dans %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::PresentationWindow</name>
+    <message>
+        <source>Lumora - Periodic Table of Elements</source>
+        <translation>Lumora - Tableau périodique des éléments</translation>
+    </message>
+</context>
+<context>
+    <name>fj::PropertiesWindow</name>
+    <message>
+        <source>Forjan - Element ID # %1</source>
+        <translation>Forjan - ID d&apos;élément # %1</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>Info rapide</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Background color, six hexadecimal digits, blue first</source>
+        <translation>Couleur de fond, six chiffres hexadécimaux, bleu en premier</translation>
+    </message>
+    <message>
+        <source>Foreground color, six hexadecimal digits, blue first</source>
+        <translation>Couleur du texte, six chiffres hexadécimaux, bleu en premier</translation>
+    </message>
+    <message>
+        <source>Forjan - Element ID #1</source>
+        <translation>Forjan - ID d&apos;élément #1</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Couleur de fond&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pick the background color</source>
+        <translation>Choisir la couleur de fond</translation>
+    </message>
+    <message>
+        <source>Foreground Color:</source>
+        <translation>Couleur du texte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pick the text color</source>
+        <translation>Choisir la couleur du texte</translation>
+    </message>
+    <message>
+        <source>Forjan - Properties</source>
+        <translation>Forjan - Propriétés</translation>
+    </message>
+    <message>
+        <source>Visible/Enabled</source>
+        <translation>Visible/Activé</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 bytes</source>
+        <translation>%1&#xa0;: %2 sur %3 octets</translation>
+    </message>
+    <message>
+        <source>, %1 over</source>
+        <translation>, %1 en trop</translation>
+    </message>
+    <message>
+        <source>The password holds a character that an FJD file cannot store</source>
+        <translation>Le mot de passe contient un caractère qu&apos;un fichier FJD ne peut pas enregistrer</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored</source>
+        <translation>Mot de passe non enregistrable</translation>
+    </message>
+    <message>
+        <source>“%1” (U+%2) cannot be stored in an FJD file</source>
+        <translation>«&#xa0;%1&#xa0;» (U+%2) ne peut pas être enregistré dans un fichier FJD</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be stored</source>
+        <translation>«&#xa0;%1&#xa0;» non enregistrable</translation>
+    </message>
+    <message>
+        <source>Element texts</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Header texts</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Six hexadecimal digits in the order blue, green, red</source>
+        <translation>Six chiffres hexadécimaux dans l&apos;ordre bleu, vert, rouge</translation>
+    </message>
+    <message>
+        <source>blue, green, red</source>
+        <translation>bleu, vert, rouge</translation>
+    </message>
+    <message>
+        <source>The same color as a web color, red first</source>
+        <translation>La même couleur en couleur web, rouge en premier</translation>
+    </message>
+    <message>
+        <source>Web color</source>
+        <translation>Couleur web</translation>
+    </message>
+    <message>
+        <source>Password protected</source>
+        <translation>Protégé par mot de passe</translation>
+    </message>
+    <message>
+        <source>Use standard element Information</source>
+        <translation>Infos standard de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Element Information</source>
+        <translation>Informations sur l&apos;élément</translation>
+    </message>
+</context>
+<context>
+    <name>fj::SaveFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>un FIFO (tube nommé)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file; nothing was written</source>
+        <translation>%1, pas un fichier ordinaire&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>a kernel file (under /proc, /sys or the like); nothing was written</source>
+        <translation>un fichier du noyau (sous /proc, /sys ou similaire)&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 (the file was being written in place and may be incomplete)</source>
+        <translation>%1 (le fichier était réécrit sur place et peut être incomplet)</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>aucun nom de fichier</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ScreenCheck</name>
+    <message>
+        <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1 might not yield the most optimal results.</source>
+        <translation>Ce programme est conçu pour une résolution de 1024x768 ou plus. La résolution actuelle de %1 risque de ne pas donner les meilleurs résultats.</translation>
+    </message>
+    <message>
+        <source>Continue?  Choosing No will launch Control Panel.</source>
+        <translation>Continuer&#xa0;?  «&#xa0;Non&#xa0;» ouvre les réglages de l&apos;écran.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::TableLook</name>
+    <message>
+        <source>Made by %1 on %2</source>
+        <translation>Créé par %1 le %2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::TableWindow</name>
+    <message>
+        <source>Lumora - Periodic Table of Elements</source>
+        <translation>Lumora - Tableau périodique des éléments</translation>
+    </message>
+    <message>
+        <source>Forjan - Periodic Table of Elements</source>
+        <translation>Forjan - Tableau périodique des éléments</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tableau périodique des éléments</translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home and End move between the cells.</source>
+        <translation>Les touches fléchées, Début et Fin passent d&apos;une case à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home and End move between the cells; Return edits the symbol.</source>
+        <translation>Les touches fléchées, Début et Fin passent d&apos;une case à l&apos;autre&#xa0;; Entrée modifie le symbole.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ToolBoxWindow</name>
+    <message>
+        <source>&amp;New File</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open File</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save File</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save File &amp;As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>&amp;View All</source>
+        <translation>&amp;Tout afficher</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ViewerApp</name>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Commandes</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found!</source>
+        <translation>Le fichier %1 est introuvable&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Default Lumora file DEFAULT.FJD not found!</source>
+        <translation>Fichier Lumora par défaut DEFAULT.FJD introuvable&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation</source>
+        <translation>&amp;Présentation</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ViewerDescriptionWindow</name>
+    <message>
+        <source>Forjan - Element Properties</source>
+        <translation>Forjan - Propriétés de l&apos;élément</translation>
+    </message>
+</context>
+<context>
+    <name>fj::WriteFault</name>
+    <message>
+        <source>element %1</source>
+        <translation>élément %1</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>symbole</translation>
+    </message>
+    <message>
+        <source>quick-info line</source>
+        <translation>ligne d&apos;info rapide</translation>
+    </message>
+    <message>
+        <source>maker&apos;s name</source>
+        <translation>nom de l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>mot de passe</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>entrée %1</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s name, date and password together need</source>
+        <translation>Le nom de l&apos;auteur, la date et le mot de passe nécessitent au total</translation>
+    </message>
+    <message>
+        <source>The texts of %1 together need</source>
+        <translation>Les textes de l&apos;%1 nécessitent au total</translation>
+    </message>
+    <message>
+        <source>%1 %2 bytes, %3 more than the %4 that fit.</source>
+        <translation>%1 %2 octets, soit %3 de plus que les %4 disponibles.</translation>
+    </message>
+    <message>
+        <source>The %1</source>
+        <translation>Le champ «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The %1 of %2</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» de l&apos;%2</translation>
+    </message>
+    <message>
+        <source>%1 holds the character “%2” (U+%3), which an FJD file cannot store.</source>
+        <translation>%1 contient le caractère «&#xa0;%2&#xa0;» (U+%3), qu&apos;un fichier FJD ne peut pas enregistrer.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,524 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>fj::AboutWindow</name>
+    <message>
+        <source>Lumora - About</source>
+        <translation>Lumora - Informazioni</translation>
+    </message>
+    <message>
+        <source>View the Periodic Table of</source>
+        <translation>Guarda la tavola periodica degli</translation>
+    </message>
+    <message>
+        <source>Elements the way you want to see it!</source>
+        <translation>elementi come vuoi vederla!</translation>
+    </message>
+    <message>
+        <source>This version of Lumora, LU1.0 is compatible with FJDv1.0 files created by FJ1.0</source>
+        <translation>Questa versione di Lumora, LU1.0, è compatibile con i file FJDv1.0 creati con FJ1.0</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>fj::CellGrid</name>
+    <message>
+        <source>Empty cell</source>
+        <translation>Cella vuota</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ContrastHint</name>
+    <message>
+        <source>Low contrast: the text colour and the background colour are %1:1 apart; 3:1 or more reads well.</source>
+        <translation>Contrasto basso: il colore del testo e quello dello sfondo sono a %1:1; da 3:1 in su si legge bene.</translation>
+    </message>
+    <message>
+        <source>Low contrast</source>
+        <translation>Contrasto basso</translation>
+    </message>
+</context>
+<context>
+    <name>fj::DescriptionWindow</name>
+    <message>
+        <source>Forjan - Element Properties</source>
+        <translation>Forjan - Proprietà dell&apos;elemento</translation>
+    </message>
+</context>
+<context>
+    <name>fj::Desktop</name>
+    <message>
+        <source>Forjan Files</source>
+        <translation>File di Forjan</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tutti i file</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EditorApp</name>
+    <message>
+        <source>Forjan - Background Color</source>
+        <translation>Forjan - Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Forjan - Foreground Color</source>
+        <translation>Forjan - Colore del testo</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvato in %1</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EditorModel</name>
+    <message>
+        <source>The password could not be protected: the system gave no secure random numbers. Please try again.</source>
+        <translation>Impossibile proteggere la password: il sistema non ha fornito numeri casuali sicuri. Riprova.</translation>
+    </message>
+    <message>
+        <source>The password holds a character that an FJD file cannot store. Please use Western European letters, digits and signs only.</source>
+        <translation>La password contiene un carattere che un file FJD non può memorizzare. Usa solo lettere, cifre e segni dell&apos;Europa occidentale.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ElementFile</name>
+    <message>
+        <source>This file does not have the FJDv1.0 header</source>
+        <translation>Questo file non ha l&apos;intestazione FJDv1.0</translation>
+    </message>
+    <message>
+        <source>This file does not have the FJDv1.0 format</source>
+        <translation>Questo file non ha il formato FJDv1.0</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EntryTopics</name>
+    <message>
+        <source>Atomic Number / Name</source>
+        <translation>Numero atomico / Nome</translation>
+    </message>
+    <message>
+        <source>Relative Atomic Mass</source>
+        <translation>Massa atomica relativa</translation>
+    </message>
+    <message>
+        <source>Melt / Boil (Freeze)</source>
+        <translation>Fusione / Ebollizione</translation>
+    </message>
+    <message>
+        <source>Shell / Orbital</source>
+        <translation>Strato / Orbitale</translation>
+    </message>
+    <message>
+        <source>Specific Gravity</source>
+        <translation>Peso specifico</translation>
+    </message>
+    <message>
+        <source>Discoverer, Year</source>
+        <translation>Scopritore, Anno</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotopi</translation>
+    </message>
+    <message>
+        <source>Additional Comments</source>
+        <translation>Altri commenti</translation>
+    </message>
+</context>
+<context>
+    <name>fj::FileCommands</name>
+    <message>
+        <source>Save changes to current file?</source>
+        <translation>Salvare le modifiche al file corrente?</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found!</source>
+        <translation>Il file %1 non è stato trovato!</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Sovrascrivere il file esistente?</translation>
+    </message>
+    <message>
+        <source>This FJD file is protected.  Please enter the password:</source>
+        <translation>Questo file FJD è protetto.  Inserisci la password:</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file because the entered password was wrong.</source>
+        <translation>Forjan non ha potuto aprire questo file perché la password inserita era errata.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Impossibile scrivere il file.</translation>
+    </message>
+    <message>
+        <source>The table was not saved to %1.
+
+%2</source>
+        <translation>La tavola non è stata salvata in %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::PresentationWindow</name>
+    <message>
+        <source>Lumora - Periodic Table of Elements</source>
+        <translation>Lumora - Tavola periodica degli elementi</translation>
+    </message>
+</context>
+<context>
+    <name>fj::PropertiesWindow</name>
+    <message>
+        <source>Forjan - Element ID # %1</source>
+        <translation>Forjan - ID elemento # %1</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Simbolo</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>Info rapida</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Background color, six hexadecimal digits, blue first</source>
+        <translation>Colore di sfondo, sei cifre esadecimali, prima il blu</translation>
+    </message>
+    <message>
+        <source>Foreground color, six hexadecimal digits, blue first</source>
+        <translation>Colore del testo, sei cifre esadecimali, prima il blu</translation>
+    </message>
+    <message>
+        <source>Forjan - Element ID #1</source>
+        <translation>Forjan - ID elemento #1</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Colore di sfondo:</translation>
+    </message>
+    <message>
+        <source>Pick the background color</source>
+        <translation>Scegli il colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Foreground Color:</source>
+        <translation>Colore del testo:</translation>
+    </message>
+    <message>
+        <source>Pick the text color</source>
+        <translation>Scegli il colore del testo</translation>
+    </message>
+    <message>
+        <source>Forjan - Properties</source>
+        <translation>Forjan - Proprietà</translation>
+    </message>
+    <message>
+        <source>Visible/Enabled</source>
+        <translation>Visibile/Attivo</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 bytes</source>
+        <translation>%1: %2 di %3 byte</translation>
+    </message>
+    <message>
+        <source>, %1 over</source>
+        <translation>, %1 in più</translation>
+    </message>
+    <message>
+        <source>The password holds a character that an FJD file cannot store</source>
+        <translation>La password contiene un carattere che un file FJD non può memorizzare</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored</source>
+        <translation>Password non memorizzabile</translation>
+    </message>
+    <message>
+        <source>“%1” (U+%2) cannot be stored in an FJD file</source>
+        <translation>«%1» (U+%2) non può essere memorizzato in un file FJD</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be stored</source>
+        <translation>«%1» non memorizzabile</translation>
+    </message>
+    <message>
+        <source>Element texts</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Header texts</source>
+        <translation>Intestazione</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>Six hexadecimal digits in the order blue, green, red</source>
+        <translation>Sei cifre esadecimali nell&apos;ordine blu, verde, rosso</translation>
+    </message>
+    <message>
+        <source>blue, green, red</source>
+        <translation>blu, verde, rosso</translation>
+    </message>
+    <message>
+        <source>The same color as a web color, red first</source>
+        <translation>Lo stesso colore come colore web, prima il rosso</translation>
+    </message>
+    <message>
+        <source>Web color</source>
+        <translation>Colore web</translation>
+    </message>
+    <message>
+        <source>Password protected</source>
+        <translation>Protetto da password</translation>
+    </message>
+    <message>
+        <source>Use standard element Information</source>
+        <translation>Usa info standard elemento</translation>
+    </message>
+    <message>
+        <source>Element Information</source>
+        <translation>Informazioni elemento</translation>
+    </message>
+</context>
+<context>
+    <name>fj::SaveFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>una FIFO (pipe con nome)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo a blocchi</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file; nothing was written</source>
+        <translation>%1, non è un file regolare; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>a kernel file (under /proc, /sys or the like); nothing was written</source>
+        <translation>un file del kernel (sotto /proc, /sys o simili); non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 (the file was being written in place and may be incomplete)</source>
+        <translation>%1 (il file veniva riscritto sul posto e potrebbe essere incompleto)</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>nessun nome di file</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ScreenCheck</name>
+    <message>
+        <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1 might not yield the most optimal results.</source>
+        <translation>Questo programma è pensato per una risoluzione di 1024x768 o superiore. L&apos;attuale risoluzione di %1 potrebbe non dare risultati ottimali.</translation>
+    </message>
+    <message>
+        <source>Continue?  Choosing No will launch Control Panel.</source>
+        <translation>Continuare?  «No» apre le impostazioni dello schermo.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::TableLook</name>
+    <message>
+        <source>Made by %1 on %2</source>
+        <translation>Creato da %1 il %2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::TableWindow</name>
+    <message>
+        <source>Lumora - Periodic Table of Elements</source>
+        <translation>Lumora - Tavola periodica degli elementi</translation>
+    </message>
+    <message>
+        <source>Forjan - Periodic Table of Elements</source>
+        <translation>Forjan - Tavola periodica degli elementi</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tavola periodica degli elementi</translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home and End move between the cells.</source>
+        <translation>I tasti freccia, Home e Fine spostano tra le celle.</translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home and End move between the cells; Return edits the symbol.</source>
+        <translation>I tasti freccia, Home e Fine spostano tra le celle; Invio modifica il simbolo.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ToolBoxWindow</name>
+    <message>
+        <source>&amp;New File</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Open File</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Save File</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save File &amp;As</source>
+        <translation>Salva &amp;con nome</translation>
+    </message>
+    <message>
+        <source>&amp;View All</source>
+        <translation>&amp;Mostra tutto</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ViewerApp</name>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Comandi</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found!</source>
+        <translation>Il file %1 non è stato trovato!</translation>
+    </message>
+    <message>
+        <source>Default Lumora file DEFAULT.FJD not found!</source>
+        <translation>File predefinito di Lumora DEFAULT.FJD non trovato!</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Stampa...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>&amp;Riduci</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>Dimensioni e&amp;ffettive</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation</source>
+        <translation>&amp;Presentazione</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ViewerDescriptionWindow</name>
+    <message>
+        <source>Forjan - Element Properties</source>
+        <translation>Forjan - Proprietà dell&apos;elemento</translation>
+    </message>
+</context>
+<context>
+    <name>fj::WriteFault</name>
+    <message>
+        <source>element %1</source>
+        <translation>elemento %1</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>simbolo</translation>
+    </message>
+    <message>
+        <source>quick-info line</source>
+        <translation>riga di info rapida</translation>
+    </message>
+    <message>
+        <source>maker&apos;s name</source>
+        <translation>nome dell&apos;autore</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>voce %1</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s name, date and password together need</source>
+        <translation>Nome dell&apos;autore, data e password richiedono in tutto</translation>
+    </message>
+    <message>
+        <source>The texts of %1 together need</source>
+        <translation>I testi dell&apos;%1 richiedono in tutto</translation>
+    </message>
+    <message>
+        <source>%1 %2 bytes, %3 more than the %4 that fit.</source>
+        <translation>%1 %2 byte, %3 in più dei %4 disponibili.</translation>
+    </message>
+    <message>
+        <source>The %1</source>
+        <translation>Il campo «%1»</translation>
+    </message>
+    <message>
+        <source>The %1 of %2</source>
+        <translation>Nell&apos;%2, il campo «%1»</translation>
+    </message>
+    <message>
+        <source>%1 holds the character “%2” (U+%3), which an FJD file cannot store.</source>
+        <translation>%1 contiene il carattere «%2» (U+%3), che un file FJD non può memorizzare.</translation>
+    </message>
+</context>
+</TS>

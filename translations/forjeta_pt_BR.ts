@@ -1,0 +1,524 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>fj::AboutWindow</name>
+    <message>
+        <source>Lumora - About</source>
+        <translation>Lumora - Sobre</translation>
+    </message>
+    <message>
+        <source>View the Periodic Table of</source>
+        <translation>Veja a tabela periódica dos</translation>
+    </message>
+    <message>
+        <source>Elements the way you want to see it!</source>
+        <translation>elementos do jeito que você quiser!</translation>
+    </message>
+    <message>
+        <source>This version of Lumora, LU1.0 is compatible with FJDv1.0 files created by FJ1.0</source>
+        <translation>Esta versão do Lumora, LU1.0, é compatível com arquivos FJDv1.0 criados pelo FJ1.0</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>fj::CellGrid</name>
+    <message>
+        <source>Empty cell</source>
+        <translation>Célula vazia</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ContrastHint</name>
+    <message>
+        <source>Low contrast: the text colour and the background colour are %1:1 apart; 3:1 or more reads well.</source>
+        <translation>Contraste baixo: a cor do texto e a do fundo estão a %1:1; com 3:1 ou mais, a leitura é boa.</translation>
+    </message>
+    <message>
+        <source>Low contrast</source>
+        <translation>Contraste baixo</translation>
+    </message>
+</context>
+<context>
+    <name>fj::DescriptionWindow</name>
+    <message>
+        <source>Forjan - Element Properties</source>
+        <translation>Forjan - Propriedades do elemento</translation>
+    </message>
+</context>
+<context>
+    <name>fj::Desktop</name>
+    <message>
+        <source>Forjan Files</source>
+        <translation>Arquivos do Forjan</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EditorApp</name>
+    <message>
+        <source>Forjan - Background Color</source>
+        <translation>Forjan - Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Forjan - Foreground Color</source>
+        <translation>Forjan - Cor do texto</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EditorModel</name>
+    <message>
+        <source>The password could not be protected: the system gave no secure random numbers. Please try again.</source>
+        <translation>Não foi possível proteger a senha: o sistema não forneceu números aleatórios seguros. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The password holds a character that an FJD file cannot store. Please use Western European letters, digits and signs only.</source>
+        <translation>A senha contém um caractere que um arquivo FJD não consegue guardar. Use apenas letras, algarismos e sinais da Europa Ocidental.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ElementFile</name>
+    <message>
+        <source>This file does not have the FJDv1.0 header</source>
+        <translation>Este arquivo não tem o cabeçalho FJDv1.0</translation>
+    </message>
+    <message>
+        <source>This file does not have the FJDv1.0 format</source>
+        <translation>Este arquivo não tem o formato FJDv1.0</translation>
+    </message>
+</context>
+<context>
+    <name>fj::EntryTopics</name>
+    <message>
+        <source>Atomic Number / Name</source>
+        <translation>Número atômico / Nome</translation>
+    </message>
+    <message>
+        <source>Relative Atomic Mass</source>
+        <translation>Massa atômica relativa</translation>
+    </message>
+    <message>
+        <source>Melt / Boil (Freeze)</source>
+        <translation>Fusão / Ebulição (Solidif.)</translation>
+    </message>
+    <message>
+        <source>Shell / Orbital</source>
+        <translation>Camada / Orbital</translation>
+    </message>
+    <message>
+        <source>Specific Gravity</source>
+        <translation>Densidade relativa</translation>
+    </message>
+    <message>
+        <source>Discoverer, Year</source>
+        <translation>Descobridor, Ano</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isótopos</translation>
+    </message>
+    <message>
+        <source>Additional Comments</source>
+        <translation>Comentários adicionais</translation>
+    </message>
+</context>
+<context>
+    <name>fj::FileCommands</name>
+    <message>
+        <source>Save changes to current file?</source>
+        <translation>Salvar as alterações no arquivo atual?</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found!</source>
+        <translation>O arquivo %1 não foi encontrado!</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Substituir o arquivo existente?</translation>
+    </message>
+    <message>
+        <source>This FJD file is protected.  Please enter the password:</source>
+        <translation>Este arquivo FJD está protegido.  Digite a senha:</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file because the entered password was wrong.</source>
+        <translation>O Forjan não pôde abrir este arquivo porque a senha digitada estava errada.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Não foi possível gravar o arquivo.</translation>
+    </message>
+    <message>
+        <source>The table was not saved to %1.
+
+%2</source>
+        <translation>A tabela não foi salva em %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::PresentationWindow</name>
+    <message>
+        <source>Lumora - Periodic Table of Elements</source>
+        <translation>Lumora - Tabela periódica dos elementos</translation>
+    </message>
+</context>
+<context>
+    <name>fj::PropertiesWindow</name>
+    <message>
+        <source>Forjan - Element ID # %1</source>
+        <translation>Forjan - ID do elemento # %1</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Quick info</source>
+        <translation>Informação rápida</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Background color, six hexadecimal digits, blue first</source>
+        <translation>Cor de fundo, seis dígitos hexadecimais, azul primeiro</translation>
+    </message>
+    <message>
+        <source>Foreground color, six hexadecimal digits, blue first</source>
+        <translation>Cor do texto, seis dígitos hexadecimais, azul primeiro</translation>
+    </message>
+    <message>
+        <source>Forjan - Element ID #1</source>
+        <translation>Forjan - ID do elemento #1</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Cor de fundo:</translation>
+    </message>
+    <message>
+        <source>Pick the background color</source>
+        <translation>Escolher a cor de fundo</translation>
+    </message>
+    <message>
+        <source>Foreground Color:</source>
+        <translation>Cor do texto:</translation>
+    </message>
+    <message>
+        <source>Pick the text color</source>
+        <translation>Escolher a cor do texto</translation>
+    </message>
+    <message>
+        <source>Forjan - Properties</source>
+        <translation>Forjan - Propriedades</translation>
+    </message>
+    <message>
+        <source>Visible/Enabled</source>
+        <translation>Visível/Ativado</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 bytes</source>
+        <translation>%1: %2 de %3 bytes</translation>
+    </message>
+    <message>
+        <source>, %1 over</source>
+        <translation>, %1 a mais</translation>
+    </message>
+    <message>
+        <source>The password holds a character that an FJD file cannot store</source>
+        <translation>A senha contém um caractere que um arquivo FJD não consegue guardar</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored</source>
+        <translation>Senha não pode ser guardada</translation>
+    </message>
+    <message>
+        <source>“%1” (U+%2) cannot be stored in an FJD file</source>
+        <translation>“%1” (U+%2) não pode ser guardado em um arquivo FJD</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be stored</source>
+        <translation>“%1” não pode ser guardado</translation>
+    </message>
+    <message>
+        <source>Element texts</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Header texts</source>
+        <translation>Cabeçalho</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Six hexadecimal digits in the order blue, green, red</source>
+        <translation>Seis dígitos hexadecimais na ordem azul, verde, vermelho</translation>
+    </message>
+    <message>
+        <source>blue, green, red</source>
+        <translation>azul, verde, vermelho</translation>
+    </message>
+    <message>
+        <source>The same color as a web color, red first</source>
+        <translation>A mesma cor como cor da web, vermelho primeiro</translation>
+    </message>
+    <message>
+        <source>Web color</source>
+        <translation>Cor da web</translation>
+    </message>
+    <message>
+        <source>Password protected</source>
+        <translation>Protegido por senha</translation>
+    </message>
+    <message>
+        <source>Use standard element Information</source>
+        <translation>Usar informações padrão</translation>
+    </message>
+    <message>
+        <source>Element Information</source>
+        <translation>Informações do elemento</translation>
+    </message>
+</context>
+<context>
+    <name>fj::SaveFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>um FIFO (pipe nomeado)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>um dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>um dispositivo de blocos</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file; nothing was written</source>
+        <translation>%1, não é um arquivo comum; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>a kernel file (under /proc, /sys or the like); nothing was written</source>
+        <translation>um arquivo do kernel (em /proc, /sys ou semelhante); nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1 (the file was being written in place and may be incomplete)</source>
+        <translation>%1 (o arquivo estava sendo regravado no lugar e pode estar incompleto)</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>nenhum nome de arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ScreenCheck</name>
+    <message>
+        <source>This program is designed to be viewed at a resolution of 1024x768 or higher. The current resolution of %1 might not yield the most optimal results.</source>
+        <translation>Este programa foi feito para uma resolução de 1024x768 ou maior. A resolução atual de %1 pode não dar os melhores resultados.</translation>
+    </message>
+    <message>
+        <source>Continue?  Choosing No will launch Control Panel.</source>
+        <translation>Continuar?  “Não” abre as configurações de tela.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::TableLook</name>
+    <message>
+        <source>Made by %1 on %2</source>
+        <translation>Feito por %1 em %2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::TableWindow</name>
+    <message>
+        <source>Lumora - Periodic Table of Elements</source>
+        <translation>Lumora - Tabela periódica dos elementos</translation>
+    </message>
+    <message>
+        <source>Forjan - Periodic Table of Elements</source>
+        <translation>Forjan - Tabela periódica dos elementos</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tabela periódica dos elementos</translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home and End move between the cells.</source>
+        <translation>As teclas de seta, Home e End movem entre as células.</translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home and End move between the cells; Return edits the symbol.</source>
+        <translation>As teclas de seta, Home e End movem entre as células; Enter edita o símbolo.</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ToolBoxWindow</name>
+    <message>
+        <source>&amp;New File</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Open File</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save File</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save File &amp;As</source>
+        <translation>Salvar &amp;como</translation>
+    </message>
+    <message>
+        <source>&amp;View All</source>
+        <translation>&amp;Ver tudo</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ViewerApp</name>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Controles</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found!</source>
+        <translation>O arquivo %1 não foi encontrado!</translation>
+    </message>
+    <message>
+        <source>Default Lumora file DEFAULT.FJD not found!</source>
+        <translation>Arquivo padrão do Lumora DEFAULT.FJD não encontrado!</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Am&amp;pliar</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamanho real</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation</source>
+        <translation>Apres&amp;entação</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ViewerDescriptionWindow</name>
+    <message>
+        <source>Forjan - Element Properties</source>
+        <translation>Forjan - Propriedades do elemento</translation>
+    </message>
+</context>
+<context>
+    <name>fj::WriteFault</name>
+    <message>
+        <source>element %1</source>
+        <translation>elemento %1</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>símbolo</translation>
+    </message>
+    <message>
+        <source>quick-info line</source>
+        <translation>linha de informação rápida</translation>
+    </message>
+    <message>
+        <source>maker&apos;s name</source>
+        <translation>nome do autor</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>senha</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>entrada %1</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s name, date and password together need</source>
+        <translation>O nome do autor, a data e a senha precisam juntos de</translation>
+    </message>
+    <message>
+        <source>The texts of %1 together need</source>
+        <translation>Os textos do %1 precisam juntos de</translation>
+    </message>
+    <message>
+        <source>%1 %2 bytes, %3 more than the %4 that fit.</source>
+        <translation>%1 %2 bytes, %3 a mais que os %4 que cabem.</translation>
+    </message>
+    <message>
+        <source>The %1</source>
+        <translation>O campo “%1”</translation>
+    </message>
+    <message>
+        <source>The %1 of %2</source>
+        <translation>O campo “%1” do %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the character “%2” (U+%3), which an FJD file cannot store.</source>
+        <translation>%1 contém o caractere “%2” (U+%3), que um arquivo FJD não consegue guardar.</translation>
+    </message>
+</context>
+</TS>
