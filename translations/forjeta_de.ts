@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Melt / Boil (Freeze)</source>
-        <translation>Schmelzen / Sieden (Erst.)</translation>
+        <translation>Smp. / Sdp. (Erstarrung)</translation>
     </message>
     <message>
         <source>Shell / Orbital</source>

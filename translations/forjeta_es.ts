@@ -101,7 +101,7 @@
     <name>fj::EntryTopics</name>
     <message>
         <source>Atomic Number / Name</source>
-        <translation>Número atómico / Nombre</translation>
+        <translation>N.º atómico / Nombre</translation>
     </message>
     <message>
         <source>Relative Atomic Mass</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Melt / Boil (Freeze)</source>
-        <translation>Fusión / Ebullición (Solid.)</translation>
+        <translation>Fusión / Ebull. (Solidif.)</translation>
     </message>
     <message>
         <source>Shell / Orbital</source>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Melt / Boil (Freeze)</source>
-        <translation>Fusion / Ébullition (Solidif.)</translation>
+        <translation>Fusion / Ébull. (Solidif.)</translation>
     </message>
     <message>
         <source>Shell / Orbital</source>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Melt / Boil (Freeze)</source>
-        <translation>Fusão / Ebulição (Solidif.)</translation>
+        <translation>Fusão / Ebulição (Solid.)</translation>
     </message>
     <message>
         <source>Shell / Orbital</source>

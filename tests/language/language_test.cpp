@@ -105,8 +105,12 @@ void MeasureWindow(QWidget *window, QList<Overflow> &overflows)
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (label->text().isEmpty() || label->objectName().isEmpty())
                 continue;
-            const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                              -label->margin());
+            QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                        -label->margin());
+            // Only what lies inside the window shows: the viewer's topic labels start
+            // left of it.
+            if (QWidget *parent = label->parentWidget())
+                room &= QRect(label->mapFrom(parent, QPoint(0, 0)), parent->size());
             if (label->wordWrap()) {
                 const int height = metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height();
                 if (height > room.height())
