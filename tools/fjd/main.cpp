@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <clocale>
 #include <memory>
 #include <unistd.h>
 
@@ -37,6 +38,10 @@ int main(int argc, char *argv[])
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // fjd speaks English whatever the desktop's language, for the scripts that read
+    // it: it loads no catalogue, and the C library's reasons (a file not found, a
+    // permission denied) stay English too.
+    std::setlocale(LC_MESSAGES, "C");
 
     // The descriptors themselves, without the C library's buffers, so that a failed
     // write is seen by RunFjd's check of its output.
