@@ -44,7 +44,8 @@ QString Shown(QString text)
 }
 
 // Probe: the first lines a program shows, one a line: its menu titles (the editor's
-// are its toolbox buttons) and the description window's first caption.
+// are its toolbox buttons), the description window's first caption and, for the
+// viewer, a button of Qt's own message box.
 QStringList ProbeLines(const QString &program)
 {
     QStringList lines;
@@ -56,6 +57,8 @@ QStringList ProbeLines(const QString &program)
             lines << Shown(title->text());
         rig.app().CellMouseMove(1);
         lines << rig.app().descriptionWindow()->findChild<QLabel *>(QStringLiteral("lblDataTopic(1)"))->text();
+        // Qt's own buttons, from Qt's catalogue.
+        lines << Shown(QCoreApplication::translate("QPlatformTheme", "&Yes"));
     } else {
         EditorRig rig;
         for (int i = 0; i < TaskCount; ++i)
@@ -202,9 +205,9 @@ void LanguageTest::programsStartInTheDesktopsLanguage_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QStringList>("lines");
     const QStringList viewerGerman{QStringLiteral("Steuerung"), QStringLiteral("Über"),
-                                   QStringLiteral("Ordnungszahl / Name :")};
+                                   QStringLiteral("Ordnungszahl / Name :"), QStringLiteral("Ja")};
     const QStringList viewerEnglish{QStringLiteral("Controls"), QStringLiteral("About"),
-                                    QStringLiteral("Atomic Number / Name :")};
+                                    QStringLiteral("Atomic Number / Name :"), QStringLiteral("Yes")};
     const QStringList editorGerman{QStringLiteral("Neu"),         QStringLiteral("Öffnen"),  QStringLiteral("Speichern"),
                                    QStringLiteral("Speichern unter"), QStringLiteral("Alle zeigen"), QStringLiteral("Beenden"),
                                    QStringLiteral("Ordnungszahl / Name :")};
