@@ -1,5 +1,7 @@
 #include "qt_desktop.h"
 
+#include "line_breaks.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -53,14 +55,6 @@ MessageAnswer AnswerOf(int clicked, MessageButtons buttons)
     }
 }
 
-// Message texts use CR LF line breaks; a label wants plain LF.
-QString DisplayText(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
-}
-
 }  // namespace
 
 QString QtFileFilter(const QString &filter)
@@ -88,7 +82,7 @@ MessageAnswer QtDesktop::messageBox(const MessageRequest &request)
     QMessageBox box(DialogParent());
     box.setWindowTitle(request.title);
     box.setTextFormat(Qt::PlainText);
-    box.setText(DisplayText(request.text));
+    box.setText(LfLineBreaks(request.text));
     box.setIcon(request.icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
     const QList<QMessageBox::StandardButton> buttons = ButtonsOf(request.buttons);
     for (const QMessageBox::StandardButton button : buttons)

@@ -33,11 +33,4 @@ StartFolders CurrentStartFolders()
     return {ProgramFolder(), QDir::currentPath()};
 }
 
-QString FolderOf(const QString &path)
-{
-    if (path.isEmpty() || QFileInfo(path).isRelative())
-        return QString();
-    return QFileInfo(path).absolutePath();
-}
-
 }  // namespace fj

@@ -26,7 +26,4 @@ struct StartFolders {
 // The program's folder and the current folder, as they are at the call.
 StartFolders CurrentStartFolders();
 
-// The folder that holds the file at `path`; empty for a bare name.
-QString FolderOf(const QString &path);
-
 }  // namespace fj

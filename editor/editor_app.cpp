@@ -11,6 +11,7 @@
 #include "toolbox_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -23,11 +24,19 @@
 
 namespace fj {
 
+TableSetup EditorTableSetup()
+{
+    return {.variant = TableVariant::Editor,
+            .caption = QCoreApplication::translate("fj::TableWindow", "Forjan - Periodic Table of Elements"),
+            .keysHelp = QCoreApplication::translate("fj::TableWindow", "The arrow keys, Home and End move between the cells; Return edits the symbol."),
+            .clientTopLeft = QPoint(4710, 375)};
+}
+
 EditorApp::EditorApp(Desktop &desktop)
     : m_desktop(desktop),
       m_history(m_model),
       m_files(m_model, m_history, desktop),
-      m_table(std::make_unique<TableWindow>(TableVariant::Editor)),
+      m_table(std::make_unique<TableWindow>(EditorTableSetup())),
       m_description(std::make_unique<DescriptionWindow>()),
       m_properties(std::make_unique<PropertiesWindow>()),
       m_toolBox(std::make_unique<ToolBoxWindow>())

@@ -10,6 +10,7 @@
 #include "edit_history.h"
 #include "editor_model.h"
 #include "file_commands.h"
+#include "table_window.h"
 #include "toolbox_window.h"
 
 #include "window_places.h"
@@ -28,6 +29,9 @@ class Desktop;
 class DescriptionWindow;
 class PropertiesWindow;
 class TableWindow;
+
+// The editor's table window: its caption and place.
+TableSetup EditorTableSetup();
 class ToolBoxWindow;
 
 class EditorApp : public QObject {

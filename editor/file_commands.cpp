@@ -3,6 +3,7 @@
 #include "edit_history.h"
 #include "editor_model.h"
 #include "element_file.h"
+#include "native_path.h"
 #include "password.h"
 #include "system_services.h"
 
@@ -193,10 +194,11 @@ std::optional<QString> FileCommands::chooseFile(FileDialogKind kind)
 
 QString FileCommands::dialogFolder() const
 {
-    QString folder = m_state.hasFileName ? FolderOf(m_state.currentFileName) : QString();
-    if (folder.isEmpty())
-        folder = FolderOf(m_state.dialogFileName);
-    return folder.isEmpty() ? HomeFolder() : folder;
+    // The saved file's folder, else that of the name the last dialog gave, else home.
+    for (const QString &path : {m_state.hasFileName ? m_state.currentFileName : QString(), m_state.dialogFileName})
+        if (QDir::isAbsolutePath(path))
+            return FolderOf(path);
+    return HomeFolder();
 }
 
 bool FileCommands::write(const QString &path)

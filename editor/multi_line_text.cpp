@@ -1,5 +1,7 @@
 #include "multi_line_text.h"
 
+#include "line_breaks.h"
+
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextDocument>
@@ -8,10 +10,8 @@ namespace fj {
 
 void SetRecordText(QPlainTextEdit *box, const QString &text)
 {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QSignalBlocker blocker(box);
-    box->setPlainText(shown);
+    box->setPlainText(LfLineBreaks(text));
 }
 
 QString RecordText(const QPlainTextEdit *box)

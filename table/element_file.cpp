@@ -19,10 +19,6 @@ namespace {
 
 constexpr qsizetype RecordStart(int record) { return qsizetype(record - 1) * RecordLength; }
 
-// Field names for faults, as views: a read that succeeds builds no text for them.
-constexpr std::array<QStringView, EntryCount> EntryFields{u"entry 1", u"entry 2", u"entry 3", u"entry 4",
-                                                          u"entry 5", u"entry 6", u"entry 7", u"entry 8"};
-
 // Reads the fields of one record front to back and refuses to read past the end of
 // the record or of the file. The first refusal is kept as the fault.
 class RecordReader {
@@ -157,8 +153,6 @@ ReadOutcome Failed(ReadResult result, ReadFault fault = {})
     outcome.fault = std::move(fault);
     return outcome;
 }
-
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 }  // namespace
 

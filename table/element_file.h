@@ -14,6 +14,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -25,6 +26,11 @@ inline constexpr int FileLength = RecordLength * RecordCount;  // 47,961 bytes
 inline constexpr int ElementTextBytes = 185;  // room for symbol, quick info and entries
 inline constexpr int HeaderTextBytes = 211;   // room for name, date and password
 inline constexpr char FileMagic[] = "FJDv1.0-File to be read by Forjan v1.0";
+
+// The names the reader and the writer give the entry fields in a fault, as views:
+// a read or write that succeeds builds no text for them.
+inline constexpr std::array<QStringView, EntryCount> EntryFields{u"entry 1", u"entry 2", u"entry 3", u"entry 4",
+                                                                 u"entry 5", u"entry 6", u"entry 7", u"entry 8"};
 
 enum class ReadResult { Loaded, NotOpened, NoHeader, BadFormat, Refused };
 

@@ -14,10 +14,6 @@ namespace fj {
 
 namespace {
 
-// Field names for faults, as views: a write that succeeds builds no text for them.
-constexpr std::array<QStringView, EntryCount> EntryFields{u"entry 1", u"entry 2", u"entry 3", u"entry 4",
-                                                          u"entry 5", u"entry 6", u"entry 7", u"entry 8"};
-
 // The whole character at the position: a pair of surrogates is one character.
 char32_t CodePointAt(const QString &text, qsizetype at)
 {

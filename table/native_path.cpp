@@ -1,6 +1,7 @@
 #include "native_path.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace fj {
 
@@ -82,6 +83,24 @@ QByteArray EncodePath(const QString &path)
         }
     }
     return bytes;
+}
+
+QByteArray FolderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+QString FolderOf(const QString &path)
+{
+    return DecodePath(FolderOf(EncodePath(path)));
+}
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 }  // namespace fj

@@ -17,6 +17,14 @@ QString DecodePath(QByteArrayView bytes);
 // The bytes to hand to the system for a name; DecodePath's inverse.
 QByteArray EncodePath(const QString &path);
 
+// The folder part of a path: what comes before its last slash, "/" for a name in the
+// root, "." for a name without a slash (it lies in the current folder).
+QByteArray FolderOf(const QByteArray &path);
+QString FolderOf(const QString &path);
+
+// The system's text for an error number (errno), in the user's language.
+QString SystemReason(int error);
+
 // True for the code units DecodePath uses for an undecodable byte.
 constexpr bool IsEscapedByte(char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; }
 

@@ -20,21 +20,11 @@ namespace {
 constexpr int MaxLinkHops = 40;  // as the system allows
 constexpr qsizetype MaxTempStem = 200;  // keeps the temporary name within a name's 255 bytes
 
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 bool Fail(QString *error, const QString &reason)
 {
     if (error)
         *error = reason;
     return false;
-}
-
-QByteArray FolderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
 QByteArray NameOf(const QByteArray &path) { return path.mid(path.lastIndexOf('/') + 1); }

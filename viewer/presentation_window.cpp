@@ -2,6 +2,7 @@
 
 #include "cell_layout.h"
 #include "cell_navigation.h"
+#include "line_breaks.h"
 #include "table_look.h"
 
 #include <QCloseEvent>
@@ -157,9 +158,7 @@ void PresentationWindow::fillEntries(int cell)
 {
     const ElementRecord &record = m_document.record(cell);
     for (int k = 1; k <= EntryCount; ++k) {
-        QString text = record.entry(k);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        m_entries[std::size_t(k - 1)]->setText(text);
+        m_entries[std::size_t(k - 1)]->setText(LfLineBreaks(record.entry(k)));
     }
     m_byLine->setText(ByLine(m_document.header.authorName, m_document.header.dateText));
 }

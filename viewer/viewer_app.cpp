@@ -5,10 +5,12 @@
 #include "viewer_description_window.h"
 #include "desktop.h"
 #include "element_file.h"
+#include "native_path.h"
 #include "system_services.h"
 #include "table_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
@@ -26,6 +28,14 @@ const QString DefaultFileName = QStringLiteral("DEFAULT.FJD");
 QString ViewerTitle()
 {
     return QStringLiteral("Lumora v1.0");
+}
+
+TableSetup ViewerTableSetup()
+{
+    return {.variant = TableVariant::Viewer,
+            .caption = QCoreApplication::translate("fj::TableWindow", "Lumora - Periodic Table of Elements"),
+            .keysHelp = QCoreApplication::translate("fj::TableWindow", "The arrow keys, Home and End move between the cells."),
+            .clientTopLeft = QPoint(3225, 825)};
 }
 
 QString PrintModuleFile()
@@ -67,7 +77,7 @@ bool ViewerApp::start()
 
 void ViewerApp::createTable()
 {
-    m_table = std::make_unique<TableWindow>(TableVariant::Viewer);
+    m_table = std::make_unique<TableWindow>(ViewerTableSetup());
     m_table->installEventFilter(this);
     connect(m_table.get(), &TableWindow::cellHovered, this, &ViewerApp::CellMouseMove);
     // A key move onto a cell does exactly what the pointer moving onto it does.
@@ -86,29 +96,20 @@ void ViewerApp::buildMenu()
     controls->menuAction()->setObjectName(QStringLiteral("mnuControls"));
 
     QAction *open = controls->addAction(tr("&Open..."));
+    open->setObjectName(QStringLiteral("mnuControlsItems(1)"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QAction::triggered, this, &ViewerApp::OpenFromDialog);
     QAction *separator = controls->addSeparator();
+    separator->setObjectName(QStringLiteral("mnuControlsItems(2)"));
     QAction *exit = controls->addAction(tr("&Exit"));
+    exit->setObjectName(QStringLiteral("mnuControlsItems(3)"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &ViewerApp::Exit);
     addShowingItems(*controls, separator);
-    QAction *const items[] = {open, separator, exit};
-    for (int index = 1; index <= 3; ++index) {
-        QAction *item = items[index - 1];
-        item->setObjectName(QStringLiteral("mnuControlsItems(%1)").arg(index));
-        connect(item, &QAction::triggered, this, [this, index] { MenuItemClicked(index); });
-    }
 
     QAction *about = bar->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, &ViewerApp::ShowAbout);
-}
-
-void ViewerApp::MenuItemClicked(int index)
-{
-    if (index == 1)
-        OpenFromDialog();
-    else if (index == 3)
-        Exit();
 }
 
 void ViewerApp::showMessage(const QString &text)
@@ -127,7 +128,7 @@ void ViewerApp::chooseFile()
     for (const QString &folder : {m_folders.working, m_folders.program}) {
         const QString path = QDir(folder).filePath(m_commandLine);
         if (FileExists(path)) {
-            if (LoadForViewing(path))
+            if (!LoadForViewing(path))
                 defaultStep();
             return;
         }
@@ -151,7 +152,7 @@ bool ViewerApp::LoadForViewing(const QString &path)
     if (outcome.result != ReadResult::Loaded) {
         if (const QString text = ReadMessage(outcome.result); !text.isEmpty())
             showMessage(text);
-        return true;
+        return false;
     }
     m_document = std::move(outcome.document);
     m_shownFolder = FolderOf(path);
@@ -159,7 +160,7 @@ bool ViewerApp::LoadForViewing(const QString &path)
     description().hide();
     m_table->quickInfoLabel()->clear();
     ShowElement(1);
-    return false;
+    return true;
 }
 
 void ViewerApp::OpenFromDialog()
@@ -197,7 +198,7 @@ bool ViewerApp::eventFilter(QObject *watched, QEvent *event)
     if (m_table && watched == m_table.get()) {
         if (zoomByWheel(event))
             return true;
-        if (event->type() == QEvent::WindowActivate && m_aboutShown == FlagYes && m_about)
+        if (event->type() == QEvent::WindowActivate && m_aboutShown && m_about)
             giveFocusTo(m_about);
         else if (event->type() == QEvent::Close && !m_exiting)
             Exit();  // closing the table window ends the viewer, asking nothing

@@ -8,6 +8,7 @@
 
 #include "element_document.h"
 #include "system_services.h"
+#include "table_window.h"
 #include "viewer_zoom.h"
 #include "window_places.h"
 
@@ -32,6 +33,8 @@ class TableWindow;
 
 // The title of every message of the viewer.
 QString ViewerTitle();
+// The viewer's table window: its caption and place.
+TableSetup ViewerTableSetup();
 // Where the viewer's print module lies, relative to the program's folder.
 QString PrintModuleFile();
 
@@ -48,13 +51,12 @@ public:
     // come up. False when the screen check ended the program: then no window was shown.
     bool start();
 
-    // Loads a file and brings the windows up to date. True when the load FAILED; the
-    // document and every window are then as they were.
+    // Loads a file and brings the windows up to date. True when it loaded; on a
+    // failure the document and every window are as they were.
     bool LoadForViewing(const QString &path);
-    // Open...: a file dialog, then LoadForViewing unless the user cancelled.
+    // Open... (Controls, Ctrl+O): a file dialog, then LoadForViewing unless the user
+    // cancelled.
     void OpenFromDialog();
-    // The Controls menu: 1 Open..., 3 Exit, anything else nothing.
-    void MenuItemClicked(int index);
     // The About menu item: shows the About window, creating it when needed.
     void ShowAbout();
     // Closes every window and ends the program, asking nothing.
@@ -80,8 +82,11 @@ public:
 
     const ElementDocument &document() const { return m_document; }
     int currentIndex() const { return m_currentIndex; }
-    int aboutShown() const { return m_aboutShown; }
-    int descriptionUnloaded() const { return m_descriptionUnloaded; }
+    // The About window is up and browsing waits for its Okay.
+    bool aboutShown() const { return m_aboutShown; }
+    // The user closed the description window: the next element with information
+    // shows it again.
+    bool descriptionUnloaded() const { return m_descriptionUnloaded; }
     bool ended() const { return m_ended; }
 
     TableWindow *tableWindow() const { return m_table.get(); }      // null before start()
@@ -114,10 +119,10 @@ private:
     QString m_commandLine;
     ElementDocument m_document;
 
-    // Browsing state, as 16-bit flags: -1 yes, 0 no.
-    qint16 m_currentIndex = 0;
-    qint16 m_aboutShown = 0;
-    qint16 m_descriptionUnloaded = 0;
+    // Browsing state.
+    int m_currentIndex = 0;  // 0 before the first element is shown
+    bool m_aboutShown = false;
+    bool m_descriptionUnloaded = false;
 
     WindowPlaces m_places;  // declared before the windows it keeps
     std::unique_ptr<TableWindow> m_table;

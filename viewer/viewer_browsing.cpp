@@ -16,7 +16,7 @@ namespace fj {
 void ViewerApp::CellMouseMove(int index)
 {
     // The stream of moves inside one cell costs nothing after the first.
-    if (index == m_currentIndex || m_aboutShown != 0)
+    if (index == m_currentIndex || m_aboutShown)
         return;
     ShowQuickInfo(index);
     ShowElement(index);
@@ -32,7 +32,7 @@ void ViewerApp::ShowQuickInfo(int index)
 void ViewerApp::ShowElement(int index)
 {
     const int previous = m_currentIndex;
-    m_currentIndex = qint16(index);
+    m_currentIndex = index;
     m_table->setCurrentCell(index);  // the keys move on from here
 
     // The window is shown only on a change from an element without information to one
@@ -41,7 +41,7 @@ void ViewerApp::ShowElement(int index)
     const qint16 noInfo = m_document.record(index).noInfo;
     const qint16 previousNoInfo = previous == 0 ? FlagNo : m_document.record(previous).noInfo;
     const bool hide = noInfo == FlagYes;
-    const bool show = noInfo == FlagNo && (previousNoInfo != FlagNo || m_descriptionUnloaded != 0);
+    const bool show = noInfo == FlagNo && (previousNoInfo != FlagNo || m_descriptionUnloaded);
 
     // Filled whatever is decided, so a hidden window is up to date when it comes back.
     ViewerDescriptionWindow &window = description();
@@ -74,11 +74,11 @@ ViewerDescriptionWindow &ViewerApp::description()
     if (!m_description) {
         m_description = new ViewerDescriptionWindow(m_table.get());
         m_places.keep(m_description, m_description->geometry());
-        m_descriptionUnloaded = FlagNo;
+        m_descriptionUnloaded = false;
         connect(m_description, &ViewerDescriptionWindow::activated, this, &ViewerApp::descriptionActivated);
         // The closed window deletes itself later; from now on it is gone for the viewer.
         connect(m_description, &ViewerDescriptionWindow::closed, this, [this] {
-            m_descriptionUnloaded = FlagYes;
+            m_descriptionUnloaded = true;
             m_description = nullptr;
         });
     }
@@ -88,7 +88,7 @@ ViewerDescriptionWindow &ViewerApp::description()
 void ViewerApp::descriptionActivated()
 {
     // The description window never keeps the focus.
-    if (m_aboutShown != 0 && m_about)
+    if (m_aboutShown && m_about)
         giveFocusTo(m_about);
     else
         giveFocusTo(m_table.get());
@@ -113,21 +113,21 @@ void ViewerApp::ShowAbout()
         // An activation that arrives late, after Okay hid the window, must not suspend browsing.
         connect(m_about, &AboutWindow::activated, this, [this] {
             if (m_about && m_about->isVisible())
-                m_aboutShown = FlagYes;
+                m_aboutShown = true;
         });
         // While it is up it takes the focus back from any other window of the viewer;
         // giveFocusTo leaves it alone when another program took the focus.
         connect(m_about, &AboutWindow::deactivated, this, [this] {
-            if (m_aboutShown != 0 && m_about && m_about->isVisible())
+            if (m_aboutShown && m_about && m_about->isVisible())
                 giveFocusTo(m_about);
         });
         connect(m_about, &AboutWindow::okayed, this, &ViewerApp::okayAbout);
         connect(m_about, &AboutWindow::closed, this, [this] {
-            m_aboutShown = FlagNo;
+            m_aboutShown = false;
             m_about = nullptr;
         });
     }
-    m_aboutShown = FlagYes;
+    m_aboutShown = true;
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
@@ -135,7 +135,7 @@ void ViewerApp::ShowAbout()
 
 void ViewerApp::okayAbout()
 {
-    m_aboutShown = FlagNo;
+    m_aboutShown = false;
     if (m_about)
         m_about->hide();
 }

@@ -2,6 +2,7 @@
 
 #include "cell_layout.h"
 #include "grid_accessibility.h"
+#include "line_breaks.h"
 #include "table_window.h"
 
 #include <QCloseEvent>
@@ -21,14 +22,6 @@ constexpr int LinePitch = 360;
 QString IndexedName(const char *name, int k)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1StringView(name)).arg(k);
-}
-
-// Entries hold CR LF line breaks; the text box wants LF.
-QString DisplayLines(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
 }
 
 // A box that shows text and nothing else: no focus, no caret, no selection.
@@ -100,7 +93,7 @@ void ViewerDescriptionWindow::showRecord(const ElementRecord &record, const File
             line->setAccessibleName(EntryAccessibleName(k, record.entry(k)));
         }
     }
-    const QString comments = u' ' + DisplayLines(record.entry(EntryCount));
+    const QString comments = u' ' + LfLineBreaks(record.entry(EntryCount));
     if (m_comments->toPlainText() != comments) {
         m_comments->setPlainText(comments);
         m_comments->setAccessibleName(EntryAccessibleName(EntryCount, record.entry(EntryCount)));

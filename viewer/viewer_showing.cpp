@@ -91,7 +91,7 @@ PresentationWindow *ViewerApp::presentationWindow() const
 void ViewerApp::enterPresentation()
 {
     // While the About window is up nothing but Okay goes on.
-    if (!m_table || m_aboutShown != 0)
+    if (!m_table || m_aboutShown)
         return;
     m_savedWindows.clear();
     for (QWidget *window : {static_cast<QWidget *>(m_table.get()), static_cast<QWidget *>(m_description.data()),

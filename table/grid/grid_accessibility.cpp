@@ -3,6 +3,7 @@
 #include "cell_grid.h"
 #include "grid_cell.h"
 #include "cell_navigation.h"
+#include "line_breaks.h"
 
 #include <QAccessibleObject>
 #include <QCoreApplication>
@@ -210,9 +211,7 @@ QString EntryAccessibleName(int k, const QString &value)
     QString name;
     name.reserve(topic.size() + 2 + value.size());
     name.append(topic).append(u": ").append(value);
-    if (value.contains(u'\r'))
-        name.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return name;
+    return LfLineBreaks(std::move(name));
 }
 
 void SetAccessibleName(QWidget *widget, const QString &name)

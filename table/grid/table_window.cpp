@@ -12,41 +12,22 @@
 
 namespace fj {
 
-namespace {
-
-struct VariantLook {
-    const char *caption;  // to be translated
-    int left;  // client area on the screen, twips
-    int top;
-};
-
-VariantLook LookOf(TableVariant variant)
+TableWindow::TableWindow(const TableSetup &setup, QWidget *parent)
+    : QMainWindow(parent),
+      m_variant(setup.variant),
+      m_clientPlace(TwipsRect(setup.clientTopLeft.x(), setup.clientTopLeft.y(), TableClientWidth, TableClientHeight))
 {
-    if (variant == TableVariant::Viewer)
-        return {QT_TRANSLATE_NOOP("fj::TableWindow", "Lumora - Periodic Table of Elements"), 3225, 825};
-    return {QT_TRANSLATE_NOOP("fj::TableWindow", "Forjan - Periodic Table of Elements"), 4710, 375};
-}
-
-}  // namespace
-
-TableWindow::TableWindow(TableVariant variant, QWidget *parent)
-    : QMainWindow(parent), m_variant(variant)
-{
-    const VariantLook look = LookOf(variant);
     setObjectName(QStringLiteral("frmTable"));
-    setWindowTitle(tr(look.caption));
+    setWindowTitle(setup.caption);
     // Fixed frame without minimise or maximise buttons.
-    const Qt::WindowFlags frame = variant == TableVariant::Viewer ? Qt::Window : Qt::Dialog;
+    const Qt::WindowFlags frame = m_variant == TableVariant::Viewer ? Qt::Window : Qt::Dialog;
     setWindowFlags(frame | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
 
     m_client = new CellGrid(this);
     m_client->setObjectName(QStringLiteral("clientArea"));
     m_client->setAccessibleName(tr("Periodic Table of Elements"));
-    m_client->setAccessibleDescription(
-        variant == TableVariant::Viewer
-            ? tr("The arrow keys, Home and End move between the cells.")
-            : tr("The arrow keys, Home and End move between the cells; Return edits the symbol."));
+    m_client->setAccessibleDescription(setup.keysHelp);
     m_client->setFixedSize(Pixels(TableClientWidth), Pixels(TableClientHeight));
     QPalette palette = m_client->palette();
     palette.setColor(QPalette::Window, ColorFromBgr(TableBackBgr));
@@ -78,8 +59,7 @@ TableWindow::TableWindow(TableVariant variant, QWidget *parent)
 
 QRect TableWindow::clientPlace() const
 {
-    const VariantLook look = LookOf(m_variant);
-    return TwipsRect(look.left, look.top, TableClientWidth, TableClientHeight);
+    return m_clientPlace;
 }
 
 GridCell *TableWindow::cell(int i) const
@@ -105,11 +85,6 @@ QColor TableWindow::cellBackColor(int i) const
 QColor TableWindow::cellForeColor(int i) const
 {
     return m_client->cell(i)->foreColor();
-}
-
-void TableWindow::setCellColors(int i, const QColor &back, const QColor &fore)
-{
-    m_client->cell(i)->setColors(back, fore);
 }
 
 int TableWindow::currentCell() const

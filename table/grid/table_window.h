@@ -29,10 +29,19 @@ class Desktop;
 
 enum class TableVariant { Viewer, Editor };
 
+// What a program gives its table window: how it behaves, its caption, what the cell
+// area tells a screen reader about the keys, and where the cell area lies on the screen.
+struct TableSetup {
+    TableVariant variant = TableVariant::Viewer;
+    QString caption;
+    QString keysHelp;
+    QPoint clientTopLeft;  // twips
+};
+
 class TableWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TableWindow(TableVariant variant, QWidget *parent = nullptr);
+    explicit TableWindow(const TableSetup &setup, QWidget *parent = nullptr);
 
     TableVariant variant() const { return m_variant; }
     GridCell *cell(int i) const;    // Elements(i), i in 1..216
@@ -45,7 +54,6 @@ public:
     // Colours of cell i as it draws them (back, fore).
     QColor cellBackColor(int i) const;
     QColor cellForeColor(int i) const;
-    void setCellColors(int i, const QColor &back, const QColor &fore);
 
     // The current cell (the viewer's current element, the editor's selection): the
     // keys move from it, and it shows a focus frame. 0: none.
@@ -78,6 +86,7 @@ signals:
 
 private:
     TableVariant m_variant;
+    QRect m_clientPlace;
     CellGrid *m_client = nullptr;
     QLabel *m_quickInfo = nullptr;
 };

@@ -216,7 +216,7 @@ void ViewerAccessTest::typingFindsACell()
     QFETCH(int, current);
     const QString path = m_rig->inProgramFolder(u"named.fjd"_qs);
     QVERIFY(PlaceFile(path, FileKind::Good, TypingDocument()));
-    QVERIFY(!m_app->LoadForViewing(path));
+    QVERIFY(m_app->LoadForViewing(path));
     PointAt(*m_app, 100);
 
     QTest::keyClicks(m_app->tableWindow()->clientArea(), typed);

@@ -54,12 +54,11 @@ void ViewerSoak::check()
                .arg(FirstDifference(app.document(), m_model.document)));
     expect(app.currentIndex() == m_model.current,
            QStringLiteral("current element %1, expected %2").arg(app.currentIndex()).arg(m_model.current));
-    expect((app.aboutShown() != 0) == m_model.aboutShown,
-           QStringLiteral("aboutShown %1, expected %2").arg(app.aboutShown()).arg(YesNo(m_model.aboutShown)));
-    expect((app.descriptionUnloaded() != 0) == m_model.descriptionUnloaded,
+    expect(app.aboutShown() == m_model.aboutShown,
+           QStringLiteral("aboutShown %1, expected %2").arg(YesNo(app.aboutShown()), YesNo(m_model.aboutShown)));
+    expect(app.descriptionUnloaded() == m_model.descriptionUnloaded,
            QStringLiteral("descriptionUnloaded %1, expected %2")
-               .arg(app.descriptionUnloaded())
-               .arg(YesNo(m_model.descriptionUnloaded)));
+               .arg(YesNo(app.descriptionUnloaded()), YesNo(m_model.descriptionUnloaded)));
     AboutWindow *about = app.aboutWindow();
     expect((about != nullptr) == m_model.aboutExists && (about && about->isVisible()) == m_model.aboutVisible,
            QStringLiteral("the About window is %1, expected %2")

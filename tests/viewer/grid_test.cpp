@@ -1,6 +1,7 @@
 // The table window both programs share, the screen check and the Qt desktop's filter.
 
 #include "cell_layout.h"
+#include "editor_app.h"
 #include "qt_desktop.h"
 #include "scripted_desktop.h"
 #include "screen_check.h"
@@ -56,7 +57,7 @@ void GridTest::cellGeometry()
 {
     QFETCH(int, cell);
     QFETCH(QRect, twips);
-    TableWindow window(TableVariant::Viewer);
+    TableWindow window(ViewerTableSetup());
     GridCell *label = window.cell(cell);
     QCOMPARE(label->objectName(), QStringLiteral("Elements(%1)").arg(cell));
     QCOMPARE(window.clientArea()->findChild<GridCell *>(label->objectName()), label);
@@ -69,8 +70,9 @@ void GridTest::cellGeometry()
 
 void GridTest::windowLayout()
 {
-    for (const TableVariant variant : {TableVariant::Viewer, TableVariant::Editor}) {
-        TableWindow window(variant);
+    for (const TableSetup &setup : {ViewerTableSetup(), EditorTableSetup()}) {
+        const TableVariant variant = setup.variant;
+        TableWindow window(setup);
         QCOMPARE(window.objectName(), QStringLiteral("frmTable"));
         QCOMPARE(window.windowTitle(), variant == TableVariant::Viewer
                                            ? QStringLiteral("Lumora - Periodic Table of Elements")
@@ -113,7 +115,8 @@ void GridTest::refreshHidesOnlyInViewer()
     QFETCH(int, variant);
     QFETCH(qint16, hidden);
     QFETCH(bool, shown);
-    TableWindow window(static_cast<TableVariant>(variant));
+    TableWindow window(static_cast<TableVariant>(variant) == TableVariant::Viewer ? ViewerTableSetup()
+                                                                                  : EditorTableSetup());
     ElementDocument document;
     document.record(77).hidden = hidden;
     RefreshCells(window, document);
@@ -126,7 +129,7 @@ void GridTest::refreshHidesOnlyInViewer()
 
 void GridTest::refreshCopiesLook()
 {
-    TableWindow window(TableVariant::Editor);
+    TableWindow window(EditorTableSetup());
     ElementDocument document;
     document.record(3).symbol = QStringLiteral("<b>Li</b>");
     document.record(3).backColor = 0x00332211;        // blue 33, green 22, red 11
@@ -142,7 +145,7 @@ void GridTest::refreshCopiesLook()
 
 void GridTest::hoverReportsOnlyUsableCells()
 {
-    TableWindow window(TableVariant::Viewer);
+    TableWindow window(ViewerTableSetup());
     ElementDocument document;
     document.record(20).hidden = FlagYes;
     RefreshCells(window, document);
@@ -167,7 +170,7 @@ void GridTest::hoverReportsOnlyUsableCells()
 
 void GridTest::clickReportsCell()
 {
-    TableWindow window(TableVariant::Editor);
+    TableWindow window(EditorTableSetup());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy clicked(&window, &TableWindow::cellClicked);

@@ -1,9 +1,11 @@
 // The table's look: the window's cells and fjd's pictures show the same pixels, and
 // every border survives at fractional scales.
 
+#include "editor_app.h"
 #include "table_look.h"
 #include "table_picture.h"
 #include "table_window.h"
+#include "viewer_app.h"
 
 #include <QImage>
 #include <QLabel>
@@ -88,7 +90,7 @@ void LookTest::windowCellsMatchThePicture()
 {
     QFETCH(double, scale);
     const ElementDocument document = SampleDocument();
-    TableWindow window(TableVariant::Viewer);
+    TableWindow window(ViewerTableSetup());
     RefreshCells(window, document);
 
     QTemporaryDir folder;
@@ -125,7 +127,7 @@ void LookTest::bordersSurviveFractionalScales()
     QFETCH(double, scale);
     QFETCH(int, surface);
     const ElementDocument document;  // every cell blank on the grey
-    TableWindow window(TableVariant::Editor);
+    TableWindow window(EditorTableSetup());
     RefreshCells(window, document);
     QImage image;
     if (surface == 0) {

@@ -149,7 +149,7 @@ void ViewerBrowsingTest::loadHidesWindowUntilNoInfoChange()
     PointAt(*m_app, 30);
     const QString other = m_rig->inProgramFolder(QStringLiteral("other.fjd"));
     QVERIFY(PlaceFile(other, FileKind::Good, MakeDocument(QStringLiteral("U"))));
-    QVERIFY(!m_app->LoadForViewing(other));
+    QVERIFY(m_app->LoadForViewing(other));
     QVERIFY(!DescriptionShown(*m_app));
     QCOMPARE(QuickInfo(*m_app), QString());
 
@@ -181,14 +181,14 @@ void ViewerBrowsingTest::closedDescriptionComesBack()
     QVERIFY(DescriptionShown(*m_app));
     m_app->descriptionWindow()->close();
     QVERIFY(!m_app->descriptionWindow());
-    QCOMPARE(m_app->descriptionUnloaded(), -1);
+    QVERIFY(m_app->descriptionUnloaded());
     QVERIFY(!m_app->ended());  // closing it does not end the viewer
 
     for (qsizetype n = 0; n < cells.size(); ++n) {
         PointAt(*m_app, cells[n]);
         QCOMPARE(DescriptionShown(*m_app), shownAfterEach[n]);
         QVERIFY(m_app->descriptionWindow());  // re-created, shown or not
-        QCOMPARE(m_app->descriptionUnloaded(), 0);
+        QVERIFY(!m_app->descriptionUnloaded());
         QCOMPARE(m_app->descriptionWindow()->entryText(1), u' ' + m_app->document().record(cells[n]).entry(1));
     }
     // The window the user closed is really gone once events have run.
@@ -227,7 +227,7 @@ void ViewerBrowsingTest::entriesAndByLine()
         document.header = FileHeaderRecord{};
         const QString path = m_rig->inProgramFolder(QStringLiteral("anonymous.fjd"));
         QVERIFY(PlaceFile(path, FileKind::Good, document));
-        QVERIFY(!m_app->LoadForViewing(path));
+        QVERIFY(m_app->LoadForViewing(path));
     }
     PointAt(*m_app, cell);
     ViewerDescriptionWindow *window = m_app->descriptionWindow();
@@ -260,7 +260,7 @@ void ViewerBrowsingTest::aboutSuspendsBrowsing()
     m_app->tableWindow()->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
     AboutWindow *about = m_app->aboutWindow();
     QVERIFY(about && about->isVisible());
-    QCOMPARE(m_app->aboutShown(), -1);
+    QVERIFY(m_app->aboutShown());
 
     PointAt(*m_app, 51);
     PointAt(*m_app, NoInfoCell);
@@ -269,7 +269,7 @@ void ViewerBrowsingTest::aboutSuspendsBrowsing()
     QVERIFY(DescriptionShown(*m_app));
 
     QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOkay")), Qt::LeftButton);
-    QCOMPARE(m_app->aboutShown(), 0);
+    QVERIFY(!m_app->aboutShown());
     QVERIFY(!about->isVisible());
     QCOMPARE(m_app->aboutWindow(), about);  // Okay only hides it
 
@@ -282,7 +282,7 @@ void ViewerBrowsingTest::aboutSuspendsBrowsing()
     QCOMPARE(m_app->aboutWindow(), about);
     QTRY_COMPARE(QApplication::activeWindow(), about);
     QTest::keyClick(about, Qt::Key_Return);
-    QCOMPARE(m_app->aboutShown(), 0);
+    QVERIFY(!m_app->aboutShown());
     QVERIFY(!about->isVisible());
 }
 
@@ -327,7 +327,7 @@ void ViewerBrowsingTest::aboutKeepsFocus()
     }
 
     QTest::keyClick(about, Qt::Key_Escape);  // Escape is Okay too
-    QCOMPARE(m_app->aboutShown(), 0);
+    QVERIFY(!m_app->aboutShown());
     m_app->tableWindow()->activateWindow();
     m_app->descriptionWindow()->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), m_app->tableWindow());
@@ -340,7 +340,7 @@ void ViewerBrowsingTest::aboutClosedIsCreatedAnew()
     QCOMPARE(first->windowTitle(), QStringLiteral("Lumora - About"));
     QCOMPARE(first->size(), QSize(326, 179));
     first->close();
-    QCOMPARE(m_app->aboutShown(), 0);
+    QVERIFY(!m_app->aboutShown());
     QVERIFY(!m_app->aboutWindow());
     QVERIFY(!m_app->ended());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -349,7 +349,7 @@ void ViewerBrowsingTest::aboutClosedIsCreatedAnew()
     QCOMPARE(m_app->currentIndex(), 60);
     m_app->ShowAbout();
     QVERIFY(m_app->aboutWindow() && m_app->aboutWindow()->isVisible());
-    QCOMPARE(m_app->aboutShown(), -1);
+    QVERIFY(m_app->aboutShown());
 }
 
 QTEST_MAIN(ViewerBrowsingTest)

@@ -36,9 +36,6 @@ public:
     void keep(QWidget *window, QWidget *area, const QRect &place);
     void keep(QWidget *window, const QRect &place) { keep(window, window, place); }
 
-    // Where the window's kept part goes now, after fitting under frames.
-    QRect placeOf(const QWidget *window) const;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

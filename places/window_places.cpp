@@ -50,14 +50,6 @@ void WindowPlaces::keep(QWidget *window, QWidget *area, const QRect &place)
     fitUnderFrames();
 }
 
-QRect WindowPlaces::placeOf(const QWidget *window) const
-{
-    for (const Kept &kept : m_windows)
-        if (kept.window == window)
-            return QRect(kept.fitted, kept.place.size());
-    return QRect();
-}
-
 WindowPlaces::Kept *WindowPlaces::find(const QObject *watched)
 {
     for (Kept &kept : m_windows)
