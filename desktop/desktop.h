@@ -6,6 +6,7 @@
 // from a script and records what was asked, so no test ever waits on a dialog.
 
 #include <QCoreApplication>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -98,6 +99,10 @@ public:
 
     // Size of the primary screen in device-independent pixels.
     virtual QSize screenSize() = 0;
+
+    // The part of the primary screen windows may use, without panels and docks, in
+    // device-independent pixels.
+    virtual QRect availableArea() = 0;
 
     // Starts another program without a shell; true when it started.
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;

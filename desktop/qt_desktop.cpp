@@ -173,6 +173,12 @@ QSize QtDesktop::screenSize()
     return screen ? screen->size() : QSize(1024, 768);
 }
 
+QRect QtDesktop::availableArea()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), screenSize());
+}
+
 bool QtDesktop::startProgram(const QString &program, const QStringList &arguments)
 {
     return QProcess::startDetached(program, arguments);

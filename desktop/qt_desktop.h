@@ -24,6 +24,7 @@ public:
     std::optional<quint32> colorDialog(const ColorRequest &request) override;
     bool printDialog(const PrintRequest &request) override;
     QSize screenSize() override;
+    QRect availableArea() override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
 
     // Closes every window and asks the event loop to end. A program that has not yet

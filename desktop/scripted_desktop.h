@@ -38,7 +38,13 @@ public:
     void cancelColor() { m_colorAnswers.push_back(std::nullopt); }
     // A print dialog accepted prints onto a white page of printPageSize() pixels.
     void answerPrint(bool print) { m_printAnswers.push_back(print); }
-    void setScreenSize(QSize size) { m_screen = size; }
+    // The screen; its available area is the whole screen unless set after it.
+    void setScreenSize(QSize size)
+    {
+        m_screen = size;
+        m_available = QRect(QPoint(0, 0), size);
+    }
+    void setAvailableArea(const QRect &area) { m_available = area; }
     void setStartProgramResult(bool started) { m_startResult = started; }
 
     // Recording.
@@ -59,6 +65,7 @@ public:
     std::optional<quint32> colorDialog(const ColorRequest &request) override;
     bool printDialog(const PrintRequest &request) override;
     QSize screenSize() override { return m_screen; }
+    QRect availableArea() override { return m_available; }
     bool startProgram(const QString &program, const QStringList &arguments) override;
     void endProgram() override;
 
@@ -72,6 +79,7 @@ private:
     QList<Call> m_calls;
     QStringList m_unexpected;
     QSize m_screen{1920, 1080};
+    QRect m_available{0, 0, 1920, 1080};
     bool m_startResult = true;
     bool m_ended = false;
 };

@@ -68,8 +68,11 @@ bool ViewerApp::start()
         ShowElement(1);
     }
 
+    placeWindows();
     description().show();
     m_table->show();
+    // Again with the frames the windows got, where they are known by now.
+    placeWindows();
     m_table->raise();
     m_table->activateWindow();
     return true;
@@ -85,7 +88,8 @@ void ViewerApp::createTable()
     m_table->setCellNames([this](int i) { return m_document.record(i).entry(1); });
     buildMenu();
     // The cells go to their place; the menu bar lies above them.
-    m_places.keep(m_table.get(), m_table->clientArea(), m_table->clientPlace());
+    m_tableStart = m_table->clientPlace();
+    m_places.keep(m_table.get(), m_table->clientArea(), m_tableStart);
 }
 
 void ViewerApp::buildMenu()

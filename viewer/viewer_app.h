@@ -6,6 +6,7 @@
 // cells and keeps the About window modal in effect. Nothing here is global: a test
 // may build as many viewers as it likes.
 
+#include "companion_place.h"
 #include "element_document.h"
 #include "system_services.h"
 #include "table_window.h"
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -98,6 +100,17 @@ protected:
 
 private:
     void createTable();
+    // Where the table window and the description window go at a zoom step: the table
+    // grows from its start-up place, back as far as it passes the available area, and
+    // the description window goes where it covers no cell (PlaceCompanion).
+    struct Places {
+        QPoint tableClient;  // the cell area's top-left
+        CompanionPlace description;
+    };
+    Places placesAt(int percent) const;
+    // Puts both windows where placesAt(m_zoom) says, and keeps them there.
+    void placeWindows();
+    void placeDescription();
     void addShowingItems(QMenu &controls, QAction *before);
     bool zoomByWheel(QEvent *event);
     void enterPresentation();
@@ -129,6 +142,9 @@ private:
     QPointer<ViewerDescriptionWindow> m_description;  // a child of the table window
     QPointer<AboutWindow> m_about;              // a child of the table window
     int m_zoom = 100;  // percent, one of ZoomSteps
+    QRect m_tableStart;        // the cell area at start-up, screen pixels
+    QRect m_descriptionStart;  // the description window's client area at start-up
+    std::optional<CompanionPlace> m_descriptionPlace;  // where it goes now
 
     // While presenting: the windows as they were, and whether the description window
     // is to be shown (its rules keep deciding; the entries panel follows them).

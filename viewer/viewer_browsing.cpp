@@ -73,7 +73,9 @@ ViewerDescriptionWindow &ViewerApp::description()
 {
     if (!m_description) {
         m_description = new ViewerDescriptionWindow(m_table.get());
-        m_places.keep(m_description, m_description->geometry());
+        if (m_descriptionStart.isNull())
+            m_descriptionStart = m_description->geometry();
+        placeDescription();
         m_descriptionUnloaded = false;
         connect(m_description, &ViewerDescriptionWindow::activated, this, &ViewerApp::descriptionActivated);
         // The closed window deletes itself later; from now on it is gone for the viewer.

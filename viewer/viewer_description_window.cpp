@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <cmath>
+
 namespace fj {
 
 namespace {
@@ -78,6 +80,25 @@ ViewerDescriptionWindow::ViewerDescriptionWindow(QWidget *tableWindow)
     m_byLine->setObjectName(QStringLiteral("lblByLine"));
     m_byLine->setTextFormat(Qt::PlainText);
     m_byLine->setGeometry(TwipsRect(120, 3840, 5175, 255));
+
+    m_ownSize = size();
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        m_ownPlaces.emplace_back(child, child->geometry());
+}
+
+void ViewerDescriptionWindow::setScale(double scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    const auto at = [scale](int pixels) { return int(std::lround(pixels * scale)); };
+    for (const auto &[child, place] : m_ownPlaces)
+        child->setGeometry(QRect(QPoint(at(place.left()), at(place.top())),
+                                 QPoint(at(place.left() + place.width()) - 1, at(place.top() + place.height()) - 1)));
+    QFont font = WindowFont();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    setFont(font);
+    setFixedSize(at(m_ownSize.width()), at(m_ownSize.height()));
 }
 
 void ViewerDescriptionWindow::showRecord(const ElementRecord &record, const FileHeaderRecord &header)

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,13 @@ public:
     QWidget *entryBox(int k) const;
     QLabel *byLine() const { return m_byLine; }  // lblByLine
 
+    // Shows the window at a scale of its own size: its boxes, their text and the
+    // window grow (or shrink) together. 1 is the window as it always was.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+    // The client size at scale 1.
+    QSize ownSize() const { return m_ownSize; }
+
 signals:
     void activated();  // the window became the active window
     void closed();     // the window is being closed and destroyed
@@ -45,6 +54,9 @@ private:
     std::array<QLineEdit *, EntryCount - 1> m_lines{};  // entries 1..7
     QPlainTextEdit *m_comments = nullptr;                // entry 8, several lines
     QLabel *m_byLine = nullptr;
+    double m_scale = 1;
+    QSize m_ownSize;
+    std::vector<std::pair<QWidget *, QRect>> m_ownPlaces;  // every box at scale 1
 };
 
 }  // namespace fj

@@ -4,6 +4,7 @@
 #include "viewer_app.h"
 
 #include "about_window.h"
+#include "cell_layout.h"
 #include "desktop.h"
 #include "presentation_window.h"
 #include "table_look.h"
@@ -17,6 +18,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
+
+#include <cmath>
 
 namespace fj {
 
@@ -47,19 +51,86 @@ void ViewerApp::Zoom(ZoomCommand command)
     if (!m_table)
         return;
     const QSize chrome = m_table->frameGeometry().size() - m_table->clientArea()->size();
-    const QSize screen = m_desktop.screenSize();
-    const int next = ZoomAfter(m_zoom, command, chrome, screen);
+    int next = ZoomAfter(m_zoom, command, chrome, m_desktop.availableArea().size());
+    // A larger step only where the description window still finds room beside the table
+    // or over a part of it without cells.
+    if (command == ZoomCommand::In && next != m_zoom && !placesAt(next).description.clear)
+        next = m_zoom;
     if (next == m_zoom)
         return;
     m_zoom = next;
     m_table->setZoom(next / 100.0);
     m_table->layout()->activate();  // the window takes its new size now
+    placeWindows();
+}
 
-    // The whole window stays on the screen: it moves back as far as it grew past an edge.
-    const QRect frame = m_table->frameGeometry();
-    const QPoint past(std::max(0, frame.right() + 1 - screen.width()), std::max(0, frame.bottom() + 1 - screen.height()));
-    if (!past.isNull())
-        m_table->move(std::max(0, frame.left() - past.x()), std::max(0, frame.top() - past.y()));
+ViewerApp::Places ViewerApp::placesAt(int percent) const
+{
+    const double scale = percent / 100.0;
+    const QRect area = m_desktop.availableArea();
+    // What the table window adds around its cell area: the menu bar, and the window
+    // manager's frame once known.
+    const QWidget *client = m_table->clientArea();
+    const QPoint inside = client->mapTo(m_table.get(), QPoint(0, 0));
+    QMargins around(inside.x(), inside.y(), m_table->width() - inside.x() - client->width(),
+                    m_table->height() - inside.y() - client->height());
+    QMargins frame;
+    if (const QWindow *handle = m_table->windowHandle())
+        frame = handle->frameMargins();
+    around += frame;
+
+    // The table grows right and down from its start-up place, and moves back as far
+    // as it passes the available area.
+    QRect cells(m_tableStart.topLeft(), TableSizeAtZoom(percent));
+    QRect window = cells.marginsAdded(around);
+    const int dx = std::min(0, area.right() - window.right());
+    const int dy = std::min(0, area.bottom() - window.bottom());
+    window.translate(dx, dy);
+    window.translate(std::max(0, area.left() - window.left()), std::max(0, area.top() - window.top()));
+    cells = window.marginsRemoved(around);
+
+    CompanionRequest request;
+    request.mainFrame = window;
+    request.content = cells;
+    for (int i = 1; i <= CellCount; ++i)
+        if (m_table->cell(i)->isShown())
+            request.occupied.append(CellBox(i, scale).translated(cells.topLeft()));
+    const QRect line = QuickInfoPlace.pixels();
+    const auto at = [scale](int pixels) { return int(std::lround(pixels * scale)); };
+    request.occupied.append(QRect(QPoint(at(line.left()), at(line.top())),
+                                  QPoint(at(line.left() + line.width()) - 1, at(line.top() + line.height()) - 1))
+                                .translated(cells.topLeft()));
+    request.client = m_description ? m_description->ownSize() : m_descriptionStart.size();
+    request.frame = frame;
+    if (m_description)
+        if (const QWindow *handle = m_description->windowHandle(); handle && m_description->isVisible())
+            request.frame = handle->frameMargins();
+    request.start = m_descriptionStart.topLeft();
+    request.workArea = area;
+    request.largest = scale;
+    const CompanionPlace description = PlaceCompanion(request);
+    return {cells.topLeft() + description.mainShift, description};
+}
+
+void ViewerApp::placeWindows()
+{
+    if (!m_table || m_descriptionStart.isNull())
+        return;
+    // The menu bar's place in the window decides where the window goes.
+    m_table->ensurePolished();
+    m_table->layout()->activate();
+    const Places places = placesAt(m_zoom);
+    m_places.keep(m_table.get(), m_table->clientArea(), QRect(places.tableClient, m_table->clientArea()->size()));
+    m_descriptionPlace = places.description;
+    if (m_description)
+        placeDescription();
+}
+
+void ViewerApp::placeDescription()
+{
+    const CompanionPlace place = m_descriptionPlace.value_or(CompanionPlace{{}, m_descriptionStart, 1, true});
+    m_description->setScale(place.scale);
+    m_places.keep(m_description, place.client);
 }
 
 bool ViewerApp::zoomByWheel(QEvent *event)

@@ -3,6 +3,7 @@
 
 #include "about_window.h"
 #include "presentation_window.h"
+#include "screen_check.h"
 #include "table_look.h"
 #include "table_window.h"
 #include "viewer_app.h"
@@ -67,6 +68,8 @@ private slots:
     void zoomSteps();
     void zoomStopsAtTheScreen();
     void browsingAtDoubleSize();
+    void zoomMakesRoom_data();
+    void zoomMakesRoom();
     void presentationPutsEveryWindowBack_data();
     void presentationPutsEveryWindowBack();
     void browsingInPresentation();
@@ -186,6 +189,70 @@ void ViewerShowingTest::browsingAtDoubleSize()
     PointAt(*m_app, 20);
     QVERIFY(m_app->descriptionWindow()->isVisible());
     QCOMPARE(m_app->descriptionWindow()->entryText(1), QStringLiteral(" Z entry 1 of 20"));
+}
+
+void ViewerShowingTest::zoomMakesRoom_data()
+{
+    // A 1920 x 1080 screen at the desktop's scale, in device-independent pixels, with
+    // a 32-pixel panel along its top.
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("largest");  // the largest zoom step that leaves room
+    // At 300% the table window is taller than the area under the panel.
+    QTest::newRow("scale 1") << 1.0 << 250;
+    QTest::newRow("scale 1.5") << 1.5 << 150;
+    QTest::newRow("scale 2") << 2.0 << 100;
+}
+
+void ViewerShowingTest::zoomMakesRoom()
+{
+    QFETCH(double, scale);
+    QFETCH(int, largest);
+    cleanup();
+    m_rig = std::make_unique<ViewerRig>();
+    const QSize screen(int(1920 / scale), int(1080 / scale));
+    const int panel = int(32 / scale);
+    const QRect area(0, panel, screen.width(), screen.height() - panel);
+    m_rig->desktop.setScreenSize(screen);
+    m_rig->desktop.setAvailableArea(area);
+    if (screen.height() < MinimumScreenHeight)
+        m_rig->desktop.answerMessage(MessageAnswer::Yes);  // go on, on the small screen
+    QVERIFY(m_rig->start());
+    m_app = &m_rig->app();
+    TableWindow *table = m_app->tableWindow();
+    const QStringList start = Windows(*m_app);
+
+    // The description window covers no shown cell, no part of the quick-info line and
+    // nothing above the cells (the menu bar); both windows stay in the available area.
+    const auto check = [&] {
+        ViewerDescriptionWindow *description = m_app->descriptionWindow();
+        const QRect over = description->frameGeometry();
+        const QWidget *cells = table->clientArea();
+        const QRect content(cells->mapToGlobal(QPoint(0, 0)), cells->size());
+        const QString at = QStringLiteral(" at %1%").arg(m_app->zoomPercent());
+        QVERIFY2(area.contains(table->frameGeometry()), qPrintable(u"table outside the area"_qs + at));
+        QVERIFY2(area.contains(over), qPrintable(u"description outside the area"_qs + at));
+        QVERIFY2(!over.intersects(QRect(table->frameGeometry().topLeft(), QPoint(table->frameGeometry().right(), content.top() - 1))),
+                 qPrintable(u"description over the menu bar"_qs + at));
+        for (int i = 1; i <= CellCount; ++i)
+            if (table->cell(i)->isShown())
+                QVERIFY2(!over.intersects(table->cell(i)->geometry().translated(content.topLeft())),
+                         qPrintable(QStringLiteral("description over cell %1").arg(i) + at));
+        const QRect line = table->quickInfoLabel()->geometry().translated(content.topLeft());
+        QVERIFY2(!over.intersects(line), qPrintable(u"description over the quick-info line"_qs + at));
+        // Its text grows with the table, or shrinks a little where there is no room.
+        QVERIFY(description->scale() >= SmallestCompanionScale && description->scale() <= m_app->zoomPercent() / 100.0);
+        QCOMPARE(description->font().pointSizeF(), WindowFont().pointSizeF() * description->scale());
+    };
+    check();
+    for (int step = 0; step < int(ZoomSteps.size()); ++step) {
+        m_app->Zoom(ZoomCommand::In);
+        check();
+    }
+    QCOMPARE(m_app->zoomPercent(), largest);
+    // Ctrl+0 puts both windows back exactly where they started.
+    table->findChild<QAction *>(QStringLiteral("mnuActualSize"))->trigger();
+    QCOMPARE(m_app->zoomPercent(), 100);
+    QCOMPARE(Windows(*m_app), start);
 }
 
 void ViewerShowingTest::presentationPutsEveryWindowBack_data()
