@@ -1,5 +1,6 @@
 #include "qt_desktop.h"
 
+#include "dialog_place.h"
 #include "line_breaks.h"
 
 #include <QApplication>
@@ -135,6 +136,15 @@ std::optional<QString> QtDesktop::fileDialog(const FileDialogRequest &request)
             if (!places.contains(QUrl::fromLocalFile(place)))
                 places.append(QUrl::fromLocalFile(place));
         dialog.setSidebarUrls(places);
+    }
+    // Centred over the window that asked, large enough for its columns, on the screen:
+    // some window managers leave a dialog where it is mapped, the screen's corner.
+    const QWidget *owner = request.owner ? request.owner->window() : nullptr;
+    const QRect ownerFrame = owner && owner->isVisible() ? owner->frameGeometry() : QRect();
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QSize wanted = dialog.sizeHint().expandedTo(QSize(760, 480));
+        dialog.setGeometry(DialogPlace(ownerFrame, wanted, screen->availableGeometry()));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

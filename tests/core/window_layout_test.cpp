@@ -1,6 +1,7 @@
 // Fitting a program's windows under window-manager frames, and the choice of window
 // system, both plain logic.
 
+#include "dialog_place.h"
 #include "platform_choice.h"
 #include "window_layout.h"
 
@@ -134,6 +135,19 @@ TEST(PlatformArguments, PutsThePlatformAfterTheProgramName)
     PlatformArguments unchanged(2, argv, QString());
     ASSERT_EQ(unchanged.argc(), 2);
     EXPECT_STREQ(unchanged.argv()[1], "tables/halogens.fjd");
+}
+
+TEST(DialogPlace, CentredOverTheOwnerAndInsideTheArea)
+{
+    const QRect area(0, 32, 1920, 1048);
+    // Centred over the asking window.
+    EXPECT_EQ(DialogPlace(QRect(100, 100, 600, 400), QSize(400, 200), area), QRect(200, 200, 400, 200));
+    // An owner near the corner: moved in from the edges it would pass.
+    EXPECT_EQ(DialogPlace(QRect(0, 32, 200, 100), QSize(760, 480), area), QRect(0, 32, 760, 480));
+    EXPECT_EQ(DialogPlace(QRect(1800, 1000, 120, 80), QSize(760, 480), area), QRect(1160, 600, 760, 480));
+    // No owner: the middle of the area; never larger than the area.
+    EXPECT_EQ(DialogPlace(QRect(), QSize(760, 480), area), QRect(580, 316, 760, 480));
+    EXPECT_EQ(DialogPlace(QRect(), QSize(3000, 2000), area), area);
 }
 
 }  // namespace
