@@ -4,7 +4,9 @@
     wm_check.py viewer    the viewer is up: no window covers another's title bar or
                           client area, and its description window, hidden and shown
                           ten times by the pointer, comes back each time exactly
-                          where it was
+                          where it was; zoomed in step by step, its description
+                          window covers no title bar and lies beside the table or in
+                          a part of it without cells, and Ctrl+0 puts both back
     wm_check.py editor    the editor is up: no window covers another's title bar or
                           client area
 
@@ -94,10 +96,41 @@ def check_description_stays():
                      f"is at {place[:2]}, not at {first[:2]}")
 
 
+def check_zoom_makes_room():
+    hover((2, 2))  # off the table: the pointer moves to no cell while the table grows
+    start = {name: wait_for(caption)[0] for name, caption in VIEWER.items()}
+    for step in range(1, 8):
+        x_input.press_keys(["ctrl+plus"])
+        time.sleep(0.5)
+        (tx, ty, tw, th), (tl, tr, tt, tb) = wait_for(VIEWER["table"])
+        (dx, dy, dw, dh), (dl, dr, dt, db) = wait_for(VIEWER["description"])
+        description = (dx - dl, dy - dt, dw + dl + dr, dh + dt + db)
+        scale = tw / CELL_AREA[0]
+        cells_top = ty + th - round(CELL_AREA[1] * scale)
+        # The table's title bar and menu bar, and the top row's first and last cells
+        # (H and He on the standard layout), stay uncovered.
+        bars = (tx - tl, ty - tt, tw + tl + tr, cells_top - ty + tt)
+        first = (tx + round(120 / 15 * scale), cells_top + round(600 / 15 * scale), round(33 * scale), round(25 * scale))
+        last = (tx + round(8535 / 15 * scale), first[1], first[2], first[3])
+        for what, area in (("title bar or menu bar", bars), ("first cell", first), ("last cell", last)):
+            if overlap(description, area):
+                sys.exit(f"wm_check: zoom step {step}: the description window {description} covers the "
+                         f"table's {what} {area}")
+    if tw <= start["table"][2]:
+        sys.exit("wm_check: Ctrl+Plus did not zoom the table")
+    x_input.press_keys(["ctrl+0"])
+    time.sleep(0.5)
+    for name, caption in VIEWER.items():
+        place = wait_for(caption)[0]
+        if place != start[name]:
+            sys.exit(f"wm_check: after Ctrl+0 the {name} window is at {place}, not at {start[name]}")
+
+
 def main():
     if sys.argv[1:] == ["viewer"]:
         check_nothing_covered(VIEWER)
         check_description_stays()
+        check_zoom_makes_room()
     elif sys.argv[1:] == ["editor"]:
         check_nothing_covered(EDITOR)
     else:

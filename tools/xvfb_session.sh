@@ -1,5 +1,6 @@
 # Shared by the scripts that run a program on a virtual X screen; source it.
-#   xvfb_start NAME          starts Xvfb on a free display and exports DISPLAY
+#   xvfb_start NAME          starts Xvfb on a free display (from FIRST_DISPLAY, 99 unless
+#                            set) and exports DISPLAY
 #   xvfb_run_program PATH    starts PATH there (xcb), sets program_pid
 #   xvfb_wait_shown NAME CAPTION...   waits until each window caption is mapped
 # The program and the X server end when the sourcing script exits, whatever its status.
@@ -19,7 +20,7 @@ xvfb_cleanup() {
 trap xvfb_cleanup EXIT
 
 xvfb_start() {
-    local name=$1 display=99
+    local name=$1 display=${FIRST_DISPLAY:-99}
     while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
     Xvfb ":$display" -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
