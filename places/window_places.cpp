@@ -128,16 +128,23 @@ bool WindowPlaces::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Show:
         // Sent before the window is mapped: the place it had goes with the map request.
+        // The place is held until the window is exposed: a window manager may still
+        // report the withdrawn window at its old frame's corner after the map request.
         if (watched == kept->window) {
             if (kept->hiddenAt && kept->window->geometry() != *kept->hiddenAt)
                 kept->window->setGeometry(*kept->hiddenAt);
-            kept->hiddenAt.reset();
             if (QWindow *handle = kept->window->windowHandle())
                 handle->installEventFilter(this);
         }
         break;
     case QEvent::Expose:
     case QEvent::Move:
+        if (kept->hiddenAt && kept->window->isVisible()) {
+            if (kept->window->geometry() != *kept->hiddenAt)
+                kept->window->setGeometry(*kept->hiddenAt);
+            if (event->type() == QEvent::Expose)
+                kept->hiddenAt.reset();
+        }
         fitUnderFrames();
         break;
     default:
