@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <cstring>
 #include <functional>
 #include <grp.h>
 #include <sys/socket.h>
@@ -149,8 +150,23 @@ private:
     QTemporaryDir m_inputs;
 };
 
+// The rows that need root run as a test of their own (FJ_ROWS=root), which reports
+// itself skipped when not run as root.
+static bool RootRows()
+{
+    return qEnvironmentVariable("FJ_ROWS") == QLatin1String("root");
+}
+
+static bool NeedsRoot(const char *target)
+{
+    return std::strcmp(target, "character device") == 0 || std::strcmp(target, "read-only folder") == 0
+           || std::strcmp(target, "group-shared file") == 0;
+}
+
 void SaveTargetsTest::initTestCase()
 {
+    if (RootRows() && ::geteuid() != 0)
+        QSKIP("these rows need root");
     m_rig = std::make_unique<EditorRig>();
     QVERIFY(m_rig->started());
     ::chmod(Native(m_inputs.path()).constData(), 0755);
@@ -203,7 +219,8 @@ void SaveTargetsTest::targets_data()
                              "socket", "folder", "read-only folder", "group-shared file"};
     for (const auto &[writer, writerName] : writers)
         for (const char *target : targets)
-            QTest::addRow("%s: %s", writerName, target) << int(writer) << QString::fromUtf8(target);
+            if (NeedsRoot(target) == RootRows())
+                QTest::addRow("%s: %s", writerName, target) << int(writer) << QString::fromUtf8(target);
 }
 
 void SaveTargetsTest::targets()
