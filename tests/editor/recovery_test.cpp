@@ -65,7 +65,8 @@ QStringList RecoveryFiles(const QString &folder)
 }
 
 // The child: edits, waits until its recovery file holds them, says so, then ends the
-// way it was told: "kill" waits to be killed, "exit" runs Exit and answers No.
+// way it was told: "kill" waits to be killed, "exit" runs Exit and answers No once a
+// line comes on its standard input.
 int RunChild(const QString &stateHome, const QString &how, const QString &named)
 {
     EditorRig rig(stateHome);
@@ -82,6 +83,8 @@ int RunChild(const QString &stateHome, const QString &how, const QString &named)
     std::printf("ready\n");
     std::fflush(stdout);
     if (how == QLatin1String("exit")) {
+        // Exit once the test has seen the recovery file.
+        std::getchar();
         rig.desktop.answerMessage(MessageAnswer::No);
         rig.runTask(Task::Exit);
         return rig.app().ended() ? 0 : 4;
@@ -171,6 +174,8 @@ void RecoveryTest::afterTheEditor()
             QVERIFY(child.waitForFinished(10000));
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         } else if (how == QLatin1String("exit")) {
+            child.write("exit\n");
+            child.closeWriteChannel();
             QVERIFY(child.waitForFinished(10000));
             QCOMPARE(child.exitCode(), 0);
             QCOMPARE(FilesIn(state), QStringList());

@@ -70,6 +70,10 @@ int main(int argc, char *argv[])
         // A letter typed into the symbol box, and the focus taken away: one step each.
         EditorRig rig;
         QLineEdit *symbol = rig.box(QStringLiteral("txtSymbol"));
+        // The focus moves only within the active window.
+        symbol->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(symbol->window()))
+            return 2;
         const double perTyping = GrowthPerStep(rig, [&](int i) {
             symbol->setFocus();
             symbol->selectAll();
