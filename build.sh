@@ -55,8 +55,9 @@ build_targets() {  # build_targets DIR "TARGET..." "OPTIONS" [more cmake options
   cmake --build "$dir" -j "$jobs" --target $targets
 }
 
-# Runs ctest in DIR and adds its counts to the totals.
-passed=0; failed=0
+# Runs ctest in DIR and adds its counts to the totals. A test that reports itself
+# skipped (one that needs root, run without it) counts as skipped, not as passed.
+passed=0; failed=0; skipped=0
 run_ctest() {
   local dir=$1 label=$2 log
   log=$(mktemp)
@@ -65,12 +66,13 @@ run_ctest() {
   (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600) 2>&1 | tee "$log"
   local status=${PIPESTATUS[0]}
   set -e
-  local line total bad
+  local line total bad skip
   line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
   total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
   bad=$(sed -E 's/.*tests passed, ([0-9]+) tests failed.*/\1/' <<<"$line")
-  [ -n "$line" ] || { total=0; bad=1; }
-  passed=$((passed + total - bad)); failed=$((failed + bad))
+  skip=$(grep -cE '^[[:space:]]*[0-9]+ - .* \(Skipped\)$' "$log" || true)
+  [ -n "$line" ] || { total=0; bad=1; skip=0; }
+  passed=$((passed + total - bad - skip)); failed=$((failed + bad)); skipped=$((skipped + skip))
   rm -f "$log"
   return "$status"
 }
@@ -98,7 +100,10 @@ test)
   build build "$(options RelWithDebInfo ON ON OFF OFF)"
   run_ctest build "release build" || status=1
   build build-asan "$(options Debug ON OFF ON OFF)" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
-  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  # LeakSanitizer is on; what it may not report is only third-party code, each entry
+  # with its reason, in tests/lsan.supp.
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS=suppressions="$here/tests/lsan.supp":print_suppressions=0 \
     run_ctest build-asan "AddressSanitizer + UndefinedBehaviorSanitizer build" || status=1
   build_targets build-fuzz "fuzz_reader fjd_fuzz_seeds" "$(options RelWithDebInfo ON OFF ON ON)" \
     -DCMAKE_CXX_COMPILER=clang++
@@ -110,7 +115,7 @@ test)
   step "windows keep their places under a window manager" bash tools/wm_check.sh build
   [ "$failed" -eq 0 ] || status=1
   echo
-  echo "summary: $passed passed, $failed failed"
+  echo "summary: $passed passed, $failed failed, $skipped skipped"
   exit "$status"
   ;;
 *)

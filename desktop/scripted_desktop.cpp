@@ -44,6 +44,23 @@ bool ScriptedDesktop::scriptUsedUp() const
            && m_printAnswers.empty();
 }
 
+QStringList ScriptedDesktop::faults() const
+{
+    QStringList lines;
+    for (const QString &dialog : m_unexpected)
+        lines.append(QStringLiteral("unexpected ") + dialog);
+    const auto unused = [&lines](std::size_t count, const char *kind) {
+        if (count > 0)
+            lines.append(QStringLiteral("%1 scripted %2 answer(s) never asked for").arg(count).arg(QLatin1String(kind)));
+    };
+    unused(m_messageAnswers.size(), "message box");
+    unused(m_inputAnswers.size(), "input box");
+    unused(m_fileAnswers.size(), "file dialog");
+    unused(m_colorAnswers.size(), "colour dialog");
+    unused(m_printAnswers.size(), "print dialog");
+    return lines;
+}
+
 void ScriptedDesktop::clear()
 {
     m_messageAnswers.clear();

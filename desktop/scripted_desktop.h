@@ -3,7 +3,8 @@
 // A Desktop for tests: answers each kind of dialog from its own queue and records
 // every call in order. A dialog that finds its queue empty is an unexpected dialog:
 // it is recorded in unexpected() and answered with the cancelling answer, so a test
-// fails with a message instead of hanging.
+// fails with a message instead of hanging. The test rigs check faults() when they are
+// torn down: an unexpected dialog or an answer nobody asked for fails the test.
 
 #include "desktop.h"
 
@@ -57,6 +58,9 @@ public:
     static QSize printPageSize() { return QSize(1123, 794); }
     bool ended() const { return m_ended; }
     bool scriptUsedUp() const;  // every scripted answer has been taken
+    // One line per unexpected dialog and per kind of scripted answer left unused;
+    // empty when the script went exactly as written.
+    QStringList faults() const;
     void clear();               // forgets calls, answers and unexpected dialogs
 
     MessageAnswer messageBox(const MessageRequest &request) override;

@@ -4,12 +4,11 @@
 
 namespace fj {
 
-// One change, as the editor was before and after it.
+// One change, holding what it touched.
 class EditStep : public QUndoCommand {
 public:
-    EditStep(EditHistory &history, EditorSnapshot before, EditorSnapshot after, const QObject *typedIn, int visit)
-        : m_history(history), m_before(std::move(before)), m_after(std::move(after)), m_typedIn(typedIn),
-          m_visit(visit)
+    EditStep(EditHistory &history, TableChange change, const QObject *typedIn, int visit)
+        : m_history(history), m_change(std::move(change)), m_typedIn(typedIn), m_visit(visit)
     {
     }
 
@@ -21,42 +20,44 @@ public:
         const auto *next = static_cast<const EditStep *>(other);
         if (next->m_typedIn != m_typedIn || next->m_visit != m_visit)
             return false;
-        m_after = next->m_after;
+        m_change.append(next->m_change);
         // Typed and taken back again in the same visit: nothing is left to undo.
-        setObsolete(m_before.sameTable(m_after));
+        setObsolete(!m_change.changesTable());
         return true;
     }
 
-    void undo() override { m_history.bringBack(m_before); }
+    void undo() override { m_history.bringBack(m_change, ChangeSide::Before); }
 
     void redo() override
     {
         // The change was made before the step was pushed.
         if (m_pushed)
-            m_history.bringBack(m_after);
+            m_history.bringBack(m_change, ChangeSide::After);
         m_pushed = true;
     }
 
 private:
     EditHistory &m_history;
-    EditorSnapshot m_before;
-    EditorSnapshot m_after;
+    TableChange m_change;
     const QObject *m_typedIn;
     int m_visit;
     bool m_pushed = false;
 };
 
-EditHistory::EditHistory(EditorModel &model, QObject *parent) : QObject(parent), m_model(model) {}
+EditHistory::EditHistory(EditorModel &model, QObject *parent) : QObject(parent), m_model(model)
+{
+    m_stack.setUndoLimit(StepLimit);
+}
 
 void EditHistory::record(const EditorSnapshot &before, const QObject *typedIn)
 {
-    EditorSnapshot after = m_model.snapshot();
-    if (after.sameTable(before)) {
-        if (!typedIn)
-            endTyping();
-        return;
-    }
-    m_stack.push(new EditStep(*this, before, std::move(after), typedIn, m_visit));
+    record(m_model.changeSince(before), typedIn);
+}
+
+void EditHistory::record(TableChange change, const QObject *typedIn)
+{
+    if (change.changesTable())
+        m_stack.push(new EditStep(*this, std::move(change), typedIn, m_visit));
     if (!typedIn)
         endTyping();
 }
@@ -73,9 +74,9 @@ void EditHistory::markSaved()
     endTyping();
 }
 
-void EditHistory::bringBack(const EditorSnapshot &snapshot)
+void EditHistory::bringBack(const TableChange &change, ChangeSide side)
 {
-    m_model.restore(snapshot);
+    m_model.restore(change, side);
     endTyping();
     emit restored();
 }

@@ -5,6 +5,7 @@
 #include "contrast_hint.h"
 #include "description_window.h"
 #include "keyboard_access.h"
+#include "password.h"
 #include "properties_window.h"
 #include "text_room.h"
 #include "table_window.h"
@@ -15,9 +16,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
+#include <QLocale>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <optional>
@@ -32,14 +38,15 @@ TableSetup EditorTableSetup()
             .clientTopLeft = QPoint(4710, 375)};
 }
 
-EditorApp::EditorApp(Desktop &desktop)
+EditorApp::EditorApp(Desktop &desktop, const QProcessEnvironment &environment)
     : m_desktop(desktop),
       m_history(m_model),
       m_files(m_model, m_history, desktop),
       m_table(std::make_unique<TableWindow>(EditorTableSetup())),
       m_description(std::make_unique<DescriptionWindow>()),
       m_properties(std::make_unique<PropertiesWindow>()),
-      m_toolBox(std::make_unique<ToolBoxWindow>())
+      m_toolBox(std::make_unique<ToolBoxWindow>()),
+      m_recovery(RecoveryFolder(environment))
 {
     for (QWidget *window : windowsToShow())
         window->installEventFilter(this);
@@ -60,6 +67,94 @@ EditorApp::EditorApp(Desktop &desktop)
             [this](bool clean) { m_toolBox->setWindowModified(!clean); });
     // Typing in a box is one step per visit: a step ends when the focus moves.
     connect(qApp, &QApplication::focusChanged, &m_history, &EditHistory::endTyping);
+    // Unsaved changes are kept for recovery; a table with nothing unsaved needs none.
+    m_recoveryTimer.setSingleShot(true);
+    m_recoveryTimer.setInterval(2000);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, &EditorApp::keepForRecovery);
+    connect(&m_history.stack(), &QUndoStack::indexChanged, this, &EditorApp::noteChange);
+    connect(&m_history.stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (!clean)
+            return;
+        m_recoveryTimer.stop();
+        m_recovery.remove();
+    });
+}
+
+void EditorApp::noteChange()
+{
+    if (!m_history.hasChanges() || m_ended)
+        return;
+    m_lastChange = QDateTime::currentDateTime();
+    if (!m_recoveryTimer.isActive())
+        m_recoveryTimer.start();
+}
+
+void EditorApp::keepForRecovery()
+{
+    if (!m_history.hasChanges() || m_ended)
+        return;
+    RecoveredTable table{m_model.document(), fileState().currentFileName, fileState().hasFileName, m_lastChange};
+    if (m_model.passwordPending()) {
+        // A typed password is kept as the digest a save would store.
+        if (m_keptPassword != m_model.properties().password || m_keptDigest.isEmpty()) {
+            m_keptPassword = m_model.properties().password;
+            m_keptDigest = PasswordDigest(m_keptPassword).value_or(QString());
+        }
+        if (!m_keptDigest.isEmpty())
+            table.document.header.password = m_keptDigest;
+    }
+    QString error;
+    if (!m_recovery.write(table, &error) && !m_toldRecoveryFault) {
+        m_toldRecoveryFault = true;
+        qWarning("forjeta: the unsaved table could not be kept for recovery: %s", qPrintable(error));
+    }
+}
+
+void EditorApp::offerRecovery()
+{
+    for (LeftRecovery &left : m_recovery.leftBehind()) {
+        QFile file(left.path);
+        // Far larger than any table: a file this big is not one of ours.
+        constexpr qint64 Largest = 64 << 20;
+        std::optional<RecoveredTable> table;
+        if (file.open(QIODevice::ReadOnly) && file.size() <= Largest)
+            table = DecodeRecovery(file.readAll());
+        file.close();
+        if (!table) {
+            const QString aside = RecoveryFolderKeeper::setAside(left.path);
+            left.lock.reset();
+            m_desktop.messageBox(
+                {.text = aside.isEmpty() ? tr("The recovery file %1 does not read back as a table and was not loaded.")
+                                               .arg(QDir::toNativeSeparators(left.path))
+                                         : tr("The recovery file %1 does not read back as a table and was set aside as %2.")
+                                               .arg(QDir::toNativeSeparators(left.path), QDir::toNativeSeparators(aside)),
+                 .title = QStringLiteral("Forjan"),
+                 .icon = MessageIcon::Exclamation});
+            continue;
+        }
+        const QString name = table->hasFileName ? QDir::toNativeSeparators(table->fileName) : tr("a new table");
+        const MessageAnswer answer = m_desktop.messageBox(
+            {.text = tr("Forjan ended without saving the changes to %1, last made %2.\n\nRecover the unsaved changes?")
+                         .arg(name, QLocale().toString(table->changed, QLocale::ShortFormat)),
+             .title = QStringLiteral("Forjan"),
+             .icon = MessageIcon::Exclamation,
+             .buttons = MessageButtons::YesNo,
+             .defaultButton = 1});
+        if (answer != MessageAnswer::Yes) {
+            RecoveryFolderKeeper::discard(left);
+            continue;
+        }
+        // The table as it was, with unsaved changes, saved where the user meant.
+        m_model.InstallDocument(std::move(table->document));
+        m_history.clear();
+        m_history.markModified();
+        m_files.adopt(table->fileName, table->hasFileName);
+        m_lastChange = table->changed;
+        keepForRecovery();
+        RecoveryFolderKeeper::discard(left);
+        sync();
+        return;  // any others are offered at the next start
+    }
 }
 
 void EditorApp::connectTable()
@@ -79,17 +174,51 @@ void EditorApp::connectTable()
     m_tableClient->installEventFilter(this);
 }
 
+namespace {
+
+enum class HistoryKey { None, Undo, Redo };
+
+HistoryKey HistoryKeyOf(const QKeyEvent *key)
+{
+    const QKeyCombination combination = key->keyCombination();
+    if (combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Z))
+        return HistoryKey::Undo;
+    if (combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)
+        || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))
+        return HistoryKey::Redo;
+    return HistoryKey::None;
+}
+
+// Whether the text box has typing of its own to take back or bring again: then the
+// key is the box's, as in any text box.
+bool BoxTakesKey(const QObject *watched, HistoryKey key)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(watched))
+        return !line->isReadOnly() && (key == HistoryKey::Undo ? line->isUndoAvailable() : line->isRedoAvailable());
+    if (const auto *text = qobject_cast<const QPlainTextEdit *>(watched))
+        return !text->isReadOnly()
+               && (key == HistoryKey::Undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable());
+    return false;
+}
+
+}  // namespace
+
 void EditorApp::addUndoActions()
 {
-    // While the table window has the focus; a text box keeps its own Ctrl+Z.
-    QAction *undo = m_history.stack().createUndoAction(m_table.get());
-    undo->setShortcut(QKeySequence::Undo);
+    // In every window; a text box keeps its own Ctrl+Z while it has typing to take back.
+    QAction *undo = m_history.stack().createUndoAction(this);
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undo->setShortcutContext(Qt::WindowShortcut);
-    QAction *redo = m_history.stack().createRedoAction(m_table.get());
+    QAction *redo = m_history.stack().createRedoAction(this);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redo->setShortcutContext(Qt::WindowShortcut);
-    m_table->addAction(undo);
-    m_table->addAction(redo);
+    for (QWidget *window : windowsToShow()) {
+        window->addAction(undo);
+        window->addAction(redo);
+        for (QWidget *box : window->findChildren<QWidget *>())
+            if (qobject_cast<QLineEdit *>(box) || qobject_cast<QPlainTextEdit *>(box))
+                box->installEventFilter(this);
+    }
 }
 
 void EditorApp::pickCell(int k, CellPick how)
@@ -100,7 +229,12 @@ void EditorApp::pickCell(int k, CellPick how)
     sync();
 }
 
-EditorApp::~EditorApp() = default;
+EditorApp::~EditorApp()
+{
+    // The history outlives the recovery members, and its stack says it is clean as it
+    // goes: nothing of this object may follow it any more.
+    m_history.stack().disconnect(this);
+}
 
 std::array<QWidget *, 4> EditorApp::windowsToShow() const
 {
@@ -142,11 +276,14 @@ bool EditorApp::start()
     m_table->show();
     m_table->raise();
     m_table->activateWindow();
+    offerRecovery();
     return true;
 }
 
 void EditorApp::OpenGivenFile(const QString &argument, const QString &workingFolder)
 {
+    if (!m_files.maybeSave())
+        return;
     m_files.OpenGivenFile(QDir(workingFolder).filePath(argument));
     sync();
 }
@@ -267,6 +404,9 @@ bool EditorApp::ExitEditor()
     // them: the exit is abandoned, and a later Exit asks again.
     if (m_files.maybeSave()) {
         m_ended = true;
+        // Saved, or the user chose to lose the changes: nothing is left to recover.
+        m_recoveryTimer.stop();
+        m_recovery.remove();
         for (QWidget *window : windowsToClose())
             window->hide();
         m_desktop.endProgram();
@@ -280,6 +420,14 @@ bool EditorApp::ExitEditor()
 
 bool EditorApp::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // A text box with nothing of its own to undo lets the editor's undo have the key.
+        const HistoryKey key = HistoryKeyOf(static_cast<QKeyEvent *>(event));
+        if (key != HistoryKey::None && !BoxTakesKey(watched, key)) {
+            event->ignore();
+            return true;
+        }
+    }
     if (watched == m_tableClient && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const std::optional<GridMove> move = MoveOfKey(key->key());

@@ -10,12 +10,16 @@
 #include "edit_history.h"
 #include "editor_model.h"
 #include "file_commands.h"
+#include "recovery.h"
 #include "table_window.h"
 #include "toolbox_window.h"
 
 #include "window_places.h"
 
+#include <QDateTime>
 #include <QObject>
+#include <QProcessEnvironment>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -37,17 +41,20 @@ class ToolBoxWindow;
 class EditorApp : public QObject {
     Q_OBJECT
 public:
-    // Creates the four windows, hidden, in their initial states.
-    explicit EditorApp(Desktop &desktop);
+    // Creates the four windows, hidden, in their initial states. The environment is
+    // read here, once: XDG_STATE_HOME and HOME name the folder of recovery files.
+    EditorApp(Desktop &desktop, const QProcessEnvironment &environment);
     ~EditorApp() override;
 
     // The start-up: the screen check, a reset document with element 1 selected, then
     // the description, properties and toolbox windows, and the table window last, in
-    // front. False when the screen check ended the program: nothing was shown.
+    // front; then the offer of a table an editor that no longer runs left unsaved.
+    // False when the screen check ended the program: nothing was shown.
     bool start();
 
     // Opens the file named on the command line as Open File opens a chosen one; a
-    // relative path is taken from the working folder.
+    // relative path is taken from the working folder. A recovered table is offered
+    // for saving first.
     void OpenGivenFile(const QString &argument, const QString &workingFolder);
 
     // True once the program was ended, by the screen check or by Exit.
@@ -56,6 +63,8 @@ public:
 
     const EditorModel &model() const { return m_model; }
     const FileState &fileState() const { return m_files.state(); }
+    // This editor's recovery file; empty until the first unsaved change was kept.
+    const QString &recoveryFile() const { return m_recovery.path(); }
     // Undo and redo of the user's changes; whether the table holds unsaved changes.
     EditHistory &history() { return m_history; }
     bool hasChanges() const { return m_history.hasChanges(); }
@@ -89,6 +98,10 @@ protected:
 
 private:
     void connectTable();
+    // Unsaved changes are written to the recovery file within two seconds.
+    void noteChange();
+    void keepForRecovery();
+    void offerRecovery();
     void addUndoActions();
     // A cell clicked or reached by a key, with the keyboard modifiers held.
     void pickCell(int k, CellPick how);
@@ -108,6 +121,7 @@ private:
         const EditorSnapshot before = m_model.snapshot();
         change();
         m_history.record(before, typedIn);
+        noteChange();
         sync();
     }
 
@@ -128,6 +142,14 @@ private:
     bool m_showingAll = false;
     ContrastHint *m_contrastHint = nullptr;  // a child of the properties window
     QString m_savedNotice;                   // shown in lblQuickInfo for a while after a save
+    RecoveryFolderKeeper m_recovery;
+    QTimer m_recoveryTimer;
+    QDateTime m_lastChange;
+    bool m_toldRecoveryFault = false;
+    // The digest a typed password is kept with, made once per password: never the
+    // password itself.
+    QString m_keptPassword;
+    QString m_keptDigest;
 };
 
 }  // namespace fj

@@ -74,25 +74,88 @@ void EditorModel::pickCell(int k, CellPick how)
     SelectElement(k);
 }
 
-EditorSnapshot EditorModel::snapshot() const
+bool TableChange::changesTable() const
 {
-    return {m_document, m_selectedIndex, m_selection, m_anchor, m_props, m_description, m_quickInfoLine,
-            m_passwordEdited};
+    return !records.empty() || header || viewBefore.passwordEdited != viewAfter.passwordEdited
+           || (viewAfter.passwordEdited && viewBefore.props.password != viewAfter.props.password);
 }
 
-void EditorModel::restore(const EditorSnapshot &snapshot)
+void TableChange::append(const TableChange &next)
 {
-    if (snapshot.props.standardInfo != m_props.standardInfo)
-        m_effects.descriptionShown = snapshot.props.standardInfo;
-    m_document = snapshot.document;
-    m_selectedIndex = snapshot.selectedIndex;
-    setSelection(snapshot.selection);
-    m_anchor = snapshot.anchor;
-    m_props = snapshot.props;
-    m_description = snapshot.description;
-    m_quickInfoLine = snapshot.quickInfoLine;
-    m_passwordEdited = snapshot.passwordEdited;
-    m_effects.allCells = true;
+    std::vector<RecordChange> merged;
+    merged.reserve(records.size() + next.records.size());
+    auto mine = records.begin();
+    auto theirs = next.records.begin();
+    while (mine != records.end() || theirs != next.records.end()) {
+        if (theirs == next.records.end() || (mine != records.end() && mine->element < theirs->element)) {
+            merged.push_back(std::move(*mine++));
+            continue;
+        }
+        if (mine == records.end() || theirs->element < mine->element) {
+            merged.push_back(*theirs++);
+            continue;
+        }
+        // Both changed this record: from as it was before this one to as the next left it.
+        if (!(mine->before == theirs->after))
+            merged.push_back({mine->element, std::move(mine->before), theirs->after});
+        ++mine;
+        ++theirs;
+    }
+    records = std::move(merged);
+    if (next.header) {
+        FileHeaderRecord before = header ? std::move(header->before) : next.header->before;
+        header.reset();
+        if (!(before == next.header->after))
+            header = HeaderChange{std::move(before), next.header->after};
+    }
+    viewAfter = next.viewAfter;
+}
+
+EditorView EditorModel::view() const
+{
+    return {m_selectedIndex, m_selection, m_anchor, m_props, m_description, m_quickInfoLine, m_passwordEdited};
+}
+
+EditorSnapshot EditorModel::snapshot() const
+{
+    return {m_document, view()};
+}
+
+TableChange EditorModel::changeSince(const EditorSnapshot &before) const
+{
+    TableChange change;
+    for (int i = 1; i <= CellCount; ++i) {
+        const ElementRecord &was = before.document.record(i);
+        const ElementRecord &is = m_document.record(i);
+        if (!(was == is))
+            change.records.push_back({i, was, is});
+    }
+    if (!(before.document.header == m_document.header))
+        change.header = HeaderChange{before.document.header, m_document.header};
+    change.viewBefore = before.view;
+    change.viewAfter = view();
+    return change;
+}
+
+void EditorModel::restore(const TableChange &change, ChangeSide side)
+{
+    const bool after = side == ChangeSide::After;
+    for (const RecordChange &record : change.records) {
+        m_document.record(record.element) = after ? record.after : record.before;
+        m_effects.cells.set(std::size_t(record.element - 1));
+    }
+    if (change.header)
+        m_document.header = after ? change.header->after : change.header->before;
+    const EditorView &view = after ? change.viewAfter : change.viewBefore;
+    if (view.props.standardInfo != m_props.standardInfo)
+        m_effects.descriptionShown = view.props.standardInfo;
+    m_selectedIndex = view.selectedIndex;
+    setSelection(view.selection);
+    m_anchor = view.anchor;
+    m_props = view.props;
+    m_description = view.description;
+    m_quickInfoLine = view.quickInfoLine;
+    m_passwordEdited = view.passwordEdited;
 }
 
 void EditorModel::SelectElement(int k)
@@ -102,7 +165,8 @@ void EditorModel::SelectElement(int k)
     for (int i = 1; i <= EntryCount; ++i) {
         const QString &stored = record.entry(i);
         setEntryBox(i, stored.isEmpty() ? EntryPlaceholder(i) : stored);
-        m_description.topics[i - 1] = EntryTopic(i) + QStringLiteral(" :");
+        // Texts that stay the same keep their storage, which undo steps then share.
+        AssignChanged(m_description.topics[i - 1], EntryTopic(i) + QStringLiteral(" :"));
         m_description.entries[i - 1] = m_props.entries[i - 1];
     }
     // Stored, not only shown: a table saved afterwards carries the two defaults.
@@ -111,10 +175,11 @@ void EditorModel::SelectElement(int k)
         header.authorName = QStringLiteral("Your name");
     if (header.dateText.isEmpty())
         header.dateText = QStringLiteral("date");
-    m_description.byLine = ByLine(header.authorName, header.dateText);
+    AssignChanged(m_description.byLine, ByLine(header.authorName, header.dateText));
     for (const HexBoxRole role : HexBoxRoles)
         setHexBox(role, ColorToHex(RecordColor(record, role)));
-    m_props.elementId = QCoreApplication::translate("fj::PropertiesWindow", "Forjan - Element ID # %1").arg(k);
+    AssignChanged(m_props.elementId,
+                  QCoreApplication::translate("fj::PropertiesWindow", "Forjan - Element ID # %1").arg(k));
     m_quickInfoLine = record.quickInfo;
     setQuickInfoBox(record.quickInfo);
     setSymbolBox(record.symbol);
@@ -344,14 +409,20 @@ bool EditorModel::commitPassword(QString *reason)
     if (!digest) {
         if (reason) {
             // Name no character: the password is a secret even in a message.
-            *reason = ToCp1252(m_props.password)
-                          ? QCoreApplication::translate("fj::EditorModel",
-                                                        "The password could not be protected: the system gave no "
-                                                        "secure random numbers. Please try again.")
-                          : QCoreApplication::translate("fj::EditorModel",
-                                                        "The password holds a character that an FJD file cannot "
-                                                        "store. Please use Western European letters, digits and "
-                                                        "signs only.");
+            if (!ToCp1252(m_props.password))
+                *reason = QCoreApplication::translate("fj::EditorModel",
+                                                      "The password holds a character that an FJD file cannot "
+                                                      "store. Please use Western European letters, digits and "
+                                                      "signs only.");
+            else if (!CryptoAvailable())
+                *reason = QCoreApplication::translate("fj::EditorModel",
+                                                      "The password could not be protected: the cryptography library "
+                                                      "%1 could not be loaded.")
+                              .arg(CryptoLibraryName());
+            else
+                *reason = QCoreApplication::translate("fj::EditorModel",
+                                                      "The password could not be protected: the system gave no "
+                                                      "secure random numbers. Please try again.");
         }
         return false;
     }

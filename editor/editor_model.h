@@ -17,6 +17,7 @@
 
 #include <bitset>
 #include <optional>
+#include <vector>
 
 namespace fj {
 
@@ -34,10 +35,8 @@ using CellSet = std::bitset<CellCount>;  // bit i - 1: cell i
 // selection or taken out of it), or with Shift (the rectangle from the anchor).
 enum class CellPick { Plain, Toggle, Extend };
 
-// Everything the editor's windows show and its document holds, at one moment: what
-// undo and redo bring back.
-struct EditorSnapshot {
-    ElementDocument document;
+// What the editor's windows show beside the document, at one moment.
+struct EditorView {
     int selectedIndex = 1;
     CellSet selection;
     int anchor = 1;
@@ -45,14 +44,40 @@ struct EditorSnapshot {
     DescriptionState description;
     QString quickInfoLine;
     bool passwordEdited = false;
+};
 
-    // The same table as the user made it: the document and a typed password that a
-    // save would store.
-    bool sameTable(const EditorSnapshot &other) const
-    {
-        return document == other.document && passwordEdited == other.passwordEdited
-               && (!passwordEdited || props.password == other.props.password);
-    }
+// Everything the editor's windows show and its document holds, at one moment: taken
+// before a change, to tell afterwards what the change touched.
+struct EditorSnapshot {
+    ElementDocument document;
+    EditorView view;
+};
+
+// One change of the table, holding only what it touched: each record and the header it
+// changed as they were and as they became, and the view before and after, which undo
+// and redo bring back. A change of many records at once (a paste, say) is one change.
+struct RecordChange {
+    int element;  // 1..216
+    ElementRecord before;
+    ElementRecord after;
+};
+struct HeaderChange {
+    FileHeaderRecord before;
+    FileHeaderRecord after;
+};
+enum class ChangeSide { Before, After };
+struct TableChange {
+    std::vector<RecordChange> records;  // ascending element numbers, each changed
+    std::optional<HeaderChange> header;
+    EditorView viewBefore;
+    EditorView viewAfter;
+
+    // Whether a save would store something else: a record, the header, or a typed
+    // password.
+    bool changesTable() const;
+    // The change followed by `next`: one change from this one's start to next's end.
+    // Records changed back to what they were drop out.
+    void append(const TableChange &next);
 };
 
 class EditorModel {
@@ -78,8 +103,11 @@ public:
     void pickCell(int k, CellPick how);
 
     EditorSnapshot snapshot() const;
-    // Brings back a snapshot: the document, the selection and what every window shows.
-    void restore(const EditorSnapshot &snapshot);
+    // What changed from `before` to the model as it now is.
+    TableChange changeSince(const EditorSnapshot &before) const;
+    // Brings back one side of a change: its records and header, the selection and
+    // what every window shows.
+    void restore(const TableChange &change, ChangeSide side);
 
     // Makes element k (1..216) the selected one and refreshes every window from the
     // document. Entries whose boxes showed another text store what the boxes now show
@@ -143,6 +171,7 @@ private:
     void applyVisible(ElementRecord &record, bool ticked);
     void applyColor(HexBoxRole role, qint32 color);
     void setSelection(const CellSet &cells);
+    EditorView view() const;
 
     ElementDocument m_document;
     int m_selectedIndex = 1;

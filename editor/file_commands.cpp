@@ -161,6 +161,16 @@ bool FileCommands::LoadForEditing(const QString &path)
     std::optional<QString> password;
     if (outcome.result == ReadResult::Loaded) {
         password = DigestIfClear(outcome.document.header.password);
+        if (!password && !CryptoAvailable()) {
+            m_desktop.messageBox({.text = QCoreApplication::translate(
+                                              "fj::FileCommands",
+                                              "Forjan could not open this file: its password must be protected, and the "
+                                              "cryptography library %1 could not be loaded.")
+                                              .arg(CryptoLibraryName()),
+                                  .title = ReaderTitle,
+                                  .icon = MessageIcon::Exclamation});
+            return false;
+        }
         if (!password)
             outcome.result = ReadResult::BadFormat;
     }
@@ -177,6 +187,16 @@ bool FileCommands::LoadForEditing(const QString &path)
 
 bool FileCommands::AskPassword(const QString &storedPassword)
 {
+    // A password that cannot be checked is not asked for.
+    if (IsDigestForm(storedPassword) && !CryptoAvailable()) {
+        m_desktop.messageBox({.text = QCoreApplication::translate(
+                                          "fj::FileCommands",
+                                          "Forjan could not open this file: the cryptography library %1, which checks "
+                                          "passwords, could not be loaded.")
+                                          .arg(CryptoLibraryName()),
+                              .title = Title});
+        return false;
+    }
     // Cancel gives the empty text, which opens a table whose password is empty.
     const QString entry = m_desktop.inputBox({.prompt = QCoreApplication::translate("fj::FileCommands", "This FJD file is protected.  Please enter the password:"),
                                               .title = Title,

@@ -50,6 +50,14 @@ public:
     void setSampleTable(const QString &path) { m_sampleTable = path; }
     const QString &sampleTable() const { return m_sampleTable; }
 
+    // A recovered table's file name, and whether it had one.
+    void adopt(const QString &fileName, bool hasFileName)
+    {
+        m_state.currentFileName = fileName;
+        m_state.dialogFileName = fileName;
+        m_state.hasFileName = hasFileName;
+    }
+
     void NewFile();
     void OpenFile();
     // Open File for a path the user gave on the command line: no question first and no

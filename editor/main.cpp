@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     fj::QtDesktop desktop;
-    fj::EditorApp editor(desktop);
+    fj::EditorApp editor(desktop, QProcessEnvironment::systemEnvironment());
     editor.setSampleTable(fj::FindSampleTable(fj::ProgramFolder()));
     if (!editor.start())
         return 0;

@@ -236,6 +236,9 @@ void PropertiesWindow::buildColorControls(HexBoxRole role)
         square->setObjectName(Indexed(names.palette, i));
         square->setGeometry(TwipsRect(120 + 240 * (i % 8), top + (i < 8 ? 600 : 840), 240, 240));
         square->setColor(ColorFromBgr(PaletteColors[std::size_t(i)]));
+        const QString color = WebColor(PaletteColors[std::size_t(i)]);
+        square->setToolTip(role == HexBoxRole::Background ? tr("Background color %1").arg(color)
+                                                          : tr("Foreground color %1").arg(color));
         forward(square, &ColorLabel::clicked, [role, i](EditorModel &model) { model.paletteClicked(role, i); });
     }
 

@@ -5,6 +5,7 @@
 #include "table_window.h"
 
 #include <QFont>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,6 +19,25 @@ constexpr std::array<const char *, TaskCount> TaskCaptions{
     QT_TRANSLATE_NOOP("fj::ToolBoxWindow", "&View All"),     QT_TRANSLATE_NOOP("fj::ToolBoxWindow", "&Exit")};
 
 }  // namespace
+
+QString ToolBoxWindow::taskTip(Task task)
+{
+    switch (task) {
+    case Task::NewFile:
+        return tr("Start a new table (%1)");
+    case Task::OpenFile:
+        return tr("Open a table from a file (%1)");
+    case Task::SaveFile:
+        return tr("Save the table to its file (%1)");
+    case Task::SaveFileAs:
+        return tr("Save the table to a file of a new name (%1)");
+    case Task::ViewAll:
+        return tr("Show all the editor's windows (%1)");
+    case Task::Exit:
+        return tr("End the editor (%1)");
+    }
+    return QString();
+}
 
 ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
 {
@@ -36,6 +56,8 @@ ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
         auto *button = new QPushButton(tr(TaskCaptions[std::size_t(i)]), this);
         button->setObjectName(QStringLiteral("cmdTasks(%1)").arg(i));
         button->setGeometry(TwipsRect(120, 240 + 360 * i, 1300, 300));
+        // The tip names the key of the caption's underlined letter: "... (Alt+N)".
+        button->setToolTip(taskTip(Task(i)).arg(QKeySequence::mnemonic(button->text()).toString(QKeySequence::NativeText)));
         connect(button, &QPushButton::clicked, this, [this, i] { emit taskClicked(Task(i)); });
         m_tasks[std::size_t(i)] = button;
     }

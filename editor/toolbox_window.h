@@ -28,6 +28,9 @@ signals:
     void taskClicked(fj::Task task);
 
 private:
+    // What the task does, with %1 for its key.
+    static QString taskTip(Task task);
+
     std::array<QPushButton *, TaskCount> m_tasks{};
 };
 

@@ -21,7 +21,7 @@ using Hash = std::array<unsigned char, PasswordHashBytes>;
 // opened on the first password, not linked: it is the largest library the editor or
 // fjd would load (about 1.4 MiB resident once relocated, before the first window),
 // and most sessions never set or check a password. Opened once, it stays loaded.
-// Without it every password operation fails as a failing random source does.
+// Without it every password operation fails; CryptoAvailable tells why.
 struct Crypto {
     decltype(&PKCS5_PBKDF2_HMAC) pbkdf2 = nullptr;
     decltype(&EVP_sha256) sha256 = nullptr;
@@ -85,6 +85,16 @@ void ParseHex(const QString &text, qsizetype from, std::array<unsigned char, N> 
 }
 
 }  // namespace
+
+bool CryptoAvailable()
+{
+    return LoadedCrypto().usable();
+}
+
+QString CryptoLibraryName()
+{
+    return QStringLiteral("libcrypto.so.%1").arg(OPENSSL_VERSION_MAJOR);
+}
 
 std::optional<QString> PasswordDigest(const QString &password)
 {

@@ -26,6 +26,12 @@ std::optional<QString> PasswordDigest(const QString &password);
 // are. Nothing when PasswordDigest gives nothing.
 std::optional<QString> DigestIfClear(const QString &stored);
 
+// Whether the cryptography library that digests need could be opened (on the first
+// call, and then never again); the empty password needs none.
+bool CryptoAvailable();
+// That library's file name, for a message that it could not be loaded: libcrypto.so.3.
+QString CryptoLibraryName();
+
 // Exactly 96 characters, each 0-9 or a-f.
 bool IsDigestForm(const QString &stored);
 

@@ -74,6 +74,26 @@
         <source>Saved to %1</source>
         <translation>Gespeichert in %1</translation>
     </message>
+    <message>
+        <source>The recovery file %1 does not read back as a table and was not loaded.</source>
+        <translation>Die Wiederherstellungsdatei %1 lässt sich nicht als Tabelle lesen und wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 does not read back as a table and was set aside as %2.</source>
+        <translation>Die Wiederherstellungsdatei %1 lässt sich nicht als Tabelle lesen und wurde als %2 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>a new table</source>
+        <translation>eine neue Tabelle</translation>
+    </message>
+    <message>
+        <source>Forjan ended without saving the changes to %1, last made %2.
+
+Recover the unsaved changes?</source>
+        <translation>Forjan wurde beendet, ohne die Änderungen an %1 zu speichern (zuletzt geändert: %2).
+
+Die nicht gespeicherten Änderungen wiederherstellen?</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -84,6 +104,10 @@
     <message>
         <source>The password holds a character that an FJD file cannot store. Please use Western European letters, digits and signs only.</source>
         <translation>Das Passwort enthält ein Zeichen, das eine FJD-Datei nicht speichern kann. Bitte verwenden Sie nur westeuropäische Buchstaben, Ziffern und Zeichen.</translation>
+    </message>
+    <message>
+        <source>The password could not be protected: the cryptography library %1 could not be loaded.</source>
+        <translation>Das Passwort konnte nicht geschützt werden: Die Kryptografie-Bibliothek %1 konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +189,14 @@
         <translation>Die Tabelle wurde nicht in %1 gespeichert.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not be loaded.</source>
+        <translation>Forjan konnte diese Datei nicht öffnen: Ihr Passwort muss geschützt werden, und die Kryptografie-Bibliothek %1 konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
+        <translation>Forjan konnte diese Datei nicht öffnen: Die Kryptografie-Bibliothek %1, die Passwörter prüft, konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +332,14 @@
         <source>Element Information</source>
         <translation>Elementinformationen</translation>
     </message>
+    <message>
+        <source>Background color %1</source>
+        <translation>Hintergrundfarbe %1</translation>
+    </message>
+    <message>
+        <source>Foreground color %1</source>
+        <translation>Vordergrundfarbe %1</translation>
+    </message>
 </context>
 <context>
     <name>fj::SaveFile</name>
@@ -430,6 +470,30 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Start a new table (%1)</source>
+        <translation>Eine neue Tabelle beginnen (%1)</translation>
+    </message>
+    <message>
+        <source>Open a table from a file (%1)</source>
+        <translation>Eine Tabelle aus einer Datei öffnen (%1)</translation>
+    </message>
+    <message>
+        <source>Save the table to its file (%1)</source>
+        <translation>Die Tabelle in ihre Datei speichern (%1)</translation>
+    </message>
+    <message>
+        <source>Save the table to a file of a new name (%1)</source>
+        <translation>Die Tabelle unter einem neuen Namen speichern (%1)</translation>
+    </message>
+    <message>
+        <source>Show all the editor&apos;s windows (%1)</source>
+        <translation>Alle Fenster des Editors zeigen (%1)</translation>
+    </message>
+    <message>
+        <source>End the editor (%1)</source>
+        <translation>Den Editor beenden (%1)</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,26 @@
         <source>Saved to %1</source>
         <translation>Guardado en %1</translation>
     </message>
+    <message>
+        <source>The recovery file %1 does not read back as a table and was not loaded.</source>
+        <translation>El archivo de recuperación %1 no se puede leer como una tabla y no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 does not read back as a table and was set aside as %2.</source>
+        <translation>El archivo de recuperación %1 no se puede leer como una tabla y se ha apartado como %2.</translation>
+    </message>
+    <message>
+        <source>a new table</source>
+        <translation>una tabla nueva</translation>
+    </message>
+    <message>
+        <source>Forjan ended without saving the changes to %1, last made %2.
+
+Recover the unsaved changes?</source>
+        <translation>Forjan terminó sin guardar los cambios en %1, hechos por última vez el %2.
+
+¿Recuperar los cambios no guardados?</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -84,6 +104,10 @@
     <message>
         <source>The password holds a character that an FJD file cannot store. Please use Western European letters, digits and signs only.</source>
         <translation>La contraseña contiene un carácter que un archivo FJD no puede guardar. Use solo letras, cifras y signos de Europa occidental.</translation>
+    </message>
+    <message>
+        <source>The password could not be protected: the cryptography library %1 could not be loaded.</source>
+        <translation>No se pudo proteger la contraseña: no se pudo cargar la biblioteca criptográfica %1.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +189,14 @@
         <translation>La tabla no se guardó en %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not be loaded.</source>
+        <translation>Forjan no pudo abrir este archivo: su contraseña debe protegerse y no se pudo cargar la biblioteca criptográfica %1.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
+        <translation>Forjan no pudo abrir este archivo: no se pudo cargar la biblioteca criptográfica %1, que comprueba las contraseñas.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +332,14 @@
         <source>Element Information</source>
         <translation>Información del elemento</translation>
     </message>
+    <message>
+        <source>Background color %1</source>
+        <translation>Color de fondo %1</translation>
+    </message>
+    <message>
+        <source>Foreground color %1</source>
+        <translation>Color de primer plano %1</translation>
+    </message>
 </context>
 <context>
     <name>fj::SaveFile</name>
@@ -430,6 +470,30 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Start a new table (%1)</source>
+        <translation>Empezar una tabla nueva (%1)</translation>
+    </message>
+    <message>
+        <source>Open a table from a file (%1)</source>
+        <translation>Abrir una tabla desde un archivo (%1)</translation>
+    </message>
+    <message>
+        <source>Save the table to its file (%1)</source>
+        <translation>Guardar la tabla en su archivo (%1)</translation>
+    </message>
+    <message>
+        <source>Save the table to a file of a new name (%1)</source>
+        <translation>Guardar la tabla en un archivo con un nombre nuevo (%1)</translation>
+    </message>
+    <message>
+        <source>Show all the editor&apos;s windows (%1)</source>
+        <translation>Mostrar todas las ventanas del editor (%1)</translation>
+    </message>
+    <message>
+        <source>End the editor (%1)</source>
+        <translation>Salir del editor (%1)</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,26 @@
         <source>Saved to %1</source>
         <translation>Enregistré dans %1</translation>
     </message>
+    <message>
+        <source>The recovery file %1 does not read back as a table and was not loaded.</source>
+        <translation>Le fichier de récupération %1 ne se lit pas comme un tableau et n&apos;a pas été chargé.</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 does not read back as a table and was set aside as %2.</source>
+        <translation>Le fichier de récupération %1 ne se lit pas comme un tableau et a été mis de côté sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>a new table</source>
+        <translation>un nouveau tableau</translation>
+    </message>
+    <message>
+        <source>Forjan ended without saving the changes to %1, last made %2.
+
+Recover the unsaved changes?</source>
+        <translation>Forjan s&apos;est arrêté sans enregistrer les modifications de %1, faites pour la dernière fois le %2.
+
+Récupérer les modifications non enregistrées&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -84,6 +104,10 @@
     <message>
         <source>The password holds a character that an FJD file cannot store. Please use Western European letters, digits and signs only.</source>
         <translation>Le mot de passe contient un caractère qu&apos;un fichier FJD ne peut pas enregistrer. Utilisez uniquement des lettres, chiffres et signes d&apos;Europe occidentale.</translation>
+    </message>
+    <message>
+        <source>The password could not be protected: the cryptography library %1 could not be loaded.</source>
+        <translation>Le mot de passe n&apos;a pas pu être protégé&#xa0;: la bibliothèque de cryptographie %1 n&apos;a pas pu être chargée.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +189,14 @@
         <translation>Le tableau n&apos;a pas été enregistré dans %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not be loaded.</source>
+        <translation>Forjan n&apos;a pas pu ouvrir ce fichier&#xa0;: son mot de passe doit être protégé, et la bibliothèque de cryptographie %1 n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
+        <translation>Forjan n&apos;a pas pu ouvrir ce fichier&#xa0;: la bibliothèque de cryptographie %1, qui vérifie les mots de passe, n&apos;a pas pu être chargée.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +332,14 @@
         <source>Element Information</source>
         <translation>Informations sur l&apos;élément</translation>
     </message>
+    <message>
+        <source>Background color %1</source>
+        <translation>Couleur de fond %1</translation>
+    </message>
+    <message>
+        <source>Foreground color %1</source>
+        <translation>Couleur de premier plan %1</translation>
+    </message>
 </context>
 <context>
     <name>fj::SaveFile</name>
@@ -430,6 +470,30 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Start a new table (%1)</source>
+        <translation>Commencer un nouveau tableau (%1)</translation>
+    </message>
+    <message>
+        <source>Open a table from a file (%1)</source>
+        <translation>Ouvrir un tableau depuis un fichier (%1)</translation>
+    </message>
+    <message>
+        <source>Save the table to its file (%1)</source>
+        <translation>Enregistrer le tableau dans son fichier (%1)</translation>
+    </message>
+    <message>
+        <source>Save the table to a file of a new name (%1)</source>
+        <translation>Enregistrer le tableau sous un nouveau nom (%1)</translation>
+    </message>
+    <message>
+        <source>Show all the editor&apos;s windows (%1)</source>
+        <translation>Afficher toutes les fenêtres de l&apos;éditeur (%1)</translation>
+    </message>
+    <message>
+        <source>End the editor (%1)</source>
+        <translation>Quitter l&apos;éditeur (%1)</translation>
     </message>
 </context>
 <context>

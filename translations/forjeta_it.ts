@@ -74,6 +74,26 @@
         <source>Saved to %1</source>
         <translation>Salvato in %1</translation>
     </message>
+    <message>
+        <source>The recovery file %1 does not read back as a table and was not loaded.</source>
+        <translation>Il file di recupero %1 non si legge come una tabella e non è stato caricato.</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 does not read back as a table and was set aside as %2.</source>
+        <translation>Il file di recupero %1 non si legge come una tabella ed è stato messo da parte come %2.</translation>
+    </message>
+    <message>
+        <source>a new table</source>
+        <translation>una nuova tabella</translation>
+    </message>
+    <message>
+        <source>Forjan ended without saving the changes to %1, last made %2.
+
+Recover the unsaved changes?</source>
+        <translation>Forjan è terminato senza salvare le modifiche a %1, fatte l&apos;ultima volta il %2.
+
+Recuperare le modifiche non salvate?</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -84,6 +104,10 @@
     <message>
         <source>The password holds a character that an FJD file cannot store. Please use Western European letters, digits and signs only.</source>
         <translation>La password contiene un carattere che un file FJD non può memorizzare. Usa solo lettere, cifre e segni dell&apos;Europa occidentale.</translation>
+    </message>
+    <message>
+        <source>The password could not be protected: the cryptography library %1 could not be loaded.</source>
+        <translation>Non è stato possibile proteggere la password: non è stato possibile caricare la libreria crittografica %1.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +189,14 @@
         <translation>La tavola non è stata salvata in %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not be loaded.</source>
+        <translation>Forjan non ha potuto aprire questo file: la sua password deve essere protetta e non è stato possibile caricare la libreria crittografica %1.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
+        <translation>Forjan non ha potuto aprire questo file: non è stato possibile caricare la libreria crittografica %1, che verifica le password.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +332,14 @@
         <source>Element Information</source>
         <translation>Informazioni elemento</translation>
     </message>
+    <message>
+        <source>Background color %1</source>
+        <translation>Colore di sfondo %1</translation>
+    </message>
+    <message>
+        <source>Foreground color %1</source>
+        <translation>Colore di primo piano %1</translation>
+    </message>
 </context>
 <context>
     <name>fj::SaveFile</name>
@@ -430,6 +470,30 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Start a new table (%1)</source>
+        <translation>Inizia una nuova tabella (%1)</translation>
+    </message>
+    <message>
+        <source>Open a table from a file (%1)</source>
+        <translation>Apri una tabella da un file (%1)</translation>
+    </message>
+    <message>
+        <source>Save the table to its file (%1)</source>
+        <translation>Salva la tabella nel suo file (%1)</translation>
+    </message>
+    <message>
+        <source>Save the table to a file of a new name (%1)</source>
+        <translation>Salva la tabella in un file con un nuovo nome (%1)</translation>
+    </message>
+    <message>
+        <source>Show all the editor&apos;s windows (%1)</source>
+        <translation>Mostra tutte le finestre dell&apos;editor (%1)</translation>
+    </message>
+    <message>
+        <source>End the editor (%1)</source>
+        <translation>Chiudi l&apos;editor (%1)</translation>
     </message>
 </context>
 <context>

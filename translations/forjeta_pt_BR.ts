@@ -74,6 +74,26 @@
         <source>Saved to %1</source>
         <translation>Salvo em %1</translation>
     </message>
+    <message>
+        <source>The recovery file %1 does not read back as a table and was not loaded.</source>
+        <translation>O arquivo de recuperação %1 não pode ser lido como uma tabela e não foi carregado.</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 does not read back as a table and was set aside as %2.</source>
+        <translation>O arquivo de recuperação %1 não pode ser lido como uma tabela e foi posto de lado como %2.</translation>
+    </message>
+    <message>
+        <source>a new table</source>
+        <translation>uma nova tabela</translation>
+    </message>
+    <message>
+        <source>Forjan ended without saving the changes to %1, last made %2.
+
+Recover the unsaved changes?</source>
+        <translation>O Forjan foi encerrado sem salvar as alterações em %1, feitas pela última vez em %2.
+
+Recuperar as alterações não salvas?</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -84,6 +104,10 @@
     <message>
         <source>The password holds a character that an FJD file cannot store. Please use Western European letters, digits and signs only.</source>
         <translation>A senha contém um caractere que um arquivo FJD não consegue guardar. Use apenas letras, algarismos e sinais da Europa Ocidental.</translation>
+    </message>
+    <message>
+        <source>The password could not be protected: the cryptography library %1 could not be loaded.</source>
+        <translation>Não foi possível proteger a senha: não foi possível carregar a biblioteca de criptografia %1.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +189,14 @@
         <translation>A tabela não foi salva em %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not be loaded.</source>
+        <translation>O Forjan não pôde abrir este arquivo: a senha dele precisa ser protegida, e não foi possível carregar a biblioteca de criptografia %1.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
+        <translation>O Forjan não pôde abrir este arquivo: não foi possível carregar a biblioteca de criptografia %1, que verifica as senhas.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +332,14 @@
         <source>Element Information</source>
         <translation>Informações do elemento</translation>
     </message>
+    <message>
+        <source>Background color %1</source>
+        <translation>Cor de fundo %1</translation>
+    </message>
+    <message>
+        <source>Foreground color %1</source>
+        <translation>Cor de primeiro plano %1</translation>
+    </message>
 </context>
 <context>
     <name>fj::SaveFile</name>
@@ -430,6 +470,30 @@
     <message>
         <source>&amp;Exit</source>
         <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Start a new table (%1)</source>
+        <translation>Começar uma nova tabela (%1)</translation>
+    </message>
+    <message>
+        <source>Open a table from a file (%1)</source>
+        <translation>Abrir uma tabela de um arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>Save the table to its file (%1)</source>
+        <translation>Salvar a tabela no seu arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>Save the table to a file of a new name (%1)</source>
+        <translation>Salvar a tabela em um arquivo com um novo nome (%1)</translation>
+    </message>
+    <message>
+        <source>Show all the editor&apos;s windows (%1)</source>
+        <translation>Mostrar todas as janelas do editor (%1)</translation>
+    </message>
+    <message>
+        <source>End the editor (%1)</source>
+        <translation>Encerrar o editor (%1)</translation>
     </message>
 </context>
 <context>

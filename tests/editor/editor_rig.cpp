@@ -39,16 +39,34 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext &context, const QSt
 
 }  // namespace
 
-EditorRig::EditorRig() : m_app(std::make_unique<EditorApp>(desktop))
+static QProcessEnvironment StateEnvironment(const QString &stateHome)
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), stateHome);
+    return environment;
+}
+
+EditorRig::EditorRig(const QString &stateHome, const std::function<void(ScriptedDesktop &)> &script)
+    : m_app(std::make_unique<EditorApp>(desktop, StateEnvironment(stateHome.isEmpty() ? m_folder.filePath(QStringLiteral("state"))
+                                                                                      : stateHome)))
 {
     if (!g_handlerInstalled) {
         g_previousHandler = qInstallMessageHandler(QuietOffscreen);
         g_handlerInstalled = true;
     }
+    if (script)
+        script(desktop);
     m_started = m_app->start();
 }
 
-EditorRig::~EditorRig() = default;
+EditorRig::~EditorRig()
+{
+    m_app.reset();
+    // A dialog nobody scripted, or an answer nobody asked for, fails the test that
+    // used the rig, whether or not it looked.
+    if (const QStringList faults = desktop.faults(); !faults.isEmpty() && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(faults.join(QStringLiteral("; "))), __FILE__, __LINE__);
+}
 
 QWidget *EditorRig::properties(const QString &name) const
 {

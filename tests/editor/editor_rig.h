@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -28,7 +29,11 @@ namespace fj::test {
 
 class EditorRig {
 public:
-    EditorRig();  // builds the editor and runs its start-up
+    // Builds the editor and runs its start-up. Its state folder (XDG_STATE_HOME) is
+    // stateHome, or one in the rig's temporary folder; `script` scripts the dialogs
+    // of the start-up.
+    explicit EditorRig(const QString &stateHome = QString(),
+                       const std::function<void(ScriptedDesktop &)> &script = {});
     ~EditorRig();
 
     ScriptedDesktop desktop;

@@ -437,8 +437,7 @@ void FileCommandsTest::fileDialogOpensOverTheToolboxBesideTheFile()
     rig.runTask(Task::SaveFileAs);
     rig.desktop.cancelFile();
     rig.runTask(Task::SaveFileAs);
-    rig.desktop.answerMessage(MessageAnswer::No);
-    rig.runTask(Task::NewFile);
+    rig.runTask(Task::NewFile);  // saved: no question
     rig.desktop.cancelFile();
     rig.runTask(Task::SaveFileAs);
 

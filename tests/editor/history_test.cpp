@@ -3,6 +3,8 @@
 
 #include "editor_rig.h"
 
+#include "description_window.h"
+#include "properties_window.h"
 #include "table_window.h"
 #include "toolbox_window.h"
 
@@ -21,6 +23,7 @@ private slots:
     void steps();
     void undoBringsBackTheSelectionAndTheWindows();
     void aBoxKeepsItsOwnUndo();
+    void undoWorksInEveryWindow();
     void aVisitToAnEntryIsOneStepWithThePlaceholderItLeaves();
     void saveSaysSoQuietlyAndClearsTheMark();
 };
@@ -189,6 +192,29 @@ void HistoryTest::aBoxKeepsItsOwnUndo()
     QCOMPARE(symbol->text(), QString());
     QCOMPARE(rig.record(1).symbol, QString());
     QCOMPARE(rig.record(1).backColor, qint32(0x0000FF));
+}
+
+void HistoryTest::undoWorksInEveryWindow()
+{
+    // A palette click leaves the focus in the properties window; the keys work there
+    // as in every other window, and in a box that has no typing of its own to undo.
+    EditorRig rig;
+    QHash<QString, ElementDocument> marks{{QStringLiteral("start"), rig.document()}};
+    Act(rig, {"palette", "mark a"}, marks);
+    QWidget *windows[] = {&rig.app().propertiesWindow(), &rig.app().descriptionWindow(), &rig.app().toolBox(),
+                          rig.box("txtSymbol")};
+    for (QWidget *where : windows) {
+        where->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(where->window()));
+        where->setFocus();
+        QTest::keyClick(where, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rig.document(), marks.value("start"));
+        QTest::keyClick(where, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(rig.document(), marks.value("a"));
+        QTest::keyClick(where, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(where, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(rig.document(), marks.value("a"));
+    }
 }
 
 void HistoryTest::aVisitToAnEntryIsOneStepWithThePlaceholderItLeaves()

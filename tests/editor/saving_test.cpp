@@ -182,7 +182,6 @@ void SavingTest::aPasswordStoredInTheClearIsEditedAndSavedAsItsDigest()
 {
     EditorRig rig;
     QVERIFY(PlaceTable(rig.path("old.fjd"), QStringLiteral("P"), QStringLiteral("hunter2"), FlagYes));
-    rig.desktop.answerMessage(MessageAnswer::No);
     rig.desktop.answerFile(rig.path("old.fjd"));
     rig.desktop.answerInput(QStringLiteral("hunter2"));
     rig.runTask(Task::OpenFile);

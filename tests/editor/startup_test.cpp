@@ -186,7 +186,7 @@ void StartupTest::smallScreenAnsweredCancelShowsNothing()
     ScriptedDesktop desktop;
     desktop.setScreenSize(QSize(800, 600));
     desktop.answerMessage(MessageAnswer::Cancel);
-    EditorApp app(desktop);
+    EditorApp app(desktop, QProcessEnvironment());
     QVERIFY(!app.start());
     QVERIFY(app.ended());
     QVERIFY(desktop.ended());

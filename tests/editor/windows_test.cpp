@@ -26,6 +26,7 @@ private slots:
     void closingTheToolboxAnsweredNoEndsInOrder();
     void closingOtherWindowsOnlyHidesThem();
     void focusOnTheToolboxItselfShowsAllWindows();
+    void buttonsAndPaletteSquaresHaveTips();
 };
 
 // Records the order in which windows are hidden.
@@ -171,6 +172,16 @@ void WindowsTest::focusOnTheToolboxItselfShowsAllWindows()
     rig.app().tableWindow().close();
     QCoreApplication::sendEvent(rig.app().toolBox().taskButton(Task::NewFile), &focus);
     QVERIFY(!rig.app().tableWindow().isVisible());
+}
+
+void WindowsTest::buttonsAndPaletteSquaresHaveTips()
+{
+    EditorRig rig;
+    QCOMPARE(rig.app().toolBox().taskButton(Task::NewFile)->toolTip(), QStringLiteral("Start a new table (Alt+N)"));
+    QCOMPARE(rig.app().toolBox().taskButton(Task::SaveFileAs)->toolTip(),
+             QStringLiteral("Save the table to a file of a new name (Alt+A)"));
+    QCOMPARE(rig.properties(QStringLiteral("lblQbColors(12)"))->toolTip(), QStringLiteral("Background color #FF0000"));
+    QCOMPARE(rig.properties(QStringLiteral("lblQbColorsFore(0)"))->toolTip(), QStringLiteral("Foreground color #000000"));
 }
 
 QTEST_MAIN(WindowsTest)

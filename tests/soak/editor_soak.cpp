@@ -13,6 +13,7 @@
 #include "table_window.h"
 #include "toolbox_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUndoStack>
 
 namespace fj::soak {
 
@@ -42,7 +44,11 @@ void EditorSoak::startEditor()
 {
     m_app.reset();
     m_desktop.clear();
-    m_app = std::make_unique<EditorApp>(m_desktop);
+    // Each start keeps its unsaved tables in a state folder of its own, so none is
+    // offered to the next.
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), QDir(m_folder).filePath(QStringLiteral("state-%1").arg(++m_starts)));
+    m_app = std::make_unique<EditorApp>(m_desktop, environment);
     expect(m_app->start(), QStringLiteral("the editor did not start"));
     m_selected = 1;
     m_hex = {};
@@ -80,8 +86,8 @@ void EditorSoak::act()
     const bool standardInfoBefore =
         m_app->propertiesWindow().findChild<QCheckBox *>(QStringLiteral("chkElement"))->isChecked();
 
-    enum Action { Cell, Key, Type, Paste, Hex, Palette, Change, Check, Leave, Close, File };
-    int action = m_random.weighted({17, 5, 22, 10, 9, 6, 4, 7, 4, 1, 14});
+    enum Action { Cell, Key, Type, Paste, Hex, Palette, Change, Check, Leave, Pick, History, Close, File };
+    int action = m_random.weighted({17, 5, 22, 10, 9, 6, 4, 7, 4, 2, 5, 1, 14});
     const bool propertiesShown = m_app->propertiesWindow().isVisible();
     if ((action <= Key && !m_app->tableWindow().isVisible()) || (action > Key && action < Close && !propertiesShown)) {
         action = File;  // the user brings the windows back first
@@ -111,6 +117,12 @@ void EditorSoak::act()
         break;
     case Leave:
         leaveBox();
+        break;
+    case Pick:
+        pickColor();
+        break;
+    case History:
+        useHistory();
         break;
     case Close:
         closeWindow();
@@ -155,6 +167,36 @@ void EditorSoak::clickCell()
         QTest::mouseClick(grid, Qt::RightButton, {}, middle);
         return;
     }
+    const EditorModel &model = m_app->model();
+    if (const int how = m_random.weighted({75, 15, 10}); how > 0) {
+        // Ctrl adds the cell to the selection or takes it out; Shift selects the
+        // rectangle from the anchor.
+        const bool toggle = how == 1;
+        const bool wasSelected = model.isSelected(k);
+        const std::size_t count = model.selection().count();
+        m_log.add(QStringLiteral("%1+click cell %2").arg(toggle ? u"Ctrl" : u"Shift").arg(k));
+        QTest::mouseClick(grid, Qt::LeftButton, toggle ? Qt::ControlModifier : Qt::ShiftModifier, middle);
+        if (!toggle || !wasSelected || count == 1) {
+            expect(model.isSelected(k) && model.selectedIndex() == k,
+                   QStringLiteral("cell %1 is not the current one after its click").arg(k));
+            m_selected = k;
+            selectRan();
+            return;
+        }
+        expect(!model.isSelected(k) && model.selection().count() == count - 1,
+               QStringLiteral("Ctrl+click did not take cell %1 out of the selection").arg(k));
+        if (k == m_selected) {
+            // The first cell still selected became the current one.
+            int first = 1;
+            while (!model.isSelected(first))
+                ++first;
+            m_selected = first;
+            selectRan();
+        }
+        expect(model.selectedIndex() == m_selected,
+               QStringLiteral("element %1 is current, %2 was expected").arg(model.selectedIndex()).arg(m_selected));
+        return;
+    }
     const bool twice = m_random.chance(0.1);
     m_log.add(QStringLiteral("%1 cell %2").arg(twice ? u"double-click" : u"click").arg(k));
     QTest::mouseClick(grid, Qt::LeftButton, {}, middle);
@@ -182,6 +224,20 @@ void EditorSoak::pressTableKey()
         return;
     }
     const auto &[key, move] = Moves[m_random.below(6)];
+    if (m_random.chance(0.25)) {
+        // Shift with a key extends the selection to any cell, hidden ones too.
+        const int to = NeighbourCell(m_selected, move, [](int) { return true; });
+        m_log.add(QStringLiteral("Shift+%1 in the table (to cell %2)").arg(QKeySequence(key).toString()).arg(to));
+        QTest::keyClick(grid, key, Qt::ShiftModifier);
+        if (to != 0) {
+            // The rectangle runs from the anchor, the last cell picked alone.
+            expect(m_app->model().isSelected(to) && m_app->model().selectedIndex() == to,
+                   QStringLiteral("Shift+%1 did not select cell %2").arg(QKeySequence(key).toString()).arg(to));
+            m_selected = to;
+            selectRan();
+        }
+        return;
+    }
     const int target = NeighbourCell(m_selected, move, [grid](int i) { return grid->usable(i); });
     m_log.add(QStringLiteral("key %1 in the table (to cell %2)").arg(QKeySequence(key).toString()).arg(target));
     QTest::keyClick(grid, key);
@@ -204,6 +260,114 @@ void EditorSoak::clickPalette()
     expect(stored == PaletteColors[std::size_t(i)],
            QStringLiteral("%1 stored %2, not the square's colour").arg(name).arg(stored, 0, 16));
     selectRan();
+}
+
+void EditorSoak::pickColor()
+{
+    // The colour dialog, from the button above the swatch or a double-click on it.
+    const int role = m_random.below(2);
+    PropertiesWindow &window = m_app->propertiesWindow();
+    const bool cancel = m_random.chance(0.2);
+    const quint32 rgb = quint32(m_random.below(0x1000000));
+    const bool viaButton = m_random.chance(0.5);
+    m_log.add(QStringLiteral("%1 the %2 colour dialog: %3")
+                  .arg(viaButton ? u"button opens" : u"double-click opens", role == 0 ? u"background" : u"text",
+                       cancel ? QStringLiteral("cancelled") : QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'))));
+    if (cancel)
+        m_desktop.cancelColor();
+    else
+        m_desktop.answerColor(rgb);
+    const ElementDocument before = document();
+    if (viaButton) {
+        auto *button = window.findChild<QPushButton *>(role == 0 ? QStringLiteral("cmdPickBack") : QStringLiteral("cmdPickFore"));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    } else {
+        auto *swatch = window.findChild<ColorLabel *>(role == 0 ? QStringLiteral("lblTestColor")
+                                                                : QStringLiteral("lblAnotherTestColor"));
+        QTest::mouseDClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
+    }
+    if (cancel) {
+        // An empty entry box that lost the focus to the button takes its placeholder.
+        expect(m_emptyFocusedEntry || document() == before, QStringLiteral("a cancelled colour dialog changed the table"));
+        return;
+    }
+    const EditorModel &model = m_app->model();
+    const qint32 bgr = RgbToBgr(rgb);
+    for (int i = 1; i <= CellCount; ++i) {
+        if (!model.isSelected(i))
+            continue;
+        const ElementRecord &record = document().record(i);
+        const qint32 stored = role == 0 ? record.backColor : record.foreColor;
+        if (!expect(stored == bgr, QStringLiteral("selected cell %1 did not take the picked colour").arg(i)))
+            return;
+    }
+    selectRan();
+}
+
+void EditorSoak::useHistory()
+{
+    // Undo and redo from a window other than the properties window, whose boxes have
+    // their own; one undo and one redo bring the table back exactly.
+    QUndoStack &stack = m_app->history().stack();
+    QWidget *windows[] = {&m_app->tableWindow(), &m_app->descriptionWindow(), &m_app->toolBox()};
+    const bool twice = stack.canUndo() && m_random.chance(0.5);
+    // Undo and redo may hide the description window: a round trip runs elsewhere.
+    QWidget *window = twice ? windows[m_random.chance(0.5) ? 0 : 2] : windows[m_random.below(3)];
+    if (!window->isVisible())
+        window = &m_app->toolBox();
+    window->activateWindow();
+    if (!expect(QTest::qWaitForWindowActive(window), QStringLiteral("%1 did not become active").arg(window->objectName())))
+        return;
+    // Showing the toolbox brings every window up, which may leave another one active:
+    // the keys go where the user's focus is.
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != window) {
+        m_log.add(QStringLiteral("(%1 is not active)").arg(window->objectName()));
+        return;
+    }
+    const auto press = [&](bool undo) {
+        if (undo)
+            QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        else if (m_random.chance(0.5))
+            QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+    };
+    const int index = stack.index();
+    if (twice) {
+        // Redo brings back the table and the selection as the step left them, each time.
+        m_log.add(QStringLiteral("undo and redo, twice, in %1").arg(window->objectName()));
+        press(true);
+        expect(stack.index() == index - 1, QStringLiteral("Ctrl+Z took no step back"));
+        press(false);
+        const ElementDocument redone = document();
+        const int current = m_app->model().selectedIndex();
+        press(true);
+        press(false);
+        expect(stack.index() == index && document() == redone && m_app->model().selectedIndex() == current,
+               QStringLiteral("a second undo and redo did not bring the table back as the first did "
+                              "(step %1 of %2, element %3 of %4)")
+                   .arg(stack.index()).arg(index).arg(m_app->model().selectedIndex()).arg(current));
+    } else {
+        const bool undo = m_random.chance(0.6);
+        m_log.add(QStringLiteral("%1 in %2").arg(undo ? u"undo" : u"redo", window->objectName()));
+        const bool could = undo ? stack.canUndo() : stack.canRedo();
+        press(undo);
+        expect(stack.index() == index + (could ? (undo ? -1 : 1) : 0), QStringLiteral("the key took the wrong step"));
+    }
+    followHistory();
+}
+
+void EditorSoak::followHistory()
+{
+    // Undo and redo bring back the selection and what every window showed then.
+    const EditorModel &model = m_app->model();
+    m_selected = model.selectedIndex();
+    m_selectRan = true;
+    for (const HexBoxRole role : HexBoxRoles)
+        m_hex[RoleIndex(role)] = {HexExpectation::Typed, model.properties().color(role).hex};
+    m_passwordBox = model.properties().password;
+    m_descriptionShown = m_app->descriptionWindow().isVisible();
 }
 
 void EditorSoak::clickChange()

@@ -92,6 +92,10 @@ private:
     void clickChange();
     void clickCheckBox();
     void leaveBox();
+    void pickColor();
+    void useHistory();
+    // Takes what undo or redo brought back as what the windows must show.
+    void followHistory();
     void closeWindow();
     void focusBox(QWidget *box);
     // Sends one key and notes whether it edited the box and refreshed the windows.
@@ -131,6 +135,7 @@ private:
 
     Random m_random;
     QString m_folder;
+    int m_starts = 0;
     ActionLog m_log;
     ScriptedDesktop m_desktop;
     std::unique_ptr<EditorApp> m_app;

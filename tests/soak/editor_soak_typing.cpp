@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QUndoStack>
 
 namespace fj::soak {
 
@@ -136,7 +137,14 @@ void EditorSoak::editTextBox(bool paste)
         sendKey(box, Qt::Key_Delete, Qt::NoModifier, QString(), true);
     } else if (mode == 4 || mode == 5) {
         m_log.add(QStringLiteral("%1 in %2").arg(mode == 4 ? u"undo" : u"redo", name));
+        // A box with nothing of its own to take back leaves the key to the editor's undo.
+        const int index = m_app->history().stack().index();
         sendKey(box, Qt::Key_Z, mode == 4 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier, QString(), true);
+        if (m_app->history().stack().index() != index) {
+            m_log.add(QStringLiteral("(the editor's %1)").arg(mode == 4 ? u"undo" : u"redo"));
+            followHistory();
+            return;
+        }
     } else if (mode == 6) {
         m_log.add(QStringLiteral("cut all of %1").arg(name));
         sendKey(box, Qt::Key_A, Qt::ControlModifier, QString(), false);

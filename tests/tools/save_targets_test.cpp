@@ -20,6 +20,7 @@
 
 #include <acl/libacl.h>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <grp.h>
 #include <sys/acl.h>
@@ -174,8 +175,27 @@ private:
     QTemporaryDir m_inputs;
 };
 
+// The rows that need root run as a test of their own (FJ_ROWS=root), which reports
+// itself skipped when not run as root.
+static bool RootRows()
+{
+    return qEnvironmentVariable("FJ_ROWS") == QLatin1String("root");
+}
+
+static bool NeedsRoot(const char *target)
+{
+    for (const char *rootOnly : {"character device", "read-only folder", "group-shared file",
+                                 "another user's link in a shared folder", "another user's link, a third user saving",
+                                 "the shared folder's owner's link", "another user's dangling link"})
+        if (std::strcmp(target, rootOnly) == 0)
+            return true;
+    return false;
+}
+
 void SaveTargetsTest::initTestCase()
 {
+    if (RootRows() && ::geteuid() != 0)
+        QSKIP("these rows need root");
     m_rig = std::make_unique<EditorRig>();
     QVERIFY(m_rig->started());
     ::chmod(Native(m_inputs.path()).constData(), 0755);
@@ -237,7 +257,8 @@ void SaveTargetsTest::targets_data()
                              "access list and attributes", "file-size limit", "killed at the first write"};
     for (const auto &[writer, writerName] : writers)
         for (const char *target : targets)
-            QTest::addRow("%s: %s", writerName, target) << int(writer) << QString::fromUtf8(target);
+            if (NeedsRoot(target) == RootRows())
+                QTest::addRow("%s: %s", writerName, target) << int(writer) << QString::fromUtf8(target);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace fj::test {
 
@@ -72,6 +73,10 @@ ViewerRig::~ViewerRig()
 {
     m_app.reset();
     QDir::setCurrent(m_savedCurrent);
+    // A dialog nobody scripted, or an answer nobody asked for, fails the test that
+    // used the rig, whether or not it looked.
+    if (const QStringList faults = desktop.faults(); !faults.isEmpty() && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(faults.join(QStringLiteral("; "))), __FILE__, __LINE__);
 }
 
 bool ViewerRig::start(const QString &commandLine)

@@ -6,9 +6,11 @@
 #include "input_file.h"
 #include "json_form.h"
 
+#include "cp1252.h"
 #include "password.h"
 #include "save_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace fj {
@@ -42,7 +44,9 @@ int RunExport(const QStringList &arguments, FjdIo &io)
     // A password stored in the clear is printed as its digest, never as itself.
     const std::optional<QString> password = DigestIfClear(document->header.password);
     if (!password)
-        return Fail(io, QStringLiteral("export"), QStringLiteral("the stored password could not be turned into a digest"));
+        return Fail(io, QStringLiteral("export"),
+                    CryptoAvailable() ? QStringLiteral("the stored password could not be turned into a digest")
+                                      : QCoreApplication::translate("fjd", "the cryptography library %1 could not be loaded").arg(CryptoLibraryName()));
     document->header.password = *password;
     const QByteArray text = parser.isSet(csv) ? DocumentToCsv(*document) : DocumentToJson(*document);
     if (!parser.isSet(output)) {
@@ -91,7 +95,10 @@ int RunImport(const QStringList &arguments, FjdIo &io)
     // Never put a password in the clear into a file.
     const std::optional<QString> password = DigestIfClear(document->header.password);
     if (!password)
-        return Fail(io, command, QStringLiteral("the password holds a character that an FJD file cannot store"));
+        return Fail(io, command,
+                    !CryptoAvailable() && ToCp1252(document->header.password)
+                        ? QCoreApplication::translate("fjd", "the cryptography library %1 could not be loaded").arg(CryptoLibraryName())
+                        : QStringLiteral("the password holds a character that an FJD file cannot store"));
     document->header.password = *password;
     WriteFault fault;
     if (!WriteElementFile(parser.value(output), *document, &fault))

@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     fj::SetProgramIconSoon();
 
     fj::QtDesktop desktop;
-    fj::EditorApp editor(desktop);
+    fj::EditorApp editor(desktop, QProcessEnvironment::systemEnvironment());
     if (!editor.start())
         return 1;
     new fj::bench::QuitWhenShown(editor.tableWindow());
