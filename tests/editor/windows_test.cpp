@@ -26,6 +26,7 @@ private slots:
     void closingTheToolboxAnsweredNoEndsInOrder();
     void closingOtherWindowsOnlyHidesThem();
     void focusOnTheToolboxItselfShowsAllWindows();
+    void addedControlsTouchNoOther();
 };
 
 // Records the order in which windows are hidden.
@@ -171,6 +172,25 @@ void WindowsTest::focusOnTheToolboxItselfShowsAllWindows()
     rig.app().tableWindow().close();
     QCoreApplication::sendEvent(rig.app().toolBox().taskButton(Task::NewFile), &focus);
     QVERIFY(!rig.app().tableWindow().isVisible());
+}
+
+void WindowsTest::addedControlsTouchNoOther()
+{
+    // The controls added to the properties window's colour rows and the selection
+    // count share no pixel with the window's own controls.
+    EditorRig rig;
+    const QStringList added{"cmdPickBack", "cmdPickFore", "txtBackgroundWeb", "txtForegroundWeb", "lblSelectedCount"};
+    QStringList own{"lblTestColor", "lblAnotherTestColor", "txtBackground", "txtForeground", "cmdChangeBack",
+                    "cmdAnotherChangeBack", "txtSymbol", "chkVisible"};
+    for (int i = 0; i < 16; ++i)
+        own << QStringLiteral("lblQbColors(%1)").arg(i) << QStringLiteral("lblQbColorsFore(%1)").arg(i);
+    for (const QString &name : added)
+        for (const QString &other : own) {
+            QWidget *a = rig.properties(name);
+            QWidget *b = rig.properties(other);
+            QVERIFY2(a && b, qPrintable(name + u' ' + other));
+            QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(name + QStringLiteral(" meets ") + other));
+        }
 }
 
 QTEST_MAIN(WindowsTest)
