@@ -131,8 +131,9 @@ PropertiesWindow::PropertiesWindow(QWidget *parent) : QWidget(parent)
     // The room left for texts, in the strip under both columns.
     m_elementRoom = AddLabel(this, QStringLiteral("lblElementRoom"), QString(), TwipsRect(120, 4845, 2895, 240));
     m_headerRoom = AddLabel(this, QStringLiteral("lblHeaderRoom"), QString(), TwipsRect(3240, 4845, 2895, 240));
-    // Between the text colour's palette and the symbol box, while several cells are selected.
-    m_selectedCount = AddLabel(this, QStringLiteral("lblSelectedCount"), QString(), TwipsRect(120, 3120, 1920, 240));
+    // Between the text colour's palette and Change button and the symbol box, while
+    // several cells are selected.
+    m_selectedCount = AddLabel(this, QStringLiteral("lblSelectedCount"), QString(), TwipsRect(120, 3135, 2895, 225));
     m_selectedCount->hide();
 }
 
@@ -161,8 +162,7 @@ void ShowRoomLine(QLabel *label, const QString &what, const TextRoom &room, cons
     QString shown = text;
     if (room.over() && unstorable.isEmpty()
         && QFontMetrics(label->font()).horizontalAdvance(text) > label->contentsRect().width())
-        shown = QCoreApplication::translate("fj::PropertiesWindow", "%1: %n bytes over", nullptr, room.used - room.room)
-                    .arg(what);
+        shown = QCoreApplication::translate("fj::PropertiesWindow", "%1: %2 over").arg(what).arg(room.used - room.room);
     if (label->text() != shown) {
         label->setText(shown);
         label->setAccessibleName(text);

@@ -173,6 +173,10 @@
         <source>Lumora - Periodic Table of Elements</source>
         <translation>Lumora - Periodensystem der Elemente</translation>
     </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Periodensystem der Elemente</translation>
+    </message>
 </context>
 <context>
     <name>fj::PropertiesWindow</name>
@@ -299,6 +303,17 @@
     <message>
         <source>Element Information</source>
         <translation>Elementinformationen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n Zelle ausgewählt</numerusform>
+            <numerusform>%n Zellen ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 over</source>
+        <translation>%1: %2 zu viel</translation>
     </message>
 </context>
 <context>
@@ -457,6 +472,10 @@
     <message>
         <source>P&amp;resentation</source>
         <translation>&amp;Präsentation</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>Tabelle drucken</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,10 @@
         <source>Lumora - Periodic Table of Elements</source>
         <translation>Lumora - Tabla periódica de los elementos</translation>
     </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tabla periódica de los elementos</translation>
+    </message>
 </context>
 <context>
     <name>fj::PropertiesWindow</name>
@@ -299,6 +303,17 @@
     <message>
         <source>Element Information</source>
         <translation>Información del elemento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n celda seleccionada</numerusform>
+            <numerusform>%n celdas seleccionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 over</source>
+        <translation>%1: %2 de más</translation>
     </message>
 </context>
 <context>
@@ -457,6 +472,10 @@
     <message>
         <source>P&amp;resentation</source>
         <translation>Prese&amp;ntación</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>Imprimir la tabla</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,10 @@
         <source>Lumora - Periodic Table of Elements</source>
         <translation>Lumora - Tableau périodique des éléments</translation>
     </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tableau périodique des éléments</translation>
+    </message>
 </context>
 <context>
     <name>fj::PropertiesWindow</name>
@@ -299,6 +303,17 @@
     <message>
         <source>Element Information</source>
         <translation>Informations sur l&apos;élément</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n cellule sélectionnée</numerusform>
+            <numerusform>%n cellules sélectionnées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 over</source>
+        <translation>%1 : %2 en trop</translation>
     </message>
 </context>
 <context>
@@ -457,6 +472,10 @@
     <message>
         <source>P&amp;resentation</source>
         <translation>&amp;Présentation</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>Imprimer le tableau</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,10 @@
         <source>Lumora - Periodic Table of Elements</source>
         <translation>Lumora - Tavola periodica degli elementi</translation>
     </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tavola periodica degli elementi</translation>
+    </message>
 </context>
 <context>
     <name>fj::PropertiesWindow</name>
@@ -299,6 +303,17 @@
     <message>
         <source>Element Information</source>
         <translation>Informazioni elemento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n cella selezionata</numerusform>
+            <numerusform>%n celle selezionate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 over</source>
+        <translation>%1: %2 in più</translation>
     </message>
 </context>
 <context>
@@ -457,6 +472,10 @@
     <message>
         <source>P&amp;resentation</source>
         <translation>&amp;Presentazione</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>Stampa la tavola</translation>
     </message>
 </context>
 <context>

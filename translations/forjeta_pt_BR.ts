@@ -173,6 +173,10 @@
         <source>Lumora - Periodic Table of Elements</source>
         <translation>Lumora - Tabela periódica dos elementos</translation>
     </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tabela periódica dos elementos</translation>
+    </message>
 </context>
 <context>
     <name>fj::PropertiesWindow</name>
@@ -299,6 +303,17 @@
     <message>
         <source>Element Information</source>
         <translation>Informações do elemento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n célula selecionada</numerusform>
+            <numerusform>%n células selecionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 over</source>
+        <translation>%1: %2 a mais</translation>
     </message>
 </context>
 <context>
@@ -457,6 +472,10 @@
     <message>
         <source>P&amp;resentation</source>
         <translation>Apres&amp;entação</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>Imprimir a tabela</translation>
     </message>
 </context>
 <context>

@@ -107,7 +107,7 @@ void RoomTest::countersMatchTheWriter()
     const bool over = element > 185 || header > 211;
     QCOMPARE(elementRoom->text().contains(QLatin1String("over")), element > 185);
     QCOMPARE(headerRoom->text().contains(QLatin1String("over")), header > 211);
-    // What the line shows fits it, in the bold type of a line over.
+    // What the line shows fits it.
     for (QLabel *room : {elementRoom, headerRoom})
         QVERIFY2(QFontMetrics(room->font()).horizontalAdvance(room->text()) <= room->contentsRect().width(),
                  qPrintable(room->text()));
