@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>%1: %2 over</source>
-        <translation>%1 : %2 en trop</translation>
+        <translation>%1&#xa0;: %2 en trop</translation>
     </message>
 </context>
 <context>
