@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLayout>
 
-
 namespace fj {
 
 TableWindow::TableWindow(const TableSetup &setup, QWidget *parent)
