@@ -65,6 +65,10 @@ PresentationLayout LayOutPresentation(QSize screen, const std::function<bool(int
         const QRect first = box(block.top, block.left);
         const QRect last = box(block.top + block.rows - 1, block.left + block.columns - 1);
         layout.block = first.united(last).adjusted(gap, gap, -gap, -gap);
+        // A block on the main grid's top row also takes the margin above it, up to
+        // the strip.
+        if (block.top == 0)
+            layout.block.setTop(CellBox(MainGridCells + 1, layout.scale).translated(origin).bottom() + 1 + gap);
     }
     // Two fifths of the main grid's width, its whole height.
     const QRect grid = box(0, 0).united(box(GridRows - 1, CellsPerRow - 1));

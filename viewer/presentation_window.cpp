@@ -154,8 +154,8 @@ private:
 
     // The type as large as the panel's height allows, in one column or two, made
     // smaller while more than one line would have to be shortened, but never below
-    // two thirds of that: from across a room, large type with one shortened line
-    // reads better than small type with none.
+    // three quarters of that: from across a room, large type with a few shortened
+    // lines reads better than small type with none.
     void fit()
     {
         m_pad = std::max(2, height() / 40);
@@ -167,7 +167,7 @@ private:
             while (fitsHeight(largest + 1, columns, area))
                 ++largest;
             int body = largest;
-            while (body > std::max(MinBody, largest * 2 / 3) && tooWide(body, columns, area) > 1)
+            while (body > std::max(MinBody, largest * 3 / 4) && tooWide(body, columns, area) > 1)
                 --body;
             if (body > m_body) {
                 m_body = body;

@@ -394,10 +394,12 @@ void ViewerShowingTest::presentationGivesTheTableTheScreen()
     QVERIFY2(layout.table.width() >= 0.88 * screen.width() || layout.table.height() >= 0.88 * screen.height(),
              qPrintable(QStringLiteral("%1x%2").arg(layout.table.width()).arg(layout.table.height())));
     // The entries go into the block above the transition metals: columns 3 to 12 of
-    // rows 1 to 3, clear of every shown cell.
+    // rows 1 to 3 and the margin above them, clear of every shown cell.
     const auto place = [&](int i) { return CellBox(i, layout.scale).translated(layout.table.topLeft()); };
     QVERIFY(!layout.block.isEmpty());
-    QVERIFY(place(CellsPerRow - 3 + 1).united(place(2 * CellsPerRow + CellsPerRow - 12 + 1)).contains(layout.block));
+    const QRect block = place(CellsPerRow - 3 + 1).united(place(2 * CellsPerRow + CellsPerRow - 12 + 1));
+    QVERIFY(layout.block.left() > block.left() && layout.block.right() < block.right());
+    QVERIFY(layout.block.top() < block.top() && layout.block.bottom() < block.bottom());
     for (int i = 1; i <= CellCount; ++i)
         QVERIFY2(!StandardShape(i) || !place(i).intersects(layout.block), qPrintable(QString::number(i)));
 
