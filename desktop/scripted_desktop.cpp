@@ -140,7 +140,7 @@ bool ScriptedDesktop::printDialog(const PrintRequest &request)
     QImage page(printPageSize(), QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
-    request.paintPage(painter, QRectF(page.rect()));
+    request.paintPage(painter, QRectF(printableArea()));
     painter.end();
     m_printed.append(page);
     return true;

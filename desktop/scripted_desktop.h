@@ -9,6 +9,7 @@
 #include "desktop.h"
 
 #include <QImage>
+#include <QRect>
 #include <QList>
 
 #include <deque>
@@ -56,6 +57,9 @@ public:
     const QList<QImage> &printedPages() const { return m_printed; }
     // A4 in landscape at 96 dots per inch.
     static QSize printPageSize() { return QSize(1123, 794); }
+    // The part of it a printer reaches: all but a quarter inch along each edge. The
+    // page is painted in the page's coordinates, given this as the printable area.
+    static QRect printableArea() { return QRect(QPoint(0, 0), printPageSize()).adjusted(24, 24, -24, -24); }
     bool ended() const { return m_ended; }
     bool scriptUsedUp() const;  // every scripted answer has been taken
     // One line per unexpected dialog and per kind of scripted answer left unused;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,6 +66,8 @@ EditorApp::EditorApp(Desktop &desktop, const QProcessEnvironment &environment)
     // The toolbox's title carries the desktop's mark of a table with unsaved changes.
     connect(&m_history.stack(), &QUndoStack::cleanChanged, m_toolBox.get(),
             [this](bool clean) { m_toolBox->setWindowModified(!clean); });
+    // A change after a save makes the save's notice old news.
+    connect(&m_history.stack(), &QUndoStack::indexChanged, m_toolBox.get(), [this] { m_toolBox->showNotice(QString()); });
     // Typing in a box is one step per visit: a step ends when the focus moves.
     connect(qApp, &QApplication::focusChanged, &m_history, &EditHistory::endTyping);
     // Unsaved changes are kept for recovery; a table with nothing unsaved needs none.
@@ -311,11 +314,12 @@ void EditorApp::sync()
         m_table->setCellMarks(i, several && m_model.isSelected(i), document.record(i).hidden == FlagYes);
     m_contrastHint->showFor(document.record(selected));
     QLabel *quickInfo = m_table->quickInfoLabel();
-    const QString &line = m_savedNotice.isEmpty() ? m_model.quickInfoLine() : m_savedNotice;
+    const QString &line = m_model.quickInfoLine();
     if (quickInfo->text() != line)
         quickInfo->setText(line);
     m_properties->mirror(m_model.properties());
     m_properties->showRoom(ElementRoom(document.record(selected)), m_model.headerRoom());
+    m_properties->showSelectedCount(int(m_model.selection().count()));
     m_description->mirror(m_model.description());
     if (effects.descriptionShown)
         m_description->setVisible(*effects.descriptionShown);
@@ -368,14 +372,14 @@ void EditorApp::tellSaved()
     const QString path = m_files.takeSavedPath();
     if (path.isEmpty() || m_ended)
         return;
-    // Shown until the next change or selection, or for five seconds: no dialog to
-    // dismiss, and no control moves.
-    m_savedNotice = tr("Saved to %1").arg(path);
-    sync();
-    m_savedNotice.clear();
-    QTimer::singleShot(5000, m_table.get(), [this, notice = m_table->quickInfoLabel()->text()] {
-        if (m_table->quickInfoLabel()->text() == notice)
-            sync();
+    // In the toolbox, whose buttons saved, until the next change or for five seconds:
+    // no dialog to dismiss, no control moves, and the quick-info line keeps the
+    // element's quick info.
+    const QString notice = tr("Saved to %1").arg(QFileInfo(path).fileName());
+    m_toolBox->showNotice(notice, tr("Saved to %1").arg(path));
+    QTimer::singleShot(5000, m_toolBox.get(), [this, notice = m_toolBox->notice()] {
+        if (m_toolBox->notice() == notice)
+            m_toolBox->showNotice(QString());
     });
 }
 

@@ -105,7 +105,7 @@ private:
     void addUndoActions();
     // A cell clicked or reached by a key, with the keyboard modifiers held.
     void pickCell(int k, CellPick how);
-    // "Saved to <path>" for a few seconds in the table window's quick-info line.
+    // "Saved to <file>" for a few seconds in the toolbox.
     void tellSaved();
     // The four windows in the order View All shows them, and in the order Exit closes them.
     std::array<QWidget *, 4> windowsToShow() const;
@@ -141,7 +141,6 @@ private:
     bool m_ended = false;
     bool m_showingAll = false;
     ContrastHint *m_contrastHint = nullptr;  // a child of the properties window
-    QString m_savedNotice;                   // shown in lblQuickInfo for a while after a save
     RecoveryFolderKeeper m_recovery;
     QTimer m_recoveryTimer;
     QDateTime m_lastChange;

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,19 @@ PropertiesWindow::PropertiesWindow(QWidget *parent) : QWidget(parent)
     // The room left for texts, in the strip under both columns.
     m_elementRoom = AddLabel(this, QStringLiteral("lblElementRoom"), QString(), TwipsRect(120, 4845, 2895, 240));
     m_headerRoom = AddLabel(this, QStringLiteral("lblHeaderRoom"), QString(), TwipsRect(3240, 4845, 2895, 240));
+    // Between the text colour's palette and Change button and the symbol box, while
+    // several cells are selected.
+    m_selectedCount = AddLabel(this, QStringLiteral("lblSelectedCount"), QString(), TwipsRect(120, 3135, 2895, 225));
+    m_selectedCount->hide();
+}
+
+void PropertiesWindow::showSelectedCount(int count)
+{
+    const bool several = count > 1;
+    const QString text = several ? tr("%n cells selected", nullptr, count) : QString();
+    if (m_selectedCount->text() != text)
+        m_selectedCount->setText(text);
+    m_selectedCount->setVisible(several);
 }
 
 namespace {
@@ -143,9 +157,16 @@ void ShowRoomLine(QLabel *label, const QString &what, const TextRoom &room, cons
             text += QCoreApplication::translate("fj::PropertiesWindow", ", %1 over").arg(room.used - room.room);
     }
     const bool alarm = room.over() || !unstorable.isEmpty();
-    if (label->text() != text) {
-        label->setText(text);
+    // The whole line for screen readers and the tooltip; on the label, where it is too
+    // long, what matters: by how much the texts are over.
+    QString shown = text;
+    if (room.over() && unstorable.isEmpty()
+        && QFontMetrics(label->font()).horizontalAdvance(text) > label->contentsRect().width())
+        shown = QCoreApplication::translate("fj::PropertiesWindow", "%1: %2 over").arg(what).arg(room.used - room.room);
+    if (label->text() != shown) {
+        label->setText(shown);
         label->setAccessibleName(text);
+        label->setToolTip(shown == text ? QString() : text);
     }
     QPalette colors = label->palette();
     const QColor ink = alarm ? QColor(0xB0, 0x00, 0x00) : QApplication::palette().color(QPalette::WindowText);
@@ -258,7 +279,8 @@ void PropertiesWindow::buildColorControls(HexBoxRole role)
     controls.web->setFrame(false);
     controls.web->setFocusPolicy(Qt::ClickFocus);
     controls.web->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    controls.web->setGeometry(TwipsRect(1740, top, 840, 255));
+    // 240 twips high, like the room lines: the hex box and the swatch start 240 below.
+    controls.web->setGeometry(TwipsRect(1740, top, 840, 240));
     controls.web->setToolTip(tr("The same color as a web color, red first"));
     controls.web->setAccessibleName(tr("Web color"));
     QPalette transparent = controls.web->palette();
@@ -266,7 +288,7 @@ void PropertiesWindow::buildColorControls(HexBoxRole role)
     controls.web->setPalette(transparent);
     auto *pick = new QPushButton(QStringLiteral("\u2026"), this);
     pick->setObjectName(Name(names.pick));
-    pick->setGeometry(TwipsRect(2640, top, 375, 255));
+    pick->setGeometry(TwipsRect(2640, top, 375, 240));
     pick->setToolTip(tr(names.pickName));
     pick->setAccessibleName(tr(names.pickName));
     connect(pick, &QPushButton::clicked, this, [this, role] { emit pickClicked(role); });

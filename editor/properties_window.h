@@ -47,6 +47,8 @@ public:
     void mirror(const PropertiesState &state);
     // How much of the record's and the header's room for texts is used.
     void showRoom(const TextRoom &element, const TextRoom &header);
+    // "N cells selected" while more than one cell is; nothing for one.
+    void showSelectedCount(int count);
 
 signals:
     void edited(const fj::PropertiesEdit &edit);
@@ -94,6 +96,7 @@ private:
     QString m_entry8Shown;                                // its text as the record holds it
     QLabel *m_elementRoom = nullptr;  // below the colour and password controls
     QLabel *m_headerRoom = nullptr;   // below the element frame
+    QLabel *m_selectedCount = nullptr;
     QString m_elementUnstorable;      // what the room lines say instead, if not empty
     QString m_headerUnstorable;
 };

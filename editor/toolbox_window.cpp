@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QKeySequence>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -62,6 +63,14 @@ ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
         m_tasks[std::size_t(i)] = button;
     }
 
+    // Between the last button and the picture.
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("lblNotice"));
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setWordWrap(true);
+    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_notice->setGeometry(TwipsRect(120, 2520, 1300, 960));
+
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(TwipsRect(120, 3600, 495, 495));
@@ -75,6 +84,23 @@ ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
     font.setItalic(true);
     name->setFont(font);
     name->setGeometry(TwipsRect(600, 3570, 855, 615));
+}
+
+void ToolBoxWindow::showNotice(const QString &text, const QString &detail)
+{
+    // A word longer than the line (a long file name) is shortened in the middle.
+    const QFontMetrics metrics(m_notice->font());
+    QStringList words = text.split(u' ');
+    for (QString &word : words)
+        word = metrics.elidedText(word, Qt::ElideMiddle, m_notice->width());
+    m_notice->setText(words.join(u' '));
+    m_notice->setToolTip(detail);
+    m_notice->setAccessibleName(detail.isEmpty() ? text : detail);
+}
+
+QString ToolBoxWindow::notice() const
+{
+    return m_notice->text();
 }
 
 }  // namespace fj

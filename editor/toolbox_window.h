@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QLabel;
 class QPushButton;
 
 namespace fj {
@@ -24,6 +25,11 @@ public:
 
     QPushButton *taskButton(Task task) const { return m_tasks[std::size_t(task)]; }
 
+    // lblNotice, under the buttons: a short word on what a command did, such as where
+    // a save went (the whole path in its tooltip). An empty text clears it.
+    void showNotice(const QString &text, const QString &detail = QString());
+    QString notice() const;
+
 signals:
     void taskClicked(fj::Task task);
 
@@ -32,6 +38,7 @@ private:
     static QString taskTip(Task task);
 
     std::array<QPushButton *, TaskCount> m_tasks{};
+    QLabel *m_notice = nullptr;
 };
 
 }  // namespace fj

@@ -6,7 +6,10 @@
                           ten times by the pointer, comes back each time exactly
                           where it was; zoomed in step by step, its description
                           window covers no title bar and lies beside the table or in
-                          a part of it without cells, and Ctrl+0 puts both back
+                          a part of it without cells, and Ctrl+0 puts both back;
+                          F11 shows the table over at least 88% of the
+                          screen's width or height (measured on a screenshot), and
+                          Escape brings the table window back to its place
     wm_check.py editor    the editor is up: no window covers another's title bar or
                           client area
 
@@ -124,6 +127,54 @@ def check_zoom_makes_room():
         place = wait_for(caption)[0]
         if place != start[name]:
             sys.exit(f"wm_check: after Ctrl+0 the {name} window is at {place}, not at {start[name]}")
+def screenshot():
+    """The whole screen: (width, height, RGB bytes row by row)."""
+    ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+    return int(header.group(1)), int(header.group(2)), memoryview(ppm)[header.end():]
+
+
+def dark_box(width, height, pixels):
+    """The smallest rectangle (left, top, right, bottom) holding every dark pixel."""
+    left, top, right, bottom = width, height, -1, -1
+    for y in range(height):
+        row = pixels[y * width * 3:(y + 1) * width * 3]
+        dark = [x for x in range(width) if row[3 * x] < 60 and row[3 * x + 1] < 60 and row[3 * x + 2] < 60]
+        if dark:
+            left, right = min(left, dark[0]), max(right, dark[-1])
+            top, bottom = min(top, y), y
+    return left, top, right, bottom
+
+
+def check_presentation():
+    """F11 gives the table the screen; Escape puts the table window back."""
+    before, _ = wait_for(VIEWER["table"])
+    x_input.key("F11")
+    # Measured once the window's grey fills the screen's corners and two pictures agree.
+    grey = bytes((192, 192, 192))
+    end, last, box = time.time() + 10, None, None
+    while time.time() < end:
+        time.sleep(0.5)
+        width, height, pixels = screenshot()
+        corners = [pixels[3 * i:3 * i + 3].tobytes() for i in (0, width - 1, (height - 1) * width)]
+        if any(corner != grey for corner in corners):
+            continue
+        box = dark_box(width, height, pixels)
+        if box == last:
+            break
+        last = box
+    if box is None or box != last:
+        sys.exit("wm_check: the presentation did not settle on the screen")
+    left, top, right, bottom = box
+    span = (right + 1 - left, bottom + 1 - top)
+    if span[0] < 0.88 * width and span[1] < 0.88 * height:
+        sys.exit(f"wm_check: the presented table spans {span[0]}x{span[1]} of the {width}x{height} screen")
+    x_input.key("Escape")
+    time.sleep(1.0)
+    after, _ = wait_for(VIEWER["table"])
+    if after != before:
+        sys.exit(f"wm_check: after the presentation the table window's client area is {after}, not {before}")
+    print(f"wm_check: the presented table spans {span[0]}x{span[1]} of the {width}x{height} screen")
 
 
 def main():
@@ -131,6 +182,7 @@ def main():
         check_nothing_covered(VIEWER)
         check_description_stays()
         check_zoom_makes_room()
+        check_presentation()
     elif sys.argv[1:] == ["editor"]:
         check_nothing_covered(EDITOR)
     else:

@@ -1,181 +1,260 @@
 #include "presentation_window.h"
 
-#include "cell_layout.h"
-#include "cell_navigation.h"
+#include "cell_grid.h"
+#include "grid_cell.h"
 #include "line_breaks.h"
+#include "presentation_layout.h"
 #include "table_look.h"
+#include "table_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 namespace fj {
 
-// The table as painted by the look at a scale, with the pointer turned into the cell
-// under it. Hidden cells are left out, as in the table window.
-class PresentationTable : public QWidget {
+// The current element's entries with their topics and the by-line, set as large as
+// the panel allows: entry 1 (number and name) as a heading, the other seven as
+// "topic: text" lines in one column or two, whichever lets the type be larger, the
+// by-line last. Painted here rather than by labels so that the type can be fitted
+// to the room line by line.
+class PresentationInfo : public QWidget {
 public:
-    PresentationTable(const ElementDocument &document, QWidget *parent) : QWidget(parent), m_document(document)
+    explicit PresentationInfo(QWidget *parent) : QWidget(parent)
     {
-        setObjectName(QStringLiteral("pctPresentationTable"));
-        setMouseTracking(true);
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        setObjectName(QStringLiteral("fraPresentationEntries"));
+        // The pointer goes through to the cells beneath.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    void setScale(double scale)
+    void setTexts(const std::array<QString, EntryCount> &entries, const QString &byLine)
     {
-        m_scale = scale;
-        setFixedSize(TableSize(scale));
+        if (entries == m_entries && byLine == m_byLine)
+            return;
+        m_entries = entries;
+        m_byLine = byLine;
+        QStringList spoken;
+        for (int k = 1; k <= EntryCount; ++k)
+            spoken << EntryTopic(k) + QStringLiteral(": ") + oneLine(k);
+        setAccessibleName(spoken.join(u'\n'));
+        m_fitted = false;
         update();
     }
-    double scale() const { return m_scale; }
-    int current() const { return m_current; }
+    QString entry(int k) const { return m_entries[std::size_t(k - 1)]; }
 
-    void setState(int currentCell, const QString &quickInfo)
+    // Over the table's cells the panel has a back of its own; in an empty block the
+    // table's grey shows through.
+    void setOpaque(bool opaque)
     {
-        if (currentCell == m_current && quickInfo == m_quickInfo)
+        if (opaque == m_opaque)
             return;
-        // Only what changed is painted again: the two framed cells and the line.
-        for (int cell : {m_current, currentCell})
-            if (cell >= 1 && cell <= CellCount)
-                update(CellBox(cell, m_scale));
-        if (quickInfo != m_quickInfo)
-            update(lineBox());
-        m_current = currentCell;
-        m_quickInfo = quickInfo;
+        m_opaque = opaque;
+        update();
     }
 
-    // The shown cell under a point, 0 for none.
-    int cellAt(QPoint point) const
-    {
-        for (int i = 1; i <= CellCount; ++i)
-            if (!m_document.record(i).isHidden() && CellBox(i, m_scale).contains(point))
-                return i;
-        return 0;
-    }
-
-    std::function<void(int)> hovered;
+    // The size of the entries' type, in pixels, as last fitted.
+    int bodyPixels() const { return m_body; }
 
 protected:
+    void resizeEvent(QResizeEvent *) override { m_fitted = false; }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        TablePaintOptions options;
-        options.currentCell = m_current;
-        options.byLine = false;  // the quick-info line takes its place
-        options.scale = m_scale;
-        PaintTable(painter, m_document, options);
-        QFont font = WindowFont();
-        font.setPointSizeF(font.pointSizeF() * m_scale);
-        painter.setFont(font);
+        if (m_opaque) {
+            painter.fillRect(rect(), Qt::white);
+            painter.setPen(QPen(Qt::black, std::max(1, m_pad / 4)));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+        if (!m_fitted)
+            fit();
+        const QRect area = rect().adjusted(m_pad, m_pad, -m_pad, -m_pad);
         painter.setPen(Qt::black);
-        painter.drawText(lineBox(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_quickInfo);
-    }
+        int y = area.top();
+        painter.setFont(titleFont(m_body));
+        painter.drawText(QRect(area.left(), y, area.width(), QFontMetrics(painter.font()).lineSpacing()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         QFontMetrics(painter.font()).elidedText(oneLine(1), Qt::ElideRight, area.width()));
+        y += QFontMetrics(titleFont(m_body)).lineSpacing() + m_body / 3;
 
-    void mouseMoveEvent(QMouseEvent *event) override
-    {
-        if (const int cell = cellAt(event->position().toPoint()); cell != 0 && hovered)
-            hovered(cell);
+        const int rows = rowsIn(m_columns);
+        const int gap = m_body;
+        const int columnWidth = (area.width() - gap * (m_columns - 1)) / m_columns;
+        const QFont topicFont = bodyFont(m_body, true);
+        const QFont textFont = bodyFont(m_body, false);
+        const int spacing = QFontMetrics(textFont).lineSpacing();
+        for (int k = 2; k <= EntryCount; ++k) {
+            const int column = (k - 2) / rows;
+            const int row = (k - 2) % rows;
+            const QRect line(area.left() + column * (columnWidth + gap), y + row * spacing, columnWidth, spacing);
+            const QString topic = EntryTopic(k) + QStringLiteral(": ");
+            painter.setFont(topicFont);
+            painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, topic);
+            const int topicWidth = QFontMetrics(topicFont).horizontalAdvance(topic);
+            painter.setFont(textFont);
+            const QRect rest = line.adjusted(topicWidth, 0, 0, 0);
+            painter.drawText(rest, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                             QFontMetrics(textFont).elidedText(oneLine(k), Qt::ElideRight, rest.width()));
+        }
+        painter.setFont(footFont(m_body));
+        const QFontMetrics foot(painter.font());
+        painter.drawText(QRect(area.left(), area.bottom() + 1 - foot.lineSpacing(), area.width(), foot.lineSpacing()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         foot.elidedText(m_byLine, Qt::ElideRight, area.width()));
     }
 
 private:
-    QRect lineBox() const
+    static constexpr int MinBody = 9;
+
+    static QFont bodyFont(int pixels, bool bold)
     {
-        const QRect line = QuickInfoPlace.pixels();
-        const auto at = [this](int pixels) { return int(std::lround(pixels * m_scale)); };
-        return QRect(QPoint(at(line.left()), at(line.top())),
-                     QPoint(at(line.left() + line.width()) - 1, at(line.top() + line.height()) - 1));
+        QFont font = WindowFont();
+        font.setPixelSize(std::max(1, pixels));
+        font.setBold(bold);
+        return font;
+    }
+    static QFont titleFont(int body) { return bodyFont(int(std::lround(body * 1.6)), true); }
+    static QFont footFont(int body) { return bodyFont(std::max(MinBody, int(std::lround(body * 0.8))), false); }
+    static int rowsIn(int columns) { return (EntryCount - 1 + columns - 1) / columns; }
+
+    QString oneLine(int k) const
+    {
+        QString text = m_entries[std::size_t(k - 1)];
+        text.replace(u'\n', u' ');
+        return text.simplified();
     }
 
-    const ElementDocument &m_document;
-    double m_scale = 1;
-    int m_current = 0;
-    QString m_quickInfo;
+    // Whether the lines fit the panel's height at a body size in so many columns.
+    static bool fitsHeight(int body, int columns, const QSize &area)
+    {
+        const int height = QFontMetrics(titleFont(body)).lineSpacing() + body / 3
+                           + rowsIn(columns) * QFontMetrics(bodyFont(body, false)).lineSpacing()
+                           + QFontMetrics(footFont(body)).lineSpacing();
+        return height <= area.height();
+    }
+
+    // How many lines are too wide for their place at a body size in so many columns.
+    int tooWide(int body, int columns, const QSize &area) const
+    {
+        const QFontMetrics topic(bodyFont(body, true));
+        const QFontMetrics text(bodyFont(body, false));
+        int count = QFontMetrics(titleFont(body)).horizontalAdvance(oneLine(1)) > area.width() ? 1 : 0;
+        count += QFontMetrics(footFont(body)).horizontalAdvance(m_byLine) > area.width() ? 1 : 0;
+        const int columnWidth = (area.width() - body * (columns - 1)) / columns;
+        for (int k = 2; k <= EntryCount; ++k)
+            count += topic.horizontalAdvance(EntryTopic(k) + QStringLiteral(": ")) + text.horizontalAdvance(oneLine(k))
+                     > columnWidth;
+        return count;
+    }
+
+    // The type as large as the panel's height allows, in one column or two, made
+    // smaller while more than one line would have to be shortened, but never below
+    // three quarters of that: from across a room, large type with a few shortened
+    // lines reads better than small type with none.
+    void fit()
+    {
+        m_pad = std::max(2, height() / 40);
+        const QSize area = rect().adjusted(m_pad, m_pad, -m_pad, -m_pad).size();
+        m_body = MinBody;
+        m_columns = 1;
+        for (const int columns : {1, 2}) {
+            int largest = MinBody;
+            while (fitsHeight(largest + 1, columns, area))
+                ++largest;
+            int body = largest;
+            while (body > std::max(MinBody, largest * 3 / 4) && tooWide(body, columns, area) > 1)
+                --body;
+            if (body > m_body) {
+                m_body = body;
+                m_columns = columns;
+            }
+        }
+        m_fitted = true;
+    }
+
+    std::array<QString, EntryCount> m_entries{};
+    QString m_byLine;
+    bool m_opaque = false;
+    bool m_fitted = false;
+    int m_body = MinBody;
+    int m_columns = 1;
+    int m_pad = 2;
 };
-
-namespace {
-
-// Share of the screen the entries panel takes beside (or under) the table.
-constexpr double PanelShare = 0.28;
-
-}  // namespace
 
 PresentationWindow::PresentationWindow(const ElementDocument &document)
     : QWidget(nullptr, Qt::Window), m_document(document)
 {
     setObjectName(QStringLiteral("frmPresentation"));
     setWindowTitle(tr("Lumora - Periodic Table of Elements"));
-    setFocusPolicy(Qt::StrongFocus);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ColorFromBgr(TableBackBgr));
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
 
-    m_table = new PresentationTable(document, this);
-    m_table->hovered = [this](int cell) { emit cellHovered(cell); };
+    // The table window's grid, showing the document as the viewer does.
+    m_grid = new CellGrid(this);
+    m_grid->setObjectName(QStringLiteral("pctPresentationTable"));
+    m_grid->setAccessibleName(tr("Periodic Table of Elements"));
+    m_grid->setCurrentFrame(CurrentFrame::Thick);
+    for (int i = 1; i <= CellCount; ++i)
+        RefreshGridCell(*m_grid, i, document.record(i), true);
+    m_grid->setNameLookup([this](int i) { return m_document.record(i).entry(1); });
+    connect(m_grid, &CellGrid::cellHovered, this, &PresentationWindow::cellHovered);
+    connect(m_grid, &CellGrid::moveRequested, this, &PresentationWindow::cellKeyMove);
+    setFocusProxy(m_grid);
+    m_grid->setFocus();
 
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("fraPresentationEntries"));
-    auto *column = new QVBoxLayout(m_panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    for (int k = 1; k <= EntryCount; ++k) {
-        auto *topic = new QLabel(EntryTopic(k), m_panel);
-        topic->setObjectName(QStringLiteral("lblPresentationTopic(%1)").arg(k));
-        topic->setTextFormat(Qt::PlainText);
-        auto *entry = new QLabel(m_panel);
-        entry->setObjectName(QStringLiteral("lblPresentationEntry(%1)").arg(k));
-        entry->setTextFormat(Qt::PlainText);
-        entry->setWordWrap(true);
-        column->addWidget(topic);
-        column->addWidget(entry);
-        m_topics[std::size_t(k - 1)] = topic;
-        m_entries[std::size_t(k - 1)] = entry;
-    }
-    column->addStretch(1);
-    m_byLine = new QLabel(m_panel);
-    m_byLine->setObjectName(QStringLiteral("lblPresentationByLine"));
-    m_byLine->setTextFormat(Qt::PlainText);
-    m_byLine->setWordWrap(true);
-    column->addWidget(m_byLine);
+    m_info = new PresentationInfo(this);
+    m_info->hide();
 }
 
 void PresentationWindow::showState(int currentCell, const QString &quickInfo, bool entriesShown)
 {
-    m_table->setState(currentCell, quickInfo);
-    if (currentCell >= 1 && currentCell <= CellCount)
-        fillEntries(currentCell);
-    m_panel->setVisible(entriesShown);
-}
-
-void PresentationWindow::fillEntries(int cell)
-{
-    const ElementRecord &record = m_document.record(cell);
-    for (int k = 1; k <= EntryCount; ++k) {
-        m_entries[std::size_t(k - 1)]->setText(LfLineBreaks(record.entry(k)));
+    m_grid->setCurrentCell(currentCell);
+    if (m_grid->quickInfoLabel()->text() != quickInfo)
+        m_grid->quickInfoLabel()->setText(quickInfo);
+    if (currentCell >= 1 && currentCell <= CellCount) {
+        const ElementRecord &record = m_document.record(currentCell);
+        std::array<QString, EntryCount> entries;
+        for (int k = 1; k <= EntryCount; ++k) {
+            entries[std::size_t(k - 1)] = LfLineBreaks(record.entry(k));
+        }
+        m_info->setTexts(entries, ByLine(m_document.header.authorName, m_document.header.dateText));
     }
-    m_byLine->setText(ByLine(m_document.header.authorName, m_document.header.dateText));
+    placeEntries();
+    m_info->setVisible(entriesShown);
+    m_info->raise();
 }
 
 double PresentationWindow::tableScale() const
 {
-    return m_table->scale();
+    return m_grid->scale();
 }
 
 QRect PresentationWindow::tableArea() const
 {
-    return m_table->geometry();
+    return m_grid->geometry();
+}
+
+QWidget *PresentationWindow::entriesPanel() const
+{
+    return m_info;
 }
 
 QString PresentationWindow::entryText(int k) const
 {
-    return m_entries[std::size_t(k - 1)]->text();
+    return m_info->entry(k);
+}
+
+bool PresentationWindow::entriesInBlock() const
+{
+    return !m_block.isEmpty();
 }
 
 void PresentationWindow::resizeEvent(QResizeEvent *event)
@@ -186,37 +265,28 @@ void PresentationWindow::resizeEvent(QResizeEvent *event)
 
 void PresentationWindow::arrange()
 {
-    // The panel beside the table or under it, whichever leaves the table larger.
-    const QSize table = TableSize();
-    const double w = width(), h = height();
-    const double beside = std::min(w * (1 - PanelShare) / table.width(), h / table.height());
-    const double under = std::min(w / table.width(), h * (1 - PanelShare) / table.height());
-    const double scale = std::max(0.5, std::floor(std::max(beside, under) * 20) / 20);  // in twentieths: crisp
-    m_table->setScale(scale);
-    const QSize shown = m_table->size();
-    const int margin = int(std::lround(8 * scale));
-    QRect panel;
-    if (beside >= under) {
-        m_table->move(0, (height() - shown.height()) / 2);
-        panel = QRect(shown.width() + margin, margin, width() - shown.width() - 2 * margin, height() - 2 * margin);
-    } else {
-        m_table->move((width() - shown.width()) / 2, 0);
-        panel = QRect(margin, shown.height() + margin, width() - 2 * margin, height() - shown.height() - 2 * margin);
-    }
-    m_panel->setGeometry(panel);
+    const PresentationLayout layout = LayOutPresentation(size(), [this](int i) { return m_grid->usable(i); });
+    m_grid->setScale(layout.scale);
+    m_grid->move(layout.table.topLeft());
+    m_block = layout.block;
+    m_leftPanel = layout.leftPanel;
+    m_rightPanel = layout.rightPanel;
+    placeEntries();
+}
 
-    // Large enough to read from the back of a room: the entries at twice the size of
-    // the table's own text, the topics a little smaller.
-    QFont entryFont = WindowFont();
-    entryFont.setPointSizeF(entryFont.pointSizeF() * scale * 1.6);
-    QFont topicFont = entryFont;
-    topicFont.setPointSizeF(entryFont.pointSizeF() * 0.7);
-    topicFont.setBold(true);
-    for (int k = 0; k < EntryCount; ++k) {
-        m_topics[std::size_t(k)]->setFont(topicFont);
-        m_entries[std::size_t(k)]->setFont(entryFont);
+void PresentationWindow::placeEntries()
+{
+    if (!m_block.isEmpty()) {
+        m_info->setOpaque(false);
+        m_info->setGeometry(m_block);
+        return;
     }
-    m_byLine->setFont(topicFont);
+    // Over the side of the table away from the current cell, which the pointer or the
+    // keys just reached.
+    const int current = m_grid->currentCell();
+    const bool onRight = current != 0 && m_grid->cell(current)->geometry().center().x() > m_grid->width() / 2;
+    m_info->setOpaque(true);
+    m_info->setGeometry(onRight ? m_leftPanel : m_rightPanel);
 }
 
 void PresentationWindow::closeEvent(QCloseEvent *event)
@@ -228,30 +298,9 @@ void PresentationWindow::closeEvent(QCloseEvent *event)
 
 void PresentationWindow::keyPressEvent(QKeyEvent *event)
 {
+    // The grid takes the keys it knows; the others come here.
     if (event->key() == Qt::Key_F11 || event->key() == Qt::Key_Escape) {
         emit leaveRequested();
-        return;
-    }
-    const auto usable = [this](int i) { return i >= 1 && i <= CellCount && !m_document.record(i).isHidden(); };
-    static const std::pair<int, GridMove> Moves[] = {{Qt::Key_Left, GridMove::Left},  {Qt::Key_Right, GridMove::Right},
-                                                     {Qt::Key_Up, GridMove::Up},      {Qt::Key_Down, GridMove::Down},
-                                                     {Qt::Key_Home, GridMove::First}, {Qt::Key_End, GridMove::Last}};
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    for (const auto &[key, move] : Moves)
-        if (plain && event->key() == key) {
-            if (const int cell = NeighbourCell(m_table->current(), move, usable))
-                emit cellKeyMove(cell);
-            return;
-        }
-    const QString text = event->text();
-    if (plain && !text.isEmpty() && text.front().isPrint() && !text.front().isSpace()) {
-        if (!m_typingClock.isValid())
-            m_typingClock.start();
-        const QString typed = m_typeSearch.type(text, m_typingClock.elapsed());
-        const CellTexts cells{usable, [this](int i) { return m_document.record(i).symbol; },
-                              [this](int i) { return m_document.record(i).entry(1); }};
-        if (const int cell = FindCellByTyping(typed, cells))
-            emit cellKeyMove(cell);
         return;
     }
     QWidget::keyPressEvent(event);

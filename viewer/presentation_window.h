@@ -1,40 +1,40 @@
 #pragma once
 
-// frmPresentation: the table for a room, on the whole screen. The table is scaled to
-// fit with its proportions kept, the quick-info line under it, and the current
-// element's entries with their topics and the by-line in large type beside the table
-// (or under it, on a screen taller than wide). The pointer and the keys browse as in
-// the table window: the window reports them, the owner decides and tells it what to
-// show. F11 and Escape ask to leave.
+// frmPresentation: the table for a room, on the whole screen. It is the table
+// window's own grid (cell_grid.h) at a larger scale, so the pointer, the keys and
+// finding by typing work as they do there; the current cell carries a thick frame.
+// The current element's entries and the by-line, in large type, go where the table
+// leaves room (presentation_layout.h). The window reports what the grid asks; the
+// owner decides and tells it what to show. F11 and Escape ask to leave.
 
 #include "element_document.h"
-#include "type_search.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
 
-class QLabel;
-
 namespace fj {
 
-class PresentationTable;
+class CellGrid;
+class PresentationInfo;
 
 class PresentationWindow : public QWidget {
     Q_OBJECT
 public:
     explicit PresentationWindow(const ElementDocument &document);
 
-    // What to show: the current cell (framed), the quick-info line, and the entries
-    // panel, filled from the current record, shown or hidden as the description
-    // window would be.
+    // What to show: the current cell (framed), the quick-info line, and the entries,
+    // filled from the current record, shown or hidden as the description window
+    // would be.
     void showState(int currentCell, const QString &quickInfo, bool entriesShown);
 
+    CellGrid *grid() const { return m_grid; }  // pctPresentationTable
     double tableScale() const;
     QRect tableArea() const;  // where the table sits, in this window's coordinates
-    QWidget *entriesPanel() const { return m_panel; }
-    QString entryText(int k) const;  // lblPresentationEntry(k)
+    QWidget *entriesPanel() const;  // fraPresentationEntries
+    QString entryText(int k) const;
+    // Whether the entries sit in an empty block of the table rather than over a side.
+    bool entriesInBlock() const;
 
 signals:
     void cellHovered(int index);
@@ -48,16 +48,14 @@ protected:
 
 private:
     void arrange();
-    void fillEntries(int cell);
+    void placeEntries();
 
     const ElementDocument &m_document;
-    PresentationTable *m_table = nullptr;
-    QWidget *m_panel = nullptr;
-    std::array<QLabel *, EntryCount> m_topics{};
-    std::array<QLabel *, EntryCount> m_entries{};
-    QLabel *m_byLine = nullptr;
-    TypeSearch m_typeSearch;
-    QElapsedTimer m_typingClock;
+    CellGrid *m_grid = nullptr;
+    PresentationInfo *m_info = nullptr;
+    QRect m_block;
+    QRect m_leftPanel;
+    QRect m_rightPanel;
 };
 
 }  // namespace fj

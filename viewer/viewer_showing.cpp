@@ -217,19 +217,9 @@ void ViewerApp::refreshPresentation()
 void ViewerApp::Print()
 {
     PrintRequest request;
-    request.title = ViewerTitle();
-    request.paintPage = [this](QPainter &painter, const QRectF &page) {
-        // As fjd renders it: the table scaled as a whole, its by-line on the line under
-        // the cells; as large as the page allows, centred across it.
-        const QSizeF table = TableSize();
-        const double scale = std::min(page.width() / table.width(), page.height() / table.height());
-        painter.save();
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.translate(page.left() + (page.width() - table.width() * scale) / 2, page.top());
-        painter.scale(scale, scale);
-        PaintTable(painter, m_document);
-        painter.restore();
-    };
+    request.title = tr("Print Table");
+    // On white, as large as the printable area allows, the by-line under the cells.
+    request.paintPage = [this](QPainter &painter, const QRectF &page) { PaintTablePage(painter, page, m_document); };
     m_desktop.printDialog(request);  // a cancelled dialog prints nothing and changes nothing
 }
 

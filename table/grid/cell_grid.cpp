@@ -8,9 +8,11 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <optional>
 
 namespace fj {
@@ -43,15 +45,50 @@ CellGrid::CellGrid(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     // Mouse moves without a button pressed must arrive too: the viewer follows them.
     setMouseTracking(true);
-    for (int i = 1; i <= CellCount; ++i)
+    // The window's grey behind the cells, and its font for the quick-info line.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ColorFromBgr(TableBackBgr));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(WindowFont());
+    // Before the first refresh every cell is blank on the grey.
+    const QColor windowText = palette.color(QPalette::WindowText);
+    for (int i = 1; i <= CellCount; ++i) {
         m_cells[std::size_t(i - 1)] = new GridCell(i, this);
+        m_cells[std::size_t(i - 1)]->setColors(ColorFromBgr(TableBackBgr), windowText);
+    }
+    m_quickInfo = new QLabel(this);
+    m_quickInfo->setObjectName(QStringLiteral("lblQuickInfo"));
+    m_quickInfo->setTextFormat(Qt::PlainText);
+    m_quickInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_quickInfo->setGeometry(QuickInfoPlace.pixels());
+    setFixedSize(TableSize(m_scale));
 }
 
 void CellGrid::setScale(double scale)
 {
+    if (scale == m_scale)
+        return;
     m_scale = scale;
     setFixedSize(TableSize(scale));
+    // The quick-info line by the same rounding as the cells; its font in the same proportion.
+    const QRect line = QuickInfoPlace.pixels();
+    const auto at = [scale](int pixels) { return int(std::lround(pixels * scale)); };
+    m_quickInfo->setGeometry(QRect(QPoint(at(line.left()), at(line.top())),
+                                   QPoint(at(line.left() + line.width()) - 1, at(line.top() + line.height()) - 1)));
+    QFont font = WindowFont();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    m_quickInfo->setFont(font);
     update();
+}
+
+void CellGrid::setCurrentFrame(CurrentFrame frame)
+{
+    if (frame == m_currentFrame)
+        return;
+    m_currentFrame = frame;
+    if (m_current != 0)
+        update(CellBox(m_current, m_scale));
 }
 
 int CellGrid::cellAt(QPoint point) const
@@ -77,6 +114,7 @@ void CellGrid::paintEvent(QPaintEvent *event)
             continue;
         CellPaintOptions options;
         options.current = c->isCurrent();
+        options.currentFrame = m_currentFrame;
         options.scale = m_scale;
         options.selected = c->isMarkedSelected();
         options.hiddenMark = c->isMarkedHidden();
@@ -171,21 +209,26 @@ void CellGrid::keyPressEvent(QKeyEvent *event)
             emit enterPressed(m_current);
         return;
     }
-    if (typeToFind(event->text())) {
+    if (typeToFind(*event)) {
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-bool CellGrid::typeToFind(const QString &text)
+bool CellGrid::typeToFind(const QKeyEvent &event)
 {
     // Printable text without blanks only.
+    const QString text = event.text();
     if (text.isEmpty() || !text.front().isPrint() || text.front().isSpace())
         return false;
+    // When the key was typed, not when it is handled: a key that waited behind a slow
+    // repaint or a window manager's focus dance belongs to the same text. Where the
+    // system gives no time stamps, the time it is handled stands in.
     if (!m_typingClock.isValid())
         m_typingClock.start();
-    const QString typed = m_typeSearch.type(text, m_typingClock.elapsed());
+    const qint64 typedAt = event.timestamp() != 0 ? qint64(event.timestamp()) : m_typingClock.elapsed();
+    const QString typed = m_typeSearch.type(text, typedAt);
     const CellTexts texts{[this](int i) { return usable(i); }, [this](int i) { return cell(i)->text(); }, m_nameOf};
     if (const int found = FindCellByTyping(typed, texts))
         requestMove(found);  // nothing found: nothing moves

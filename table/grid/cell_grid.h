@@ -8,8 +8,11 @@
 //   current one (cell_navigation.h), among the cells that are not hidden;
 // - Return and Enter ask to act on the current cell;
 // - letters and digits typed in quick succession ask to move to the cell they find
-//   (type_search.h), by caption or else by the name the owner tells it.
+//   (type_search.h), by caption or else by the name the owner tells it. The pace is
+//   the typing's own, taken from the keys' time stamps where the system gives them,
+//   so keys that wait while the program is busy still make one text.
 // It never moves the current cell itself: the application decides, and sets it.
+// Under the cells lies the quick-info line lblQuickInfo, which grows with the scale.
 //
 // For assistive technology the grid is a table of 12 rows and 18 columns whose
 // children are the cells that are not hidden, in reading order, then the other
@@ -18,6 +21,8 @@
 #include "element_document.h"
 #include "type_search.h"
 
+#include "table_look.h"
+
 #include <QFont>
 #include <QWidget>
 
@@ -25,6 +30,8 @@
 
 #include <array>
 #include <functional>
+
+class QLabel;
 
 namespace fj {
 
@@ -55,6 +62,12 @@ public:
     // the table at that scale.
     void setScale(double scale);
     double scale() const { return m_scale; }
+    // How the current cell is framed: dotted in the windows, thick on a screen seen
+    // from across a room.
+    void setCurrentFrame(CurrentFrame frame);
+
+    // lblQuickInfo, the line under the cells.
+    QLabel *quickInfoLabel() const { return m_quickInfo; }
 
     // Where typing looks when no caption matches: entry 1 of cell i's record.
     void setNameLookup(std::function<QString(int)> nameOf) { m_nameOf = std::move(nameOf); }
@@ -78,11 +91,13 @@ protected:
 private:
     void announceCurrent();
     void reportHover(QPoint point);
-    bool typeToFind(const QString &text);
+    bool typeToFind(const QKeyEvent &event);
 
     std::array<GridCell *, CellCount> m_cells{};
     QFont m_serifFont;
     QFont m_windowFont;
+    QLabel *m_quickInfo = nullptr;
+    CurrentFrame m_currentFrame = CurrentFrame::Dotted;
     int m_current = 0;
     int m_pressed = 0;  // the cell the left button went down on, 0: none
     double m_scale = 1;

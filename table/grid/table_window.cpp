@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QLayout>
 
-#include <cmath>
-
 namespace fj {
 
 TableWindow::TableWindow(const TableSetup &setup, QWidget *parent)
@@ -28,29 +26,13 @@ TableWindow::TableWindow(const TableSetup &setup, QWidget *parent)
     m_client->setObjectName(QStringLiteral("clientArea"));
     m_client->setAccessibleName(tr("Periodic Table of Elements"));
     m_client->setAccessibleDescription(setup.keysHelp);
-    m_client->setFixedSize(Pixels(TableClientWidth), Pixels(TableClientHeight));
-    QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, ColorFromBgr(TableBackBgr));
-    m_client->setPalette(palette);
-    m_client->setAutoFillBackground(true);
-    m_client->setFont(WindowFont());
     setCentralWidget(m_client);
-
-    const QColor windowText = palette.color(QPalette::WindowText);
-    for (int i = 1; i <= CellCount; ++i)
-        m_client->cell(i)->setColors(ColorFromBgr(TableBackBgr), windowText);
     connect(m_client, &CellGrid::cellHovered, this, &TableWindow::cellHovered);
     connect(m_client, &CellGrid::cellClicked, this, &TableWindow::cellClicked);
     connect(m_client, &CellGrid::moveRequested, this, &TableWindow::cellKeyMove);
     connect(m_client, &CellGrid::enterPressed, this, &TableWindow::cellEnter);
     // The keys work as soon as the window is up.
     m_client->setFocus();
-
-    m_quickInfo = new QLabel(m_client);
-    m_quickInfo->setObjectName(QStringLiteral("lblQuickInfo"));
-    m_quickInfo->setTextFormat(Qt::PlainText);
-    m_quickInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_quickInfo->setGeometry(QuickInfoPlace.pixels());
 
     // The window follows its fixed client area (and a menu bar, if one is added).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -74,7 +56,7 @@ QWidget *TableWindow::clientArea() const
 
 QLabel *TableWindow::quickInfoLabel() const
 {
-    return m_quickInfo;
+    return m_client->quickInfoLabel();
 }
 
 QColor TableWindow::cellBackColor(int i) const
@@ -104,17 +86,7 @@ bool TableWindow::cellMarkedCurrent(int i) const
 
 void TableWindow::setZoom(double scale)
 {
-    if (scale == zoom())
-        return;
     m_client->setScale(scale);
-    // The quick-info line by the same rounding as the cells; its font in the same proportion.
-    const QRect line = QuickInfoPlace.pixels();
-    const auto at = [scale](int pixels) { return int(std::lround(pixels * scale)); };
-    m_quickInfo->setGeometry(QRect(QPoint(at(line.left()), at(line.top())),
-                                   QPoint(at(line.left() + line.width()) - 1, at(line.top() + line.height()) - 1)));
-    QFont font = WindowFont();
-    font.setPointSizeF(font.pointSizeF() * scale);
-    m_quickInfo->setFont(font);
 }
 
 double TableWindow::zoom() const
@@ -150,8 +122,13 @@ void RefreshCells(TableWindow &window, const ElementDocument &document)
 
 void RefreshCell(TableWindow &window, int i, const ElementRecord &record)
 {
-    GridCell *cell = window.cell(i);
-    if (window.variant() == TableVariant::Viewer) {
+    RefreshGridCell(*window.grid(), i, record, window.variant() == TableVariant::Viewer);
+}
+
+void RefreshGridCell(CellGrid &grid, int i, const ElementRecord &record, bool hideHidden)
+{
+    GridCell *cell = grid.cell(i);
+    if (hideHidden) {
         // Only -1 (all bits set) hides; every other value shows the cell.
         cell->setShown(static_cast<qint16>(~record.hidden) != 0);
     }

@@ -47,6 +47,7 @@ public:
     GridCell *cell(int i) const;    // Elements(i), i in 1..216
     QLabel *quickInfoLabel() const; // lblQuickInfo
     QWidget *clientArea() const;     // the cells' parent, 8895 x 5055 twips; takes the keys
+    CellGrid *grid() const { return m_client; }  // the same, as the grid it is
     // Where the client area belongs on the screen, pixels. A menu bar lies above it,
     // outside this rectangle.
     QRect clientPlace() const;
@@ -88,7 +89,6 @@ private:
     TableVariant m_variant;
     QRect m_clientPlace;
     CellGrid *m_client = nullptr;
-    QLabel *m_quickInfo = nullptr;
 };
 
 // Copies every record's look into its cell. The viewer variant also hides and
@@ -97,6 +97,9 @@ private:
 void RefreshCells(TableWindow &window, const ElementDocument &document);
 // The same for one cell; nothing changes where the cell already shows the record.
 void RefreshCell(TableWindow &window, int i, const ElementRecord &record);
+// The same for a cell of any grid showing the document (the viewer's presentation
+// too); hideHidden: as the viewer variant.
+void RefreshGridCell(CellGrid &grid, int i, const ElementRecord &record, bool hideHidden);
 
 // The start-up display check. True: start-up goes on. False: the program has been
 // ended through the desktop (after starting the display settings on No) and the

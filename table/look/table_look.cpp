@@ -110,6 +110,13 @@ void PaintCurrentFrame(QPainter &painter, const DeviceSpace &device, int inset, 
     painter.drawRect(QRectF(outer).adjusted(half, half, -half, -half));
 }
 
+// A tenth of the cell's height, at least two lines: from the back of a room a thin
+// frame is lost.
+int ThickFrameWidth(const DeviceSpace &device)
+{
+    return std::max(2 * device.line, Round(device.box.height() / 10.0));
+}
+
 }  // namespace
 
 QColor ColorFromBgr(qint32 value)
@@ -170,12 +177,16 @@ void PaintCell(QPainter &painter, const QRect &box, const QFont &font, const Cel
         const DeviceSpace device(painter, box, options.scale);
         const int line = device.line;
         device.fillFrame(0, line, Qt::black);
+        const QColor ink = ContrastingInk(look.back);
         int frameInset = 2 * line;
         if (options.selected) {
-            device.fillFrame(line, 2 * line, options.selectionColor);
-            frameInset = 3 * line;
+            device.fillFrame(line, line, ink);
+            device.fillFrame(2 * line, 2 * line, options.selectionColor);
+            frameInset = 4 * line;
         }
-        if (options.current)
+        if (options.current && options.currentFrame == CurrentFrame::Thick)
+            device.fillFrame(options.selected ? frameInset : line, ThickFrameWidth(device), ink);
+        else if (options.current)
             PaintCurrentFrame(painter, device, frameInset, look.back);
     }
     painter.restore();
@@ -194,7 +205,8 @@ QRect CellBox(int i, double scale)
 void PaintTable(QPainter &painter, const ElementDocument &document, const TablePaintOptions &options)
 {
     const double scale = options.scale;
-    painter.fillRect(QRect(QPoint(0, 0), TableSize(scale)), ColorFromBgr(TableBackBgr));
+    if (options.windowBack)
+        painter.fillRect(QRect(QPoint(0, 0), TableSize(scale)), ColorFromBgr(TableBackBgr));
     const QFont serif = SerifFont();
     const QFont window = WindowFont();
     for (int i = 1; i <= CellCount; ++i) {
@@ -216,6 +228,35 @@ void PaintTable(QPainter &painter, const ElementDocument &document, const TableP
     painter.setFont(InPixels(window, scale));
     painter.drawText(ScaledRect(QuickInfoPlace.pixels(), scale), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      ByLine(document.header.authorName, document.header.dateText));
+    painter.restore();
+}
+
+QRect CellsBounds()
+{
+    QRect bounds;
+    for (int i = 1; i <= CellCount; ++i)
+        bounds |= CellBox(i);
+    return bounds;
+}
+
+void PaintTablePage(QPainter &painter, const QRectF &page, const ElementDocument &document)
+{
+    // The cells and, under them, the by-line on the quick-info line, which spans the
+    // cells' width; nothing of the window's grey or its margins.
+    const QRect cells = CellsBounds();
+    const QRect line = QuickInfoPlace.pixels();
+    const QRect content(cells.topLeft(), QPoint(cells.right(), line.bottom()));
+    const double scale = std::min(page.width() / content.width(), page.height() / content.height());
+    painter.save();
+    painter.fillRect(page, Qt::white);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(page.left() + (page.width() - content.width() * scale) / 2,
+                      page.top() + (page.height() - content.height() * scale) / 2);
+    painter.scale(scale, scale);
+    painter.translate(-content.topLeft());
+    TablePaintOptions options;
+    options.windowBack = false;
+    PaintTable(painter, document, options);
     painter.restore();
 }
 

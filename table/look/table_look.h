@@ -60,14 +60,24 @@ struct CellLook {
 // The look of a cell as record `record` stores it.
 CellLook LookOfRecord(const ElementRecord &record);
 
+// How the current cell is framed.
+enum class CurrentFrame {
+    Dotted,  // a one-line dotted frame, as the windows show it
+    Thick,   // a solid band a tenth of the cell's height wide, to be seen across a room
+};
+
 // Marks a surface adds on top of a cell's stored look. None of them changes the
 // cell's colours; each surface sets only the fields it knows, so a new mark is a new
 // field here with its default off.
 struct CellPaintOptions {
-    // The current cell (the one the keys move from): a dotted frame inside the border,
-    // in black or white, whichever stands out on the back colour.
+    // The current cell (the one the keys move from): a frame inside the border (and
+    // inside the selection's mark), in black or white, whichever stands out on the
+    // back colour.
     bool current = false;
-    // One of several chosen cells: a band of `selectionColor` just inside the border.
+    CurrentFrame currentFrame = CurrentFrame::Dotted;
+    // One of several chosen cells: just inside the border a line in black or white,
+    // whichever stands out on the back colour, then a band of `selectionColor`, so
+    // the mark shows on a cell of any colour, the selection's own included.
     bool selected = false;
     QColor selectionColor = QColor(0, 120, 215);
     // A cell whose record is hidden, shown anyway (the editor shows every cell):
@@ -98,6 +108,7 @@ struct TablePaintOptions {
     int currentCell = 0;          // 1..216: drawn with the current-cell frame; 0: none
     std::bitset<CellCount> selected;  // bit i - 1 for cell i
     bool byLine = true;           // the by-line on the quick-info line under the cells
+    bool windowBack = true;       // the window's grey behind the cells; else nothing is painted there
     double scale = 1;             // the layout's scale (see CellPaintOptions::scale)
 };
 
@@ -112,5 +123,13 @@ QRect CellBox(int i, double scale = 1);
 // Paints the whole table from the top-left corner: the grey, the cells in their
 // places, and the by-line in black on the quick-info line.
 void PaintTable(QPainter &painter, const ElementDocument &document, const TablePaintOptions &options = {});
+
+// The smallest rectangle that holds every cell, at scale 1.
+QRect CellsBounds();
+
+// A printed page: the cells on white, as large as `page` (the printable area, in the
+// painter's coordinates) allows in the direction that binds, centred in the other,
+// with the by-line on a line of its own under them. Hidden cells are left out.
+void PaintTablePage(QPainter &painter, const QRectF &page, const ElementDocument &document);
 
 }  // namespace fj

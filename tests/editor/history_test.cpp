@@ -248,13 +248,19 @@ void HistoryTest::saveSaysSoQuietlyAndClearsTheMark()
     Act(rig, {"symbol X"}, marks);
     QVERIFY(rig.app().toolBox().isWindowModified());
     QCOMPARE(rig.app().toolBox().windowTitle(), QStringLiteral("Forjan[*]"));
+    rig.replaceText(rig.box("txtQuickInfo"), QStringLiteral("Hydrogen"));
     Act(rig, {"save"}, marks);
-    QCOMPARE(rig.quickInfoLine(), QStringLiteral("Saved to %1").arg(rig.path("saved1.fjd")));
+    // The notice in the toolbox; the quick-info line keeps the element's quick info.
+    QCOMPARE(rig.app().toolBox().notice(), QStringLiteral("Saved to saved1.fjd"));
+    QCOMPARE(rig.app().toolBox().findChild<QLabel *>(u"lblNotice"_qs)->toolTip(),
+             QStringLiteral("Saved to %1").arg(rig.path("saved1.fjd")));
+    QCOMPARE(rig.quickInfoLine(), QStringLiteral("Hydrogen"));
     QVERIFY(!rig.app().toolBox().isWindowModified());
     QCOMPARE(rig.desktop.calls().size(), 1);  // the save dialog, and no message
-    // The notice gives way to the element's quick info.
-    rig.replaceText(rig.box("txtQuickInfo"), QStringLiteral("Hydrogen"));
-    QCOMPARE(rig.quickInfoLine(), QStringLiteral("Hydrogen"));
+    // The next change makes it old news.
+    rig.replaceText(rig.box("txtQuickInfo"), QStringLiteral("Helium"));
+    QCOMPARE(rig.app().toolBox().notice(), QString());
+    QCOMPARE(rig.quickInfoLine(), QStringLiteral("Helium"));
 }
 
 QTEST_MAIN(HistoryTest)

@@ -23,6 +23,7 @@ private slots:
     void changesApplyToEverySelectedCell_data();
     void changesApplyToEverySelectedCell();
     void plainClickAfterAManyCellEditSelectsAsBefore();
+    void typedThenShiftClickedMarksOnlyTheSelection();
 };
 
 // On the grid as drawn, cell 1 is the rightmost of the first main row and cell 2 is
@@ -113,7 +114,34 @@ void MultiSelectTest::selections()
     QCOMPARE(rig.properties("lblElementID")->property("text").toString(),
              QStringLiteral("Forjan - Element ID # %1").arg(current));
     QCOMPARE(Marked(rig), selected.size() > 1 ? selected : QList<int>{});
+    // The properties window says how many cells a change will touch.
+    QWidget *count = rig.properties("lblSelectedCount");
+    QCOMPARE(count->isVisible(), selected.size() > 1);
+    if (selected.size() > 1)
+        QCOMPARE(count->property("text").toString(), QStringLiteral("%1 cells selected").arg(selected.size()));
     QVERIFY(!rig.app().hasChanges());
+}
+
+void MultiSelectTest::typedThenShiftClickedMarksOnlyTheSelection()
+{
+    // F found by typing, then Shift+click on Ts: the column between them is selected
+    // and marked, Ts is current, and no other cell keeps a mark or a frame.
+    EditorRig rig;
+    const int f = 20, ts = 110, he = 1;
+    for (const auto &[cell, symbol] : {std::pair{f, u"F"_qs}, std::pair{ts, u"Ts"_qs}, std::pair{he, u"He"_qs}}) {
+        rig.clickCell(cell);
+        rig.replaceText(rig.box("txtSymbol"), symbol);
+    }
+    rig.app().tableWindow().clientArea()->setFocus();
+    QTest::keyClick(rig.app().tableWindow().clientArea(), Qt::Key_F);
+    QCOMPARE(rig.app().model().selectedIndex(), f);
+    rig.clickCell(ts, Qt::ShiftModifier);
+    const QList<int> column{20, 38, 56, 74, 92, 110};
+    QCOMPARE(Selected(rig), column);
+    QCOMPARE(Marked(rig), column);
+    for (int i = 1; i <= CellCount; ++i)
+        QVERIFY2(rig.app().tableWindow().cellMarkedCurrent(i) == (i == ts), qPrintable(QString::number(i)));
+    QCOMPARE(rig.properties("lblSelectedCount")->property("text").toString(), u"6 cells selected"_qs);
 }
 
 void MultiSelectTest::changesApplyToEverySelectedCell_data()

@@ -7,6 +7,7 @@
 #include "toolbox_window.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -54,9 +55,10 @@ static int TextBytesInFile(const QByteArray &file, int record, bool header)
     return total;
 }
 
+// The bytes used, from the whole line screen readers get.
 static int Figure(QLabel *label)
 {
-    return QRegularExpression(QStringLiteral("(\\d+) of")).match(label->text()).captured(1).toInt();
+    return QRegularExpression(QStringLiteral("(\\d+) of")).match(label->accessibleName()).captured(1).toInt();
 }
 
 void RoomTest::countersMatchTheWriter_data()
@@ -105,6 +107,12 @@ void RoomTest::countersMatchTheWriter()
     const bool over = element > 185 || header > 211;
     QCOMPARE(elementRoom->text().contains(QLatin1String("over")), element > 185);
     QCOMPARE(headerRoom->text().contains(QLatin1String("over")), header > 211);
+    // What the line shows fits it.
+    for (QLabel *room : {elementRoom, headerRoom})
+        QVERIFY2(QFontMetrics(room->font()).horizontalAdvance(room->text()) <= room->contentsRect().width(),
+                 qPrintable(room->text()));
+    if (element > 185)
+        QVERIFY2(elementRoom->text().contains(QString::number(element - 185)), qPrintable(elementRoom->text()));
 
     rig.desktop.answerFile(rig.path("room.fjd"));
     rig.runTask(Task::SaveFileAs);

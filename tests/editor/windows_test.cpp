@@ -27,6 +27,7 @@ private slots:
     void closingOtherWindowsOnlyHidesThem();
     void focusOnTheToolboxItselfShowsAllWindows();
     void buttonsAndPaletteSquaresHaveTips();
+    void addedControlsTouchNoOther();
 };
 
 // Records the order in which windows are hidden.
@@ -182,6 +183,25 @@ void WindowsTest::buttonsAndPaletteSquaresHaveTips()
              QStringLiteral("Save the table to a file of a new name (Alt+A)"));
     QCOMPARE(rig.properties(QStringLiteral("lblQbColors(12)"))->toolTip(), QStringLiteral("Background color #FF0000"));
     QCOMPARE(rig.properties(QStringLiteral("lblQbColorsFore(0)"))->toolTip(), QStringLiteral("Foreground color #000000"));
+}
+
+void WindowsTest::addedControlsTouchNoOther()
+{
+    // The controls added to the properties window's colour rows and the selection
+    // count share no pixel with the window's own controls.
+    EditorRig rig;
+    const QStringList added{"cmdPickBack", "cmdPickFore", "txtBackgroundWeb", "txtForegroundWeb", "lblSelectedCount"};
+    QStringList own{"lblTestColor", "lblAnotherTestColor", "txtBackground", "txtForeground", "cmdChangeBack",
+                    "cmdAnotherChangeBack", "txtSymbol", "chkVisible"};
+    for (int i = 0; i < 16; ++i)
+        own << QStringLiteral("lblQbColors(%1)").arg(i) << QStringLiteral("lblQbColorsFore(%1)").arg(i);
+    for (const QString &name : added)
+        for (const QString &other : own) {
+            QWidget *a = rig.properties(name);
+            QWidget *b = rig.properties(other);
+            QVERIFY2(a && b, qPrintable(name + u' ' + other));
+            QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(name + QStringLiteral(" meets ") + other));
+        }
 }
 
 QTEST_MAIN(WindowsTest)

@@ -1,7 +1,9 @@
 // The table window both programs share, the screen check and the Qt desktop's filter.
 
+#include "cell_grid.h"
 #include "cell_layout.h"
 #include "editor_app.h"
+#include "presentation_window.h"
 #include "qt_desktop.h"
 #include "scripted_desktop.h"
 #include "screen_check.h"
@@ -31,6 +33,8 @@ private slots:
     void refreshCopiesLook();
     void hoverReportsOnlyUsableCells();
     void clickReportsCell();
+    void surfacesBrowseAlike_data();
+    void surfacesBrowseAlike();
     void screenCheck_data();
     void screenCheck();
     void screenWarningText();
@@ -182,6 +186,92 @@ void GridTest::clickReportsCell()
     QTest::mouseRelease(grid, Qt::LeftButton, {}, window.cell(9)->geometry().center());
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(clicked.at(0).at(0).toInt(), 6);
+}
+
+namespace {
+
+// A table with a few captions in known places: in reading order Be (row 2, column 2),
+// C (row 2, column 14), Cl (row 3, column 17), Ba (row 6, column 2); cell 20 hidden.
+ElementDocument BrowsingTable()
+{
+    ElementDocument document;
+    const auto at = [](int row, int column) { return (row - 1) * CellsPerRow + (CellsPerRow - column) + 1; };
+    document.record(at(2, 2)).symbol = QStringLiteral("Be");
+    document.record(at(2, 14)).symbol = QStringLiteral("C");
+    document.record(at(3, 17)).symbol = QStringLiteral("Cl");
+    document.record(at(6, 2)).symbol = QStringLiteral("Ba");
+    document.record(20).hidden = FlagYes;
+    return document;
+}
+
+// Every surface that shows a table to browse, around the one grid it is built on.
+struct Surface {
+    std::unique_ptr<QWidget> window;
+    CellGrid *grid = nullptr;
+};
+
+Surface MakeSurface(const QString &kind, const ElementDocument &document)
+{
+    Surface surface;
+    if (kind == u"table window") {
+        auto window = std::make_unique<TableWindow>(ViewerTableSetup());
+        RefreshCells(*window, document);
+        surface.grid = window->grid();
+        surface.window = std::move(window);
+    } else {
+        auto window = std::make_unique<PresentationWindow>(document);
+        window->resize(1920, 1080);
+        surface.grid = window->grid();
+        surface.window = std::move(window);
+    }
+    return surface;
+}
+
+}  // namespace
+
+void GridTest::surfacesBrowseAlike_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("table window") << u"table window"_qs;
+    QTest::newRow("presentation") << u"presentation"_qs;
+}
+
+void GridTest::surfacesBrowseAlike()
+{
+    // The same grid under the pointer, the keys and typing, whatever its scale.
+    QFETCH(QString, kind);
+    const ElementDocument document = BrowsingTable();
+    Surface surface = MakeSurface(kind, document);
+    CellGrid *grid = surface.grid;
+    surface.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(surface.window.get()));
+    QSignalSpy hovered(grid, &CellGrid::cellHovered);
+    QSignalSpy moves(grid, &CellGrid::moveRequested);
+    connect(grid, &CellGrid::moveRequested, grid, &CellGrid::setCurrentCell);
+
+    // A shared border belongs to the later cell, drawn over it.
+    const QPoint border(grid->cell(1)->geometry().left(), grid->cell(1)->geometry().center().y());
+    QVERIFY(grid->cell(2)->geometry().contains(border));
+    QTest::mouseMove(grid, border);
+    QTest::mouseMove(grid, grid->cell(20)->geometry().center());  // hidden: nothing
+    QVERIFY(!hovered.isEmpty());
+    for (const QList<QVariant> &signal : hovered)
+        QCOMPARE(signal.at(0).toInt(), 2);
+
+    grid->setCurrentCell(1);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentCell(), 19);
+    QTest::keyClick(grid, Qt::Key_Left);
+    QCOMPARE(grid->currentCell(), 21);  // past hidden 20
+
+    // Typed with no pause at all, every key counts.
+    moves.clear();
+    QTest::keyClicks(grid, QStringLiteral("ba"));
+    QCOMPARE(grid->cell(grid->currentCell())->text(), QStringLiteral("Ba"));
+    QTest::qWait(int(TypeSearch::PauseMs) + 50);
+    QTest::keyClicks(grid, QStringLiteral("cl"));
+    QCOMPARE(grid->cell(grid->currentCell())->text(), QStringLiteral("Cl"));
+    QCOMPARE(moves.size(), 4);  // Be, Ba, C, Cl
 }
 
 void GridTest::screenCheck_data()

@@ -1,6 +1,7 @@
 // The table's look: the window's cells and fjd's pictures show the same pixels, and
 // every border survives at fractional scales.
 
+#include "color_contrast.h"
 #include "editor_app.h"
 #include "table_look.h"
 #include "table_picture.h"
@@ -77,6 +78,8 @@ private slots:
     void bordersSurviveFractionalScales_data();
     void bordersSurviveFractionalScales();
     void marksLeaveTheStoredColours();
+    void selectionShowsOnAnyColour_data();
+    void selectionShowsOnAnyColour();
 };
 
 void LookTest::windowCellsMatchThePicture_data()
@@ -200,6 +203,40 @@ void LookTest::marksLeaveTheStoredColours()
         QCOMPARE(QColor(marked.pixel(39, 29)), QColor(Qt::black));
         if (!options.hiddenMark)
             QCOMPARE(QColor(marked.pixel(20, 15)), look.back);
+    }
+}
+
+void LookTest::selectionShowsOnAnyColour_data()
+{
+    QTest::addColumn<QColor>("back");
+    QTest::newRow("the blue of a selection-like cell") << QColor(0x33, 0x66, 0xCC);
+    QTest::newRow("the selection's own blue") << QColor(0, 120, 215);
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("black") << QColor(Qt::black);
+    QTest::newRow("yellow") << QColor(Qt::yellow);
+    QTest::newRow("mid grey") << QColor(0x77, 0x77, 0x77);
+}
+
+void LookTest::selectionShowsOnAnyColour()
+{
+    // Along a line into the cell from its border, the selection's mark has a pixel
+    // that stands out from the cell's colour by 3:1 at least, at scale 1 and 2.
+    QFETCH(QColor, back);
+    for (const double scale : {1.0, 2.0}) {
+        const QRect box = CellBox(100, scale).translated(-CellBox(100, scale).topLeft());
+        QImage image(box.size(), QImage::Format_RGB32);
+        CellPaintOptions options;
+        options.selected = true;
+        options.scale = scale;
+        {
+            QPainter painter(&image);
+            PaintCell(painter, box, SerifFont(), {QString(), back, Qt::black}, options);
+        }
+        const int line = int(std::lround(scale));
+        double best = 1;
+        for (int y = line; y < 4 * line; ++y)
+            best = std::max(best, ContrastRatio(image.pixelColor(box.center().x(), y), back));
+        QVERIFY2(best >= 3, qPrintable(QStringLiteral("scale %1: %2").arg(scale).arg(best)));
     }
 }
 

@@ -2,6 +2,9 @@
 // at a zoom, and printing through the desktop's print dialog.
 
 #include "about_window.h"
+#include "cell_grid.h"
+#include "color_contrast.h"
+#include "presentation_layout.h"
 #include "presentation_window.h"
 #include "screen_check.h"
 #include "table_look.h"
@@ -73,6 +76,10 @@ private slots:
     void presentationPutsEveryWindowBack_data();
     void presentationPutsEveryWindowBack();
     void browsingInPresentation();
+    void presentationGivesTheTableTheScreen_data();
+    void presentationGivesTheTableTheScreen();
+    void presentationEntriesWithoutAnEmptyBlock();
+    void presentationFramesTheCurrentCellThickly();
     void printsTheTableOnOnePage();
     void cancelledPrintDoesNothing();
 
@@ -331,18 +338,131 @@ void ViewerShowingTest::browsingInPresentation()
     QVERIFY(!presentation->entriesPanel()->isVisibleTo(presentation));
     PointInPresentation(*presentation, HiddenCell);  // hidden cells take no part
     QCOMPARE(m_app->currentIndex(), NoInfoCell);
-    QTest::keyClick(presentation, Qt::Key_Left);
+    QTest::keyClick(presentation->grid(), Qt::Key_Left);
     QCOMPARE(m_app->currentIndex(), 6);
-    QTest::keyClick(presentation, Qt::Key_Left);
+    QTest::keyClick(presentation->grid(), Qt::Key_Left);
     QCOMPARE(m_app->currentIndex(), 8);  // past hidden 7
+    QVERIFY(presentation->grid()->cell(8)->isCurrent());
+    // Typing finds as in the table window, by caption or by name.
+    QTest::keyClicks(presentation->grid(), u"z30"_qs);
+    QCOMPARE(m_app->currentIndex(), 30);
+    QCOMPARE(presentation->grid()->quickInfoLabel()->text(), u"Z quick 30"_qs);
     QVERIFY(presentation->entriesPanel()->isVisibleTo(presentation));
     QVERIFY(!m_app->descriptionWindow()->isVisible());
 
     m_app->TogglePresentation();
     // Back in the windows, the description window shows what the panel showed.
     QVERIFY(m_app->descriptionWindow()->isVisible());
-    QCOMPARE(m_app->descriptionWindow()->entryText(1), u" Z entry 1 of 8"_qs);
-    QVERIFY(m_app->tableWindow()->cellMarkedCurrent(8));
+    QCOMPARE(m_app->descriptionWindow()->entryText(1), u" Z entry 1 of 30"_qs);
+    QVERIFY(m_app->tableWindow()->cellMarkedCurrent(30));
+}
+
+namespace {
+
+// The standard layout's shape: the main grid's rows 1 to 3 between groups 2 and 13
+// empty (row 1 also between 1 and 18), rows 8 and 11 empty, and the strip shown.
+bool StandardShape(int i)
+{
+    if (i > MainGridCells)
+        return true;
+    const int row = (i - 1) / CellsPerRow + 1;
+    const int column = CellsPerRow - (i - 1) % CellsPerRow;
+    if (row == 1)
+        return column == 1 || column == 18;
+    if (row <= 3)
+        return column <= 2 || column >= 13;
+    return row != 8 && row != 11;
+}
+
+}  // namespace
+
+void ViewerShowingTest::presentationGivesTheTableTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1280x1024") << QSize(1280, 1024);
+    QTest::newRow("portrait 1080x1920") << QSize(1080, 1920);
+    QTest::newRow("scale 1.5 on 1920x1080") << QSize(1280, 720);
+}
+
+void ViewerShowingTest::presentationGivesTheTableTheScreen()
+{
+    QFETCH(QSize, screen);
+    const PresentationLayout layout = LayOutPresentation(screen, StandardShape);
+    QVERIFY(QRect(QPoint(0, 0), screen).contains(layout.table));
+    QVERIFY2(layout.table.width() >= 0.88 * screen.width() || layout.table.height() >= 0.88 * screen.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(layout.table.width()).arg(layout.table.height())));
+    // The entries go into the block above the transition metals: columns 3 to 12 of
+    // rows 1 to 3 and the margin above them, clear of every shown cell.
+    const auto place = [&](int i) { return CellBox(i, layout.scale).translated(layout.table.topLeft()); };
+    QVERIFY(!layout.block.isEmpty());
+    const QRect block = place(CellsPerRow - 3 + 1).united(place(2 * CellsPerRow + CellsPerRow - 12 + 1));
+    QVERIFY(layout.block.left() > block.left() && layout.block.right() < block.right());
+    QVERIFY(layout.block.top() < block.top() && layout.block.bottom() < block.bottom());
+    for (int i = 1; i <= CellCount; ++i)
+        QVERIFY2(!StandardShape(i) || !place(i).intersects(layout.block), qPrintable(QString::number(i)));
+
+    // The window lays itself out by the same rule, with the sample's shape.
+    ElementDocument document;
+    for (int i = 1; i <= CellCount; ++i)
+        document.record(i).hidden = StandardShape(i) ? FlagNo : FlagYes;
+    PresentationWindow window(document);
+    window.resize(screen);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.tableArea(), layout.table);
+    QCOMPARE(window.tableScale(), layout.scale);
+    window.showState(30, u"quick"_qs, true);
+    QVERIFY(window.entriesInBlock());
+    QCOMPARE(window.entriesPanel()->geometry(), layout.block);
+}
+
+void ViewerShowingTest::presentationEntriesWithoutAnEmptyBlock()
+{
+    // Every cell shown: the entries go over the side of the table away from the
+    // current cell, and move when it crosses the middle.
+    PresentationWindow window(m_app->document());
+    window.resize(1920, 1080);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int middle = window.tableArea().center().x();
+    window.showState(18, u"quick"_qs, true);  // row 1 on the left
+    QVERIFY(!window.entriesInBlock());
+    QVERIFY(window.entriesPanel()->isVisible());
+    QVERIFY(window.entriesPanel()->geometry().left() > middle);
+    window.showState(1, u"quick"_qs, true);  // row 1 on the right
+    QVERIFY(window.entriesPanel()->geometry().right() < middle);
+    QVERIFY(!window.entriesPanel()->geometry().intersects(window.grid()->cell(1)->geometry().translated(window.tableArea().topLeft())));
+    window.showState(1, u"quick"_qs, false);
+    QVERIFY(!window.entriesPanel()->isVisible());
+}
+
+void ViewerShowingTest::presentationFramesTheCurrentCellThickly()
+{
+    // A blue, a white and a black cell: the frame contrasts with each, and is thick.
+    ElementDocument document;
+    const std::pair<int, qint32> cells[] = {{40, 0x00CC6633}, {41, 0x00FFFFFF}, {42, 0x00000000}};
+    for (const auto &[i, back] : cells)
+        document.record(i).backColor = back;
+    PresentationWindow window(document);
+    window.resize(1920, 1080);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.tableScale() > 3);
+    for (const auto &[i, back] : cells) {
+        window.showState(i, QString(), false);
+        const QImage picture = window.grid()->grab().toImage();
+        const QRect box = CellBox(i, window.tableScale());
+        const QColor cellColor = ColorFromBgr(back);
+        // A band of at least a tenth of the cell's height inside the border.
+        const int border = int(std::lround(window.tableScale()));
+        const int thick = box.height() / 10;
+        for (int y = box.top() + border; y < box.top() + border + thick; ++y) {
+            const QColor frame = picture.pixelColor(box.center().x(), y);
+            QVERIFY2(ContrastRatio(frame, cellColor) >= 4.5, qPrintable(QStringLiteral("cell %1 row %2").arg(i).arg(y)));
+        }
+    }
 }
 
 void ViewerShowingTest::printsTheTableOnOnePage()
@@ -350,26 +470,51 @@ void ViewerShowingTest::printsTheTableOnOnePage()
     m_rig->desktop.answerPrint(true);
     QTest::keyClick(m_app->tableWindow(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(m_rig->desktop.printedPages().size(), 1);
+    QCOMPARE(m_rig->desktop.calls().back().printTitle, u"Print Table"_qs);
     const QImage page = m_rig->desktop.printedPages().front();
+    const QRect printable = ScriptedDesktop::printableArea();
 
-    // The table fills the page's width: 1123 / 593 pixels to one.
-    const double scale = double(page.width()) / TableSize().width();
-    const auto at = [&](QPoint table) { return page.pixelColor((QPointF(table) * scale).toPoint()); };
+    // What is not white on the page: the table and its by-line, inside the printable
+    // area, spanning it in the direction that binds.
+    QRect inked;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixelColor(x, y) != QColor(Qt::white))
+                inked |= QRect(x, y, 1, 1);
+    QVERIFY(printable.contains(inked));
+    QVERIFY2(inked.width() >= printable.width() - 2 || inked.height() >= printable.height() - 2,
+             qPrintable(QStringLiteral("%1x%2 of %3x%4").arg(inked.width()).arg(inked.height())
+                            .arg(printable.width()).arg(printable.height())));
+
+    // The cells in their colours, scaled from the cells' corner; the window's grey is
+    // nowhere, not even where a hidden cell leaves a gap.
+    const QRect cells = CellsBounds();
+    const QRect line = QuickInfoPlace.pixels();
+    const double scale = std::min(double(printable.width()) / cells.width(),
+                                  double(printable.height()) / (line.bottom() + 1 - cells.top()));
+    const QPointF origin(printable.center().x() - cells.width() * scale / 2,
+                         printable.center().y() - (line.bottom() + 1 - cells.top()) * scale / 2);
+    const auto at = [&](QPoint table) {
+        return page.pixelColor((origin + QPointF(table - cells.topLeft()) * scale).toPoint());
+    };
     const ElementDocument &document = m_app->document();
-    for (int i : {1, 20, 100, 199, 216})
-        QCOMPARE(at(CellBox(i).center()), ColorFromBgr(document.record(i).backColor));
-    QCOMPARE(at(CellBox(HiddenCell).center()), ColorFromBgr(TableBackBgr));  // left out, as on screen
-    // Every cell has its border, even at a scale that is not a whole number.
-    QCOMPARE(at(CellBox(100).topLeft()), QColor(Qt::black));
-    // The by-line is written on the line under the cells.
-    const QRect line = QRect(QuickInfoPlace.pixels().topLeft() * scale, QuickInfoPlace.pixels().size() * scale);
+    for (int i : {1, 20, 100, 199, 216})  // beside the caption
+        QCOMPARE(at(CellBox(i).topLeft() + QPoint(4, 4)), ColorFromBgr(document.record(i).backColor));
+    QCOMPARE(at(CellBox(HiddenCell).center()), QColor(Qt::white));
+    // Every border, at any scale: black within a pixel of where cell 100's corner falls.
+    const QPoint corner = (origin + QPointF(CellBox(100).topLeft() - cells.topLeft()) * scale).toPoint();
+    bool border = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            border = border || page.pixelColor(corner + QPoint(dx, dy)) == QColor(Qt::black);
+    QVERIFY(border);
+    // The by-line under the cells.
     int ink = 0;
-    for (int y = line.top(); y <= line.bottom(); ++y)
-        for (int x = line.left(); x <= line.left() + line.width() / 2; ++x)
+    const int top = int((line.top() - cells.top()) * scale + origin.y());
+    for (int y = top; y < inked.bottom(); ++y)
+        for (int x = inked.left(); x < inked.center().x(); ++x)
             ink += page.pixelColor(x, y).lightness() < 100;
     QVERIFY2(ink > 50, "the by-line shows");
-    // Below the table the page stays white.
-    QCOMPARE(page.pixelColor(page.width() / 2, page.height() - 5), QColor(Qt::white));
 }
 
 void ViewerShowingTest::cancelledPrintDoesNothing()
