@@ -205,6 +205,10 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
         <source>Lumora - Periodic Table of Elements</source>
         <translation>Lumora - Periodensystem der Elemente</translation>
     </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Periodensystem der Elemente</translation>
+    </message>
 </context>
 <context>
     <name>fj::PropertiesWindow</name>
@@ -339,6 +343,17 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     <message>
         <source>Foreground color %1</source>
         <translation>Vordergrundfarbe %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n Zelle ausgewählt</numerusform>
+            <numerusform>%n Zellen ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 over</source>
+        <translation>%1: %2 zu viel</translation>
     </message>
 </context>
 <context>
@@ -541,6 +556,10 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     <message>
         <source>P&amp;resentation</source>
         <translation>&amp;Präsentation</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>Tabelle drucken</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,10 @@ Recover the unsaved changes?</source>
         <source>Lumora - Periodic Table of Elements</source>
         <translation>Lumora - Tabla periódica de los elementos</translation>
     </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tabla periódica de los elementos</translation>
+    </message>
 </context>
 <context>
     <name>fj::PropertiesWindow</name>
@@ -339,6 +343,17 @@ Recover the unsaved changes?</source>
     <message>
         <source>Foreground color %1</source>
         <translation>Color de primer plano %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n celda seleccionada</numerusform>
+            <numerusform>%n celdas seleccionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 over</source>
+        <translation>%1: %2 de más</translation>
     </message>
 </context>
 <context>
@@ -541,6 +556,10 @@ Recover the unsaved changes?</source>
     <message>
         <source>P&amp;resentation</source>
         <translation>Prese&amp;ntación</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>Imprimir la tabla</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,10 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
         <source>Lumora - Periodic Table of Elements</source>
         <translation>Lumora - Tableau périodique des éléments</translation>
     </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tableau périodique des éléments</translation>
+    </message>
 </context>
 <context>
     <name>fj::PropertiesWindow</name>
@@ -339,6 +343,17 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     <message>
         <source>Foreground color %1</source>
         <translation>Couleur de premier plan %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n cellule sélectionnée</numerusform>
+            <numerusform>%n cellules sélectionnées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 over</source>
+        <translation>%1 : %2 en trop</translation>
     </message>
 </context>
 <context>
@@ -541,6 +556,10 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     <message>
         <source>P&amp;resentation</source>
         <translation>&amp;Présentation</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>Imprimer le tableau</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,10 @@ Recuperare le modifiche non salvate?</translation>
         <source>Lumora - Periodic Table of Elements</source>
         <translation>Lumora - Tavola periodica degli elementi</translation>
     </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tavola periodica degli elementi</translation>
+    </message>
 </context>
 <context>
     <name>fj::PropertiesWindow</name>
@@ -339,6 +343,17 @@ Recuperare le modifiche non salvate?</translation>
     <message>
         <source>Foreground color %1</source>
         <translation>Colore di primo piano %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n cella selezionata</numerusform>
+            <numerusform>%n celle selezionate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 over</source>
+        <translation>%1: %2 in più</translation>
     </message>
 </context>
 <context>
@@ -541,6 +556,10 @@ Recuperare le modifiche non salvate?</translation>
     <message>
         <source>P&amp;resentation</source>
         <translation>&amp;Presentazione</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>Stampa la tavola</translation>
     </message>
 </context>
 <context>

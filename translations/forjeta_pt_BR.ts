@@ -205,6 +205,10 @@ Recuperar as alterações não salvas?</translation>
         <source>Lumora - Periodic Table of Elements</source>
         <translation>Lumora - Tabela periódica dos elementos</translation>
     </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tabela periódica dos elementos</translation>
+    </message>
 </context>
 <context>
     <name>fj::PropertiesWindow</name>
@@ -339,6 +343,17 @@ Recuperar as alterações não salvas?</translation>
     <message>
         <source>Foreground color %1</source>
         <translation>Cor de primeiro plano %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n célula selecionada</numerusform>
+            <numerusform>%n células selecionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 over</source>
+        <translation>%1: %2 a mais</translation>
     </message>
 </context>
 <context>
@@ -541,6 +556,10 @@ Recuperar as alterações não salvas?</translation>
     <message>
         <source>P&amp;resentation</source>
         <translation>Apres&amp;entação</translation>
+    </message>
+    <message>
+        <source>Print Table</source>
+        <translation>Imprimir a tabela</translation>
     </message>
 </context>
 <context>
