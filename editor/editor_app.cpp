@@ -10,6 +10,7 @@
 #include "table_window.h"
 #include "toolbox_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QApplication>
@@ -54,6 +55,7 @@ EditorApp::EditorApp(Desktop &desktop)
     connect(m_toolBox.get(), &ToolBoxWindow::taskClicked, this, &EditorApp::runTask);
     connectProperties();
     addUndoActions();
+    addCellActions();
     connect(&m_history, &EditHistory::restored, this, &EditorApp::sync);
     // The toolbox's title carries the desktop's mark of a table with unsaved changes.
     connect(&m_history.stack(), &QUndoStack::cleanChanged, m_toolBox.get(),
@@ -173,8 +175,13 @@ void EditorApp::sync()
     for (int i = 1; i <= CellCount; ++i)
         m_table->setCellMarks(i, several && m_model.isSelected(i), document.record(i).hidden == FlagYes);
     m_contrastHint->showFor(document.record(selected));
+    bool allHidden = true;
+    for (int i = 1; i <= CellCount; ++i)
+        if (m_model.isSelected(i) && !document.record(i).isHidden())
+            allHidden = false;
+    m_hideAction->setText(allHidden ? tr("&Show") : tr("&Hide"));
     QLabel *quickInfo = m_table->quickInfoLabel();
-    const QString &line = m_savedNotice.isEmpty() ? m_model.quickInfoLine() : m_savedNotice;
+    const QString &line = m_notice.isEmpty() ? m_model.quickInfoLine() : m_notice;
     if (quickInfo->text() != line)
         quickInfo->setText(line);
     m_properties->mirror(m_model.properties());
@@ -229,14 +236,23 @@ SaveResult EditorApp::SaveFileAs()
 void EditorApp::tellSaved()
 {
     const QString path = m_files.takeSavedPath();
-    if (path.isEmpty() || m_ended)
+    if (!path.isEmpty())
+        tellUser(tr("Saved to %1").arg(path));
+}
+
+void EditorApp::tellUser(const QString &text)
+{
+    if (m_ended)
         return;
-    // Shown until the next change or selection, or for five seconds: no dialog to
-    // dismiss, and no control moves.
-    m_savedNotice = tr("Saved to %1").arg(path);
+    // Shown until the next change or selection, or for five seconds.
+    m_notice = text;
     sync();
-    m_savedNotice.clear();
-    QTimer::singleShot(5000, m_table.get(), [this, notice = m_table->quickInfoLabel()->text()] {
+    m_notice.clear();
+    QLabel *line = m_table->quickInfoLabel();
+    // Screen readers speak an alert wherever the focus is.
+    QAccessibleEvent alert(line, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QTimer::singleShot(5000, m_table.get(), [this, notice = line->text()] {
         if (m_table->quickInfoLabel()->text() == notice)
             sync();
     });
