@@ -13,8 +13,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QMimeData;
 class QPainter;
 class QWidget;
 
@@ -96,6 +98,11 @@ public:
     // Modal print dialog; when the user accepts it, prints one page painted by
     // request.paintPage and returns true. False, with nothing printed, on Cancel.
     virtual bool printDialog(const PrintRequest &request) = 0;
+
+    // The desktop's clipboard: what it holds now (null when nothing; it stays the
+    // desktop's and lasts until the clipboard next changes), and new content for it.
+    virtual const QMimeData *clipboard() = 0;
+    virtual void setClipboard(std::unique_ptr<QMimeData> data) = 0;
 
     // Size of the primary screen in device-independent pixels.
     virtual QSize screenSize() = 0;

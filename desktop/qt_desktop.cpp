@@ -4,6 +4,7 @@
 #include "line_breaks.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -11,6 +12,7 @@
 #include <QLibrary>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -174,6 +176,16 @@ bool QtDesktop::printDialog(const PrintRequest &request)
             qWarning("%s", qPrintable(module.errorString()));
     }
     return m_printDialog && m_printDialog(&request);
+}
+
+const QMimeData *QtDesktop::clipboard()
+{
+    return QGuiApplication::clipboard()->mimeData();
+}
+
+void QtDesktop::setClipboard(std::unique_ptr<QMimeData> data)
+{
+    QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard takes it
 }
 
 QSize QtDesktop::screenSize()

@@ -23,6 +23,8 @@ public:
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
     std::optional<quint32> colorDialog(const ColorRequest &request) override;
     bool printDialog(const PrintRequest &request) override;
+    const QMimeData *clipboard() override;
+    void setClipboard(std::unique_ptr<QMimeData> data) override;
     QSize screenSize() override;
     QRect availableArea() override;
     bool startProgram(const QString &program, const QStringList &arguments) override;

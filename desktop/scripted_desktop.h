@@ -11,8 +11,10 @@
 #include <QImage>
 #include <QRect>
 #include <QList>
+#include <QMimeData>
 
 #include <deque>
+#include <memory>
 #include <variant>
 
 namespace fj {
@@ -48,6 +50,8 @@ public:
     }
     void setAvailableArea(const QRect &area) { m_available = area; }
     void setStartProgramResult(bool started) { m_startResult = started; }
+    // Two scripted desktops that share one clipboard, as two programs on one desktop do.
+    void shareClipboard(ScriptedDesktop &other) { m_clipboard = other.m_clipboard; }
 
     // Recording.
     const QList<Call> &calls() const { return m_calls; }
@@ -72,6 +76,8 @@ public:
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
     std::optional<quint32> colorDialog(const ColorRequest &request) override;
     bool printDialog(const PrintRequest &request) override;
+    const QMimeData *clipboard() override { return m_clipboard->get(); }
+    void setClipboard(std::unique_ptr<QMimeData> data) override { *m_clipboard = std::move(data); }
     QSize screenSize() override { return m_screen; }
     QRect availableArea() override { return m_available; }
     bool startProgram(const QString &program, const QStringList &arguments) override;
@@ -86,6 +92,7 @@ private:
     QList<QImage> m_printed;
     QList<Call> m_calls;
     QStringList m_unexpected;
+    std::shared_ptr<std::unique_ptr<QMimeData>> m_clipboard = std::make_shared<std::unique_ptr<QMimeData>>();
     QSize m_screen{1920, 1080};
     QRect m_available{0, 0, 1920, 1080};
     bool m_startResult = true;

@@ -11,6 +11,7 @@
 #include "table_window.h"
 #include "toolbox_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QApplication>
@@ -62,6 +63,7 @@ EditorApp::EditorApp(Desktop &desktop, const QProcessEnvironment &environment)
     connect(m_toolBox.get(), &ToolBoxWindow::taskClicked, this, &EditorApp::runTask);
     connectProperties();
     addUndoActions();
+    addCellActions();
     connect(&m_history, &EditHistory::restored, this, &EditorApp::sync);
     // The toolbox's title carries the desktop's mark of a table with unsaved changes.
     connect(&m_history.stack(), &QUndoStack::cleanChanged, m_toolBox.get(),
@@ -313,6 +315,11 @@ void EditorApp::sync()
     for (int i = 1; i <= CellCount; ++i)
         m_table->setCellMarks(i, several && m_model.isSelected(i), document.record(i).hidden == FlagYes);
     m_contrastHint->showFor(document.record(selected));
+    bool allHidden = true;
+    for (int i = 1; i <= CellCount; ++i)
+        if (m_model.isSelected(i) && !document.record(i).isHidden())
+            allHidden = false;
+    m_hideAction->setText(allHidden ? tr("&Show") : tr("&Hide"));
     QLabel *quickInfo = m_table->quickInfoLabel();
     const QString &line = m_model.quickInfoLine();
     if (quickInfo->text() != line)
@@ -370,13 +377,23 @@ SaveResult EditorApp::SaveFileAs()
 void EditorApp::tellSaved()
 {
     const QString path = m_files.takeSavedPath();
-    if (path.isEmpty() || m_ended)
+    if (!path.isEmpty())
+        tellUser(tr("Saved to %1").arg(QFileInfo(path).fileName()), tr("Saved to %1").arg(path));
+}
+
+void EditorApp::tellUser(const QString &text, const QString &detail)
+{
+    if (m_ended)
         return;
-    // In the toolbox, whose buttons saved, until the next change or for five seconds:
-    // no dialog to dismiss, no control moves, and the quick-info line keeps the
-    // element's quick info.
-    const QString notice = tr("Saved to %1").arg(QFileInfo(path).fileName());
-    m_toolBox->showNotice(notice, tr("Saved to %1").arg(path));
+    // In the toolbox, until the next change or for five seconds: no dialog to dismiss,
+    // no control moves, and the quick-info line keeps the element's quick info. A long
+    // text (a save's whole path) is shortened on the line and whole in its tip.
+    m_toolBox->showNotice(text, detail);
+    // Screen readers speak an alert wherever the focus is.
+    if (QWidget *line = m_toolBox->findChild<QWidget *>(QStringLiteral("lblNotice"))) {
+        QAccessibleEvent alert(line, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     QTimer::singleShot(5000, m_toolBox.get(), [this, notice = m_toolBox->notice()] {
         if (m_toolBox->notice() == notice)
             m_toolBox->showNotice(QString());

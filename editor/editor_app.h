@@ -24,6 +24,8 @@
 #include <array>
 #include <memory>
 
+class QAction;
+class QMenu;
 class QWidget;
 
 namespace fj {
@@ -82,6 +84,21 @@ public:
     // Save File and Save File As with their results (the buttons do not use them).
     SaveResult SaveFile();
     SaveResult SaveFileAs();
+    // Moving cells (cell_commands.cpp): Cut, Copy, Paste, Clear and Hide/Show on the
+    // selection, as the table window's keys and its context menu run them. Each change
+    // is one undo step and is told in one line under the table, which screen readers
+    // announce ("3 cells pasted at Sc"); a paste that cannot be made says why instead.
+    void copyCells();
+    void cutCells();
+    void pasteCells();
+    void clearCells();
+    void toggleHidden();
+    // A drag dropped: the selection, or the cell grabbed when it is not selected,
+    // moves (or with `copy` is copied) so that the grabbed cell lands on `drop`.
+    void dropCells(int grabbed, int drop, bool copy);
+    // The cell commands' context menu, mnuCells, opened over cell k.
+    QMenu &cellMenu() const { return *m_cellMenu; }
+
     // Shows the table, description, properties and toolbox windows, in that order;
     // the toolbox ends in front.
     void ShowAllWindows();
@@ -107,6 +124,17 @@ private:
     void pickCell(int k, CellPick how);
     // "Saved to <file>" for a few seconds in the toolbox.
     void tellSaved();
+    // A line for the user, shown for a few seconds where the quick info stands (no
+    // dialog to dismiss, no control moves) and announced to screen readers.
+    void tellUser(const QString &text, const QString &detail = QString());
+    void addCellActions();
+    void openCellMenu(int k, QPoint globalPos);
+    // What a notice calls cell i: its caption before the change, or "cell i".
+    QString placeName(int i) const;
+    // Puts the block on the clipboard, in the editor's own form and as text.
+    void putOnClipboard(const CellBlock &block);
+    // The cells a drag from cell `grabbed` takes: the selection when it holds the cell.
+    CellSet draggedCells(int grabbed) const;
     // The four windows in the order View All shows them, and in the order Exit closes them.
     std::array<QWidget *, 4> windowsToShow() const;
     std::array<QWidget *, 4> windowsToClose() const;
@@ -149,6 +177,8 @@ private:
     // password itself.
     QString m_keptPassword;
     QString m_keptDigest;
+    QMenu *m_cellMenu = nullptr;             // a child of the table window
+    QAction *m_hideAction = nullptr;         // "Hide" or "Show", after the selection
 };
 
 }  // namespace fj

@@ -74,6 +74,76 @@ void EditorModel::pickCell(int k, CellPick how)
     SelectElement(k);
 }
 
+void EditorModel::selectAsStored(int k)
+{
+    const ElementRecord &record = m_document.record(k);
+    for (int i = 1; i <= EntryCount; ++i)
+        m_props.entries[i - 1] = record.entry(i).isEmpty() ? EntryPlaceholder(i) : record.entry(i);
+    SelectElement(k);
+}
+
+void EditorModel::resetSelectedCells()
+{
+    for (int i = 1; i <= CellCount; ++i)
+        if (isSelected(i)) {
+            m_document.record(i) = ElementRecord{};
+            m_effects.cells.set(std::size_t(i - 1));
+        }
+    selectAsStored(m_selectedIndex);
+}
+
+void EditorModel::selectLanded(const BlockPlacement &placement, GridSpot corner)
+{
+    for (const int target : placement.targets)
+        if (target != 0)
+            m_effects.cells.set(std::size_t(target - 1));
+    setSelection(placement.covered);
+    const int first = FirstInReadingOrder([&](int i) { return placement.covered.test(std::size_t(i - 1)); });
+    const int cornerCell = CellAtSpot(corner.row, corner.column);
+    m_anchor = cornerCell != 0 ? cornerCell : first;
+    selectAsStored(first);
+}
+
+bool EditorModel::pasteBlock(const CellBlock &block)
+{
+    const GridSpot corner = SpotOfCell(m_selectedIndex);
+    const BlockPlacement placement = PlaceBlock(block, corner);
+    if (!placement.fits)
+        return false;
+    PutBlock(m_document, block, placement);
+    selectLanded(placement, corner);
+    return true;
+}
+
+BlockPlacement EditorModel::dropPlacement(const CellSet &cells, int grabbed, int drop) const
+{
+    const CellBlock block = TakeBlock(m_document, cells);
+    return PlaceBlock(block, CornerForDrop(block, grabbed, drop));
+}
+
+bool EditorModel::dropCells(const CellSet &cells, int grabbed, int drop, bool copy)
+{
+    const CellBlock block = TakeBlock(m_document, cells);
+    const GridSpot corner = CornerForDrop(block, grabbed, drop);
+    const BlockPlacement placement = PlaceBlock(block, corner);
+    if (!placement.fits)
+        return false;
+    if (!copy)
+        for (const BlockCell &cell : block.cells)
+            if (cell.source != 0) {
+                m_document.record(cell.source) = ElementRecord{};
+                m_effects.cells.set(std::size_t(cell.source - 1));
+            }
+    PutBlock(m_document, block, placement);
+    selectLanded(placement, corner);
+    return true;
+}
+
+void EditorModel::setSelectionHidden(bool hidden)
+{
+    visibleClicked(!hidden);
+}
+
 bool TableChange::changesTable() const
 {
     return !records.empty() || header || viewBefore.passwordEdited != viewAfter.passwordEdited

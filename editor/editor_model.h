@@ -9,6 +9,7 @@
 // effect itself, and only when the value really changes, so SelectElement has one
 // fixed outcome however the toolkit nests its signals.
 
+#include "cell_block.h"
 #include "element_document.h"
 #include "properties_state.h"
 #include "text_room.h"
@@ -28,8 +29,6 @@ struct WindowEffects {
     bool selectionMarks = false;            // the set of selected cells changed
     std::optional<bool> descriptionShown;   // the description window was shown / hidden
 };
-
-using CellSet = std::bitset<CellCount>;  // bit i - 1: cell i
 
 // How a cell was clicked, or reached by a key: alone, with Ctrl (added to the
 // selection or taken out of it), or with Shift (the rectangle from the anchor).
@@ -102,6 +101,27 @@ public:
     // becomes the current one through SelectElement.
     void pickCell(int k, CellPick how);
 
+    // Moving cells. Every change ends with the cells it wrote as the selection and
+    // the first of them in reading order as the current element, shown as a plain
+    // click shows it but storing nothing into it: a cell holds exactly the record it
+    // was given.
+    //
+    // The selected cells in their rectangle, for copy and cut.
+    CellBlock selectedBlock() const { return TakeBlock(m_document, m_selection); }
+    // Cut and Clear: every selected cell gets the record ResetDocument gives it.
+    void resetSelectedCells();
+    // Paste: the block with its top-left corner on the current element. False, and
+    // nothing changed, when it would run past the grid's edge.
+    bool pasteBlock(const CellBlock &block);
+    // A drag of `cells` dropped so that cell `grabbed` lands on cell `drop`: they move
+    // (the cells they leave get the reset record) or, with `copy`, are copied. False,
+    // and nothing changed, when they would run past the grid's edge.
+    bool dropCells(const CellSet &cells, int grabbed, int drop, bool copy);
+    // Where such a drop would put the cells, without doing it.
+    BlockPlacement dropPlacement(const CellSet &cells, int grabbed, int drop) const;
+    // Hide/Show: every selected cell hidden, or all shown.
+    void setSelectionHidden(bool hidden);
+
     EditorSnapshot snapshot() const;
     // What changed from `before` to the model as it now is.
     TableChange changeSince(const EditorSnapshot &before) const;
@@ -172,6 +192,11 @@ private:
     void applyColor(HexBoxRole role, qint32 color);
     void setSelection(const CellSet &cells);
     EditorView view() const;
+    // The cells a block was put on become the selection (see pasteBlock).
+    void selectLanded(const BlockPlacement &placement, GridSpot corner);
+    // SelectElement(k) with the boxes first showing what record k holds, so that the
+    // refresh stores nothing into it.
+    void selectAsStored(int k);
 
     ElementDocument m_document;
     int m_selectedIndex = 1;

@@ -94,6 +94,116 @@ Recover the unsaved changes?</source>
 
 Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Hide</source>
+        <translation>&amp;Ausblenden</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>Zelle %1</translation>
+    </message>
+    <message>
+        <source>1 cell copied</source>
+        <translation>1 Zelle kopiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells copied</source>
+        <translation>
+            <numerusform>%n Zelle kopiert</numerusform>
+            <numerusform>%n Zellen kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell cut</source>
+        <translation>1 Zelle ausgeschnitten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells cut</source>
+        <translation>
+            <numerusform>%n Zelle ausgeschnitten</numerusform>
+            <numerusform>%n Zellen ausgeschnitten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell cleared</source>
+        <translation>1 Zelle geleert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells cleared</source>
+        <translation>
+            <numerusform>%n Zelle geleert</numerusform>
+            <numerusform>%n Zellen geleert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the clipboard holds no cells of a table.</source>
+        <translation>Nichts eingefügt: Die Zwischenablage enthält keine Zellen einer Tabelle.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: a block of %1 by %2 cells at %3 would run past the edge of the table.</source>
+        <translation>Nichts eingefügt: Ein Block von %1 mal %2 Zellen bei %3 ginge über den Rand der Tabelle hinaus.</translation>
+    </message>
+    <message>
+        <source>1 cell pasted at %1</source>
+        <translation>1 Zelle bei %1 eingefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells pasted at %1</source>
+        <translation>
+            <numerusform>%n Zelle bei %1 eingefügt</numerusform>
+            <numerusform>%n Zellen bei %1 eingefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was copied: the cells would run past the edge of the table.</source>
+        <translation>Nichts kopiert: Die Zellen gingen über den Rand der Tabelle hinaus.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: the cells would run past the edge of the table.</source>
+        <translation>Nichts verschoben: Die Zellen gingen über den Rand der Tabelle hinaus.</translation>
+    </message>
+    <message>
+        <source>1 cell copied to %1</source>
+        <translation>1 Zelle nach %1 kopiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells copied to %1</source>
+        <translation>
+            <numerusform>%n Zelle nach %1 kopiert</numerusform>
+            <numerusform>%n Zellen nach %1 kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell moved to %1</source>
+        <translation>1 Zelle nach %1 verschoben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells moved to %1</source>
+        <translation>
+            <numerusform>%n Zelle nach %1 verschoben</numerusform>
+            <numerusform>%n Zellen nach %1 verschoben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>Ein&amp;blenden</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>

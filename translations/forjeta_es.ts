@@ -94,6 +94,116 @@ Recover the unsaved changes?</source>
 
 ¿Recuperar los cambios no guardados?</translation>
     </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Hide</source>
+        <translation>&amp;Ocultar</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>celda %1</translation>
+    </message>
+    <message>
+        <source>1 cell copied</source>
+        <translation>1 celda copiada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells copied</source>
+        <translation>
+            <numerusform>%n celda copiada</numerusform>
+            <numerusform>%n celdas copiadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell cut</source>
+        <translation>1 celda cortada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells cut</source>
+        <translation>
+            <numerusform>%n celda cortada</numerusform>
+            <numerusform>%n celdas cortadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell cleared</source>
+        <translation>1 celda borrada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells cleared</source>
+        <translation>
+            <numerusform>%n celda borrada</numerusform>
+            <numerusform>%n celdas borradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the clipboard holds no cells of a table.</source>
+        <translation>No se pegó nada: el portapapeles no contiene celdas de una tabla.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: a block of %1 by %2 cells at %3 would run past the edge of the table.</source>
+        <translation>No se pegó nada: un bloque de %1 por %2 celdas en %3 se saldría del borde de la tabla.</translation>
+    </message>
+    <message>
+        <source>1 cell pasted at %1</source>
+        <translation>1 celda pegada en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells pasted at %1</source>
+        <translation>
+            <numerusform>%n celda pegada en %1</numerusform>
+            <numerusform>%n celdas pegadas en %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was copied: the cells would run past the edge of the table.</source>
+        <translation>No se copió nada: las celdas se saldrían del borde de la tabla.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: the cells would run past the edge of the table.</source>
+        <translation>No se movió nada: las celdas se saldrían del borde de la tabla.</translation>
+    </message>
+    <message>
+        <source>1 cell copied to %1</source>
+        <translation>1 celda copiada a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells copied to %1</source>
+        <translation>
+            <numerusform>%n celda copiada a %1</numerusform>
+            <numerusform>%n celdas copiadas a %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell moved to %1</source>
+        <translation>1 celda movida a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells moved to %1</source>
+        <translation>
+            <numerusform>%n celda movida a %1</numerusform>
+            <numerusform>%n celdas movidas a %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>

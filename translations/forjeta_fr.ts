@@ -94,6 +94,116 @@ Recover the unsaved changes?</source>
 
 Récupérer les modifications non enregistrées&#xa0;?</translation>
     </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Hide</source>
+        <translation>&amp;Masquer</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>cellule %1</translation>
+    </message>
+    <message>
+        <source>1 cell copied</source>
+        <translation>1 cellule copiée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells copied</source>
+        <translation>
+            <numerusform>%n cellule copiée</numerusform>
+            <numerusform>%n cellules copiées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell cut</source>
+        <translation>1 cellule coupée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells cut</source>
+        <translation>
+            <numerusform>%n cellule coupée</numerusform>
+            <numerusform>%n cellules coupées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell cleared</source>
+        <translation>1 cellule effacée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells cleared</source>
+        <translation>
+            <numerusform>%n cellule effacée</numerusform>
+            <numerusform>%n cellules effacées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the clipboard holds no cells of a table.</source>
+        <translation>Rien n'a été collé : le presse-papiers ne contient aucune cellule de tableau.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: a block of %1 by %2 cells at %3 would run past the edge of the table.</source>
+        <translation>Rien n'a été collé : un bloc de %1 sur %2 cellules en %3 dépasserait le bord du tableau.</translation>
+    </message>
+    <message>
+        <source>1 cell pasted at %1</source>
+        <translation>1 cellule collée en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells pasted at %1</source>
+        <translation>
+            <numerusform>%n cellule collée en %1</numerusform>
+            <numerusform>%n cellules collées en %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was copied: the cells would run past the edge of the table.</source>
+        <translation>Rien n'a été copié : les cellules dépasseraient le bord du tableau.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: the cells would run past the edge of the table.</source>
+        <translation>Rien n'a été déplacé : les cellules dépasseraient le bord du tableau.</translation>
+    </message>
+    <message>
+        <source>1 cell copied to %1</source>
+        <translation>1 cellule copiée vers %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells copied to %1</source>
+        <translation>
+            <numerusform>%n cellule copiée vers %1</numerusform>
+            <numerusform>%n cellules copiées vers %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell moved to %1</source>
+        <translation>1 cellule déplacée vers %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells moved to %1</source>
+        <translation>
+            <numerusform>%n cellule déplacée vers %1</numerusform>
+            <numerusform>%n cellules déplacées vers %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Afficher</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -353,7 +463,7 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     </message>
     <message>
         <source>%1: %2 over</source>
-        <translation>%1 : %2 en trop</translation>
+        <translation>%1&#xa0;: %2 en trop</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,116 @@ Recover the unsaved changes?</source>
 
 Recuperare le modifiche non salvate?</translation>
     </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Svuota</translation>
+    </message>
+    <message>
+        <source>&amp;Hide</source>
+        <translation>&amp;Nascondi</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>cella %1</translation>
+    </message>
+    <message>
+        <source>1 cell copied</source>
+        <translation>1 cella copiata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells copied</source>
+        <translation>
+            <numerusform>%n cella copiata</numerusform>
+            <numerusform>%n celle copiate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell cut</source>
+        <translation>1 cella tagliata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells cut</source>
+        <translation>
+            <numerusform>%n cella tagliata</numerusform>
+            <numerusform>%n celle tagliate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell cleared</source>
+        <translation>1 cella svuotata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells cleared</source>
+        <translation>
+            <numerusform>%n cella svuotata</numerusform>
+            <numerusform>%n celle svuotate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the clipboard holds no cells of a table.</source>
+        <translation>Non è stato incollato nulla: gli appunti non contengono celle di una tabella.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: a block of %1 by %2 cells at %3 would run past the edge of the table.</source>
+        <translation>Non è stato incollato nulla: un blocco di %1 per %2 celle in %3 uscirebbe dal bordo della tabella.</translation>
+    </message>
+    <message>
+        <source>1 cell pasted at %1</source>
+        <translation>1 cella incollata in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells pasted at %1</source>
+        <translation>
+            <numerusform>%n cella incollata in %1</numerusform>
+            <numerusform>%n celle incollate in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was copied: the cells would run past the edge of the table.</source>
+        <translation>Non è stato copiato nulla: le celle uscirebbero dal bordo della tabella.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: the cells would run past the edge of the table.</source>
+        <translation>Non è stato spostato nulla: le celle uscirebbero dal bordo della tabella.</translation>
+    </message>
+    <message>
+        <source>1 cell copied to %1</source>
+        <translation>1 cella copiata in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells copied to %1</source>
+        <translation>
+            <numerusform>%n cella copiata in %1</numerusform>
+            <numerusform>%n celle copiate in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell moved to %1</source>
+        <translation>1 cella spostata in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells moved to %1</source>
+        <translation>
+            <numerusform>%n cella spostata in %1</numerusform>
+            <numerusform>%n celle spostate in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostra</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>

@@ -94,6 +94,116 @@ Recover the unsaved changes?</source>
 
 Recuperar as alterações não salvas?</translation>
     </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Cola&amp;r</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>&amp;Hide</source>
+        <translation>&amp;Ocultar</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>célula %1</translation>
+    </message>
+    <message>
+        <source>1 cell copied</source>
+        <translation>1 célula copiada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells copied</source>
+        <translation>
+            <numerusform>%n célula copiada</numerusform>
+            <numerusform>%n células copiadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell cut</source>
+        <translation>1 célula recortada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells cut</source>
+        <translation>
+            <numerusform>%n célula recortada</numerusform>
+            <numerusform>%n células recortadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell cleared</source>
+        <translation>1 célula limpa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells cleared</source>
+        <translation>
+            <numerusform>%n célula limpa</numerusform>
+            <numerusform>%n células limpas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the clipboard holds no cells of a table.</source>
+        <translation>Nada foi colado: a área de transferência não contém células de uma tabela.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: a block of %1 by %2 cells at %3 would run past the edge of the table.</source>
+        <translation>Nada foi colado: um bloco de %1 por %2 células em %3 passaria da borda da tabela.</translation>
+    </message>
+    <message>
+        <source>1 cell pasted at %1</source>
+        <translation>1 célula colada em %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells pasted at %1</source>
+        <translation>
+            <numerusform>%n célula colada em %1</numerusform>
+            <numerusform>%n células coladas em %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was copied: the cells would run past the edge of the table.</source>
+        <translation>Nada foi copiado: as células passariam da borda da tabela.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: the cells would run past the edge of the table.</source>
+        <translation>Nada foi movido: as células passariam da borda da tabela.</translation>
+    </message>
+    <message>
+        <source>1 cell copied to %1</source>
+        <translation>1 célula copiada para %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells copied to %1</source>
+        <translation>
+            <numerusform>%n célula copiada para %1</numerusform>
+            <numerusform>%n células copiadas para %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell moved to %1</source>
+        <translation>1 célula movida para %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells moved to %1</source>
+        <translation>
+            <numerusform>%n célula movida para %1</numerusform>
+            <numerusform>%n células movidas para %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>

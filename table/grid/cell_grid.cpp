@@ -7,6 +7,8 @@
 #include "table_look.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -118,6 +120,7 @@ void CellGrid::paintEvent(QPaintEvent *event)
         options.scale = m_scale;
         options.selected = c->isMarkedSelected();
         options.hiddenMark = c->isMarkedHidden();
+        options.dropTarget = dropMark(i);
         const QFont &font = CellPlaces[std::size_t(i - 1)].inMainGrid ? m_serifFont : m_windowFont;
         PaintCell(painter, box, font, {c->text(), c->backColor(), c->foreColor()}, options);
     }
@@ -140,13 +143,26 @@ void CellGrid::enterEvent(QEnterEvent *event)
 void CellGrid::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget::mouseMoveEvent(event);
-    reportHover(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    if (m_pressed != 0 && m_dropPreview && (event->buttons() & Qt::LeftButton)) {
+        if (!m_dragging && (point - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+            m_dragging = true;
+            // The pointer belongs to the drag now: no click follows the release.
+        }
+        if (m_dragging) {
+            dragTo(point, event->modifiers());
+            return;
+        }
+    }
+    reportHover(point);
 }
 
 void CellGrid::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_pressed = cellAt(event->position().toPoint());
+        m_pressPoint = event->position().toPoint();
+    }
     QWidget::mousePressEvent(event);
 }
 
@@ -157,9 +173,71 @@ void CellGrid::mouseReleaseEvent(QMouseEvent *event)
         return;
     const int pressed = m_pressed;
     m_pressed = 0;
+    const QPoint point = event->position().toPoint();
+    if (m_dragging) {
+        endDrag();
+        if (const int over = cellAt(point))
+            emit cellsDropped(pressed, over, event->modifiers() & Qt::ControlModifier);
+        return;
+    }
     // A click is a press and a release over the same cell.
-    if (pressed != 0 && cellAt(event->position().toPoint()) == pressed)
+    if (pressed != 0 && cellAt(point) == pressed)
         emit cellClicked(pressed);
+}
+
+void CellGrid::allowCellMoves(std::function<DropPreview(int grabbed, int over)> preview)
+{
+    m_dropPreview = std::move(preview);
+}
+
+DropMark CellGrid::dropMark(int i) const
+{
+    if (!m_dragging || !m_drop.covered.test(std::size_t(i - 1)))
+        return DropMark::None;
+    return m_drop.fits ? DropMark::Fits : DropMark::Refused;
+}
+
+void CellGrid::dragTo(QPoint point, Qt::KeyboardModifiers held)
+{
+    m_dragPoint = point;
+    const int over = cellAt(point);
+    const DropPreview next = over != 0 ? m_dropPreview(m_pressed, over) : DropPreview{};
+    if (next.covered != m_drop.covered || next.fits != m_drop.fits) {
+        for (int i = 1; i <= CellCount; ++i)
+            if (next.covered.test(std::size_t(i - 1)) != m_drop.covered.test(std::size_t(i - 1))
+                || next.fits != m_drop.fits)
+                update(CellBox(i, m_scale));
+        m_drop = next;
+    }
+    setCursor(over == 0 || !m_drop.fits     ? Qt::ForbiddenCursor
+              : held & Qt::ControlModifier ? Qt::DragCopyCursor
+                                           : Qt::DragMoveCursor);
+}
+
+void CellGrid::endDrag()
+{
+    m_dragging = false;
+    for (int i = 1; i <= CellCount; ++i)
+        if (m_drop.covered.test(std::size_t(i - 1)))
+            update(CellBox(i, m_scale));
+    m_drop = {};
+    unsetCursor();
+}
+
+void CellGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!m_dropPreview) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
+    const int i = byMouse ? cellAt(event->pos()) : m_current;
+    if (i == 0) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    emit menuRequested(i, byMouse ? event->globalPos() : mapToGlobal(CellBox(i, m_scale).center()));
 }
 
 bool CellGrid::usable(int i) const
@@ -193,9 +271,26 @@ void CellGrid::requestMove(int i)
 
 void CellGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (m_dragging && event->key() == Qt::Key_Control) {
+        dragTo(m_dragPoint, event->modifiers());  // the pointer shows a copy
+        return;
+    }
     // Keys with Ctrl or Alt belong to the menus and shortcuts.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_dragging && event->key() == Qt::Key_Escape) {
+        event->accept();
+        m_pressed = 0;
+        endDrag();
+        return;
+    }
+    if (m_dropPreview && event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        event->accept();
+        const QPoint at = CellBox(std::max(m_current, 1), m_scale).center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        contextMenuEvent(&menu);
         return;
     }
     if (const std::optional<GridMove> move = MoveOfKey(event->key())) {
@@ -214,6 +309,13 @@ void CellGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void CellGrid::keyReleaseEvent(QKeyEvent *event)
+{
+    if (m_dragging && event->key() == Qt::Key_Control)
+        dragTo(m_dragPoint, event->modifiers());  // a move again
+    QWidget::keyReleaseEvent(event);
 }
 
 bool CellGrid::typeToFind(const QKeyEvent &event)

@@ -14,11 +14,21 @@
 // It never moves the current cell itself: the application decides, and sets it.
 // Under the cells lies the quick-info line lblQuickInfo, which grows with the scale.
 //
+// Where the owner allows it (the editor), cells can be dragged and have a context menu:
+// - a left press on a cell and a move past the desktop's drag distance start a drag;
+//   the cells it would cover are outlined (as the owner's preview tells), the pointer
+//   shows a move, a copy (Ctrl held) or a refusal, and releasing over a cell asks to
+//   drop there; Escape or a release off the cells ends it with nothing asked. A press
+//   and release without such a move stays a click;
+// - a right click on a cell, the Menu key or Shift+F10 (over the current cell) ask
+//   for the cell's context menu.
+//
 // For assistive technology the grid is a table of 12 rows and 18 columns whose
 // children are the cells that are not hidden, in reading order, then the other
 // controls (grid_accessibility.h).
 
 #include "element_document.h"
+#include "table_look.h"
 #include "type_search.h"
 
 #include "table_look.h"
@@ -29,6 +39,7 @@
 #include <QElapsedTimer>
 
 #include <array>
+#include <bitset>
 #include <functional>
 
 class QLabel;
@@ -37,6 +48,13 @@ namespace fj {
 
 class GridCell;
 enum class GridMove;
+
+// What a drag would do if dropped now: the cells it would cover, and whether it may
+// drop at all (it fits on the grid).
+struct DropPreview {
+    std::bitset<CellCount> covered;
+    bool fits = false;
+};
 
 class CellGrid : public QWidget {
     Q_OBJECT
@@ -72,11 +90,21 @@ public:
     // Where typing looks when no caption matches: entry 1 of cell i's record.
     void setNameLookup(std::function<QString(int)> nameOf) { m_nameOf = std::move(nameOf); }
 
+    // Lets cells be dragged (see above): `preview` tells what dropping the cell grabbed
+    // on the cell under the pointer would do. Also turns on the context menu requests.
+    void allowCellMoves(std::function<DropPreview(int grabbed, int over)> preview);
+    bool dragging() const { return m_dragging; }
+    // The cells outlined as the drop's target, and how.
+    DropMark dropMark(int i) const;
+
 signals:
     void cellHovered(int index);    // the pointer moved over a shown cell
     void cellClicked(int index);    // the left button was pressed and released over one cell
     void moveRequested(int index);  // a key asks to make cell `index` current
     void enterPressed(int index);   // Return or Enter on the current cell
+    // A drag of the cell `grabbed` was released over cell `drop`; `copy`: Ctrl was held.
+    void cellsDropped(int grabbed, int drop, bool copy);
+    void menuRequested(int index, QPoint globalPos);  // the context menu of cell `index`
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -85,6 +113,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -92,6 +122,8 @@ private:
     void announceCurrent();
     void reportHover(QPoint point);
     bool typeToFind(const QKeyEvent &event);
+    void dragTo(QPoint point, Qt::KeyboardModifiers held);
+    void endDrag();
 
     std::array<GridCell *, CellCount> m_cells{};
     QFont m_serifFont;
@@ -100,6 +132,11 @@ private:
     CurrentFrame m_currentFrame = CurrentFrame::Dotted;
     int m_current = 0;
     int m_pressed = 0;  // the cell the left button went down on, 0: none
+    QPoint m_pressPoint;
+    std::function<DropPreview(int, int)> m_dropPreview;  // empty: cells do not move
+    bool m_dragging = false;
+    DropPreview m_drop;   // while dragging
+    QPoint m_dragPoint;   // where the pointer last was
     double m_scale = 1;
     std::function<QString(int)> m_nameOf;
     TypeSearch m_typeSearch;

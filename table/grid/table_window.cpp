@@ -31,6 +31,8 @@ TableWindow::TableWindow(const TableSetup &setup, QWidget *parent)
     connect(m_client, &CellGrid::cellClicked, this, &TableWindow::cellClicked);
     connect(m_client, &CellGrid::moveRequested, this, &TableWindow::cellKeyMove);
     connect(m_client, &CellGrid::enterPressed, this, &TableWindow::cellEnter);
+    connect(m_client, &CellGrid::cellsDropped, this, &TableWindow::cellsDropped);
+    connect(m_client, &CellGrid::menuRequested, this, &TableWindow::cellMenuRequested);
     // The keys work as soon as the window is up.
     m_client->setFocus();
 
@@ -97,6 +99,16 @@ double TableWindow::zoom() const
 void TableWindow::setCellNames(std::function<QString(int)> nameOf)
 {
     m_client->setNameLookup(std::move(nameOf));
+}
+
+void TableWindow::allowCellMoves(std::function<DropPreview(int grabbed, int over)> preview)
+{
+    m_client->allowCellMoves(std::move(preview));
+}
+
+DropMark TableWindow::cellDropMark(int i) const
+{
+    return m_client->dropMark(i);
 }
 
 void TableWindow::setCellMarks(int i, bool selected, bool hidden)

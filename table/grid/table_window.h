@@ -9,6 +9,7 @@
 // The window is a QMainWindow so that the viewer can give it a menu bar; the client
 // area under the menu bar is fixed at 8895 x 5055 twips, and so is the window.
 
+#include "cell_grid.h"  // DropPreview
 #include "element_document.h"
 #include "grid_cell.h"
 #include "table_look.h"  // WindowFont, ColorFromBgr
@@ -75,6 +76,10 @@ public:
     void setCellMarks(int i, bool selected, bool hidden);
     bool cellMarkedSelected(int i) const;
     bool cellMarkedHidden(int i) const;
+    // The editor's cells can be dragged and have a context menu (cell_grid.h); the
+    // preview tells which cells a drop would cover.
+    void allowCellMoves(std::function<DropPreview(int grabbed, int over)> preview);
+    DropMark cellDropMark(int i) const;
 
 signals:
     void cellHovered(int index);  // pointer moved over a visible, enabled cell
@@ -84,6 +89,10 @@ signals:
     // Typing asks the same for the cell it finds.
     void cellKeyMove(int index);
     void cellEnter(int index);    // Return or Enter on the current cell
+    // A drag of cell `grabbed` was released over cell `drop`; `copy`: with Ctrl held.
+    void cellsDropped(int grabbed, int drop, bool copy);
+    // A right click on cell `index`, or the Menu key or Shift+F10 on the current cell.
+    void cellMenuRequested(int index, QPoint globalPos);
 
 private:
     TableVariant m_variant;

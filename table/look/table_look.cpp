@@ -188,6 +188,12 @@ void PaintCell(QPainter &painter, const QRect &box, const QFont &font, const Cel
             device.fillFrame(options.selected ? frameInset : line, ThickFrameWidth(device), ink);
         else if (options.current)
             PaintCurrentFrame(painter, device, frameInset, look.back);
+        // Over every other mark while a drag lasts: a band in the drop's colour with
+        // white inside it, which shows on any back colour.
+        if (options.dropTarget != DropMark::None) {
+            device.fillFrame(line, 2 * line, options.dropTarget == DropMark::Fits ? Qt::black : QColor(210, 0, 0));
+            device.fillFrame(3 * line, line, Qt::white);
+        }
     }
     painter.restore();
 }

@@ -65,6 +65,9 @@ enum class CurrentFrame {
     Dotted,  // a one-line dotted frame, as the windows show it
     Thick,   // a solid band a tenth of the cell's height wide, to be seen across a room
 };
+// Where a drag of cells would drop them: on cells that take them, or refused (it
+// would run past the table's edge).
+enum class DropMark { None, Fits, Refused };
 
 // Marks a surface adds on top of a cell's stored look. None of them changes the
 // cell's colours; each surface sets only the fields it knows, so a new mark is a new
@@ -83,6 +86,9 @@ struct CellPaintOptions {
     // A cell whose record is hidden, shown anyway (the editor shows every cell):
     // thin diagonal hatching over the back colour, under the caption.
     bool hiddenMark = false;
+    // A cell under the cells being dragged: a thick band inside the border, black
+    // (or red where the drop is refused) with a white line inside it.
+    DropMark dropTarget = DropMark::None;
     // The cell's box is already laid out at this scale: the caption's font, the
     // border and the frames grow by it too. A surface that scales its painter
     // instead leaves it at 1.

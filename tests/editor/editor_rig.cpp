@@ -9,6 +9,8 @@
 #include "toolbox_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +131,58 @@ void EditorRig::clickCell(int i, Qt::KeyboardModifiers held)
 void EditorRig::tableKey(int key, Qt::KeyboardModifiers held)
 {
     QTest::keyClick(m_app->tableWindow().clientArea(), Qt::Key(key), held);
+}
+
+void EditorRig::tableShortcut(int key, Qt::KeyboardModifiers held)
+{
+    TableWindow &table = m_app->tableWindow();
+    table.activateWindow();
+    if (!QTest::qWaitForWindowActive(&table))
+        qWarning("tableShortcut: the table window did not become active");
+    tableKey(key, held);
+}
+
+static void SendMove(QWidget *grid, QPoint at, Qt::KeyboardModifiers held)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(grid->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                     held);
+    QApplication::sendEvent(grid, &move);
+}
+
+int EditorRig::dragCell(int from, int to, Qt::KeyboardModifiers atDrop, bool release)
+{
+    QWidget *grid = m_app->tableWindow().clientArea();
+    const QPoint start = cell(from)->geometry().center();
+    const QPoint end = cell(to)->geometry().center();
+    QTest::mousePress(grid, Qt::LeftButton, {}, start);
+    int events = 1;
+    constexpr int Steps = 4;
+    for (int n = 1; n <= Steps; ++n, ++events)
+        SendMove(grid, start + (end - start) * n / Steps, n == Steps ? atDrop : Qt::NoModifier);
+    if (release) {
+        QTest::mouseRelease(grid, Qt::LeftButton, atDrop, end);
+        ++events;
+    }
+    return events;
+}
+
+void EditorRig::pressNudgeRelease(int i, int by)
+{
+    QWidget *grid = m_app->tableWindow().clientArea();
+    const QPoint start = cell(i)->geometry().center();
+    QTest::mousePress(grid, Qt::LeftButton, {}, start);
+    SendMove(grid, start + QPoint(by, 0), Qt::NoModifier);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, start + QPoint(by, 0));
+}
+
+void EditorRig::rightClickCell(int i)
+{
+    QWidget *grid = m_app->tableWindow().clientArea();
+    const QPoint at = cell(i)->geometry().center();
+    QTest::mouseClick(grid, Qt::RightButton, {}, at);
+    // A right click opens the context menu through the window system's event.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid->mapToGlobal(at));
+    QApplication::sendEvent(grid, &menu);
 }
 
 void EditorRig::click(QWidget *widget)

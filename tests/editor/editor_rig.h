@@ -61,6 +61,17 @@ public:
     // The user's actions.
     void clickCell(int i, Qt::KeyboardModifiers held = Qt::NoModifier);
     void tableKey(int key, Qt::KeyboardModifiers held = Qt::NoModifier);  // a key in the table window
+    // A key whose shortcut works while the table window is active: the window is
+    // activated first, as the user's click on it would.
+    void tableShortcut(int key, Qt::KeyboardModifiers held = Qt::NoModifier);
+    // The left button pressed on cell `from`, the pointer moved in steps onto cell
+    // `to` (stopping there with the button held when `release` is false), released
+    // with `atDrop` held. Gives the number of pointer events sent.
+    int dragCell(int from, int to, Qt::KeyboardModifiers atDrop = Qt::NoModifier, bool release = true);
+    // The left button pressed on cell i, moved `by` pixels right, released: a press
+    // and release that stays within the desktop's drag distance.
+    void pressNudgeRelease(int i, int by);
+    void rightClickCell(int i);
     void click(QWidget *widget);                           // a left click in its middle
     void clickCheck(const QString &name);                  // a click on the box's indicator
     void replaceText(QLineEdit *box, const QString &text); // select all, then type (or delete)
