@@ -251,7 +251,7 @@ void CellsTest::commands()
     QCOMPARE(rig.box("txtSymbol")->text(), expected.record(current).symbol);
     QCOMPARE(rig.app().tableWindow().cellBackColor(current), ColorFromBgr(expected.record(current).backColor));
     if (!notice.isEmpty())
-        QCOMPARE(rig.quickInfoLine(), notice);
+        QCOMPARE(rig.app().toolBox().notice(), notice);
 
     // Each change one step, undone and redone whole.
     QUndoStack &stack = rig.app().history().stack();
@@ -311,7 +311,7 @@ void CellsTest::pastingWhatIsNotCellsChangesNothing()
     }
     Act(rig, {"click 60", "paste"});
     COMPARE_DOCUMENTS(rig.document(), before);
-    QCOMPARE(rig.quickInfoLine(), QStringLiteral("Nothing was pasted: the clipboard holds no cells of a table."));
+    QCOMPARE(rig.app().toolBox().notice(), QStringLiteral("Nothing was pasted: the clipboard holds no cells of a table."));
     QVERIFY(!rig.app().hasChanges());
     QVERIFY(rig.desktop.unexpected().isEmpty());
 }
@@ -323,14 +323,14 @@ void CellsTest::cellsGoFromOneEditorToAnother()
     EditorRig second;
     second.desktop.shareClipboard(first.desktop);
     Act(first, {"click 21", "shift 41", "ctrl 40", "copy"});
-    QCOMPARE(first.quickInfoLine(), QStringLiteral("5 cells copied"));
+    QCOMPARE(first.app().toolBox().notice(), QStringLiteral("5 cells copied"));
     Act(second, {"click 85"});
     ElementDocument expected = second.document();
     Act(second, {"paste"});
     for (const auto &[to, from] : Copies{{85, 23}, {84, 22}, {83, 21}, {103, 41}, {101, 39}})
         expected.record(to) = first.record(from);
     COMPARE_DOCUMENTS(second.document(), expected);
-    QCOMPARE(second.quickInfoLine(), QStringLiteral("5 cells pasted at cell 85"));
+    QCOMPARE(second.app().toolBox().notice(), QStringLiteral("5 cells pasted at cell 85"));
     // The first editor's table is as it was.
     QVERIFY(!first.app().hasChanges());
 }
@@ -422,7 +422,7 @@ void CellsTest::theContextMenuCarriesTheCommandsAndTheirKeys()
     // A right click outside the selection selected the cell, as a plain click.
     QCOMPARE(Selected(rig), QList<int>{20});
     QTest::keyClick(&menu, Qt::Key_C);
-    QCOMPARE(rig.quickInfoLine(), QStringLiteral("1 cell copied"));
+    QCOMPARE(rig.app().toolBox().notice(), QStringLiteral("1 cell copied"));
 
     // From the keyboard alone: Shift+F10 opens it over the current cell.
     rig.clickCell(60);
@@ -444,11 +444,12 @@ void CellsTest::theContextMenuCarriesTheCommandsAndTheirKeys()
 
 void CellsTest::aScreenReaderHearsWhatAPasteDid()
 {
-    // The line under the table is what the editor's alert names: a screen reader
+    // The toolbox's notice line is what the editor's alert names: a screen reader
     // speaks its accessible name.
     EditorRig rig;
     LoadTable(rig, FullTable());
-    QLabel *line = rig.app().tableWindow().quickInfoLabel();
+    auto *line = rig.app().toolBox().findChild<QLabel *>(QStringLiteral("lblNotice"));
+    QVERIFY(line);
     const auto spoken = [line] { return QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name); };
     const QList<QPair<QStringList, QString>> steps{
         {{"click 21", "shift 23", "copy"}, "3 cells copied"},
