@@ -5,6 +5,7 @@
 #include "program_language.h"
 #include "program_icon.h"
 #include "qt_desktop.h"
+#include "save_file.h"
 #include "system_services.h"
 #include "table_window.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    fj::TreatFileSizeLimitAsWriteError();  // a save past ulimit -f fails and says so
     // In a Wayland session with X11 beside it, the windows go through X11, where they
     // stay where the editor puts them.
     fj::PlatformArguments platform(argc, argv, fj::ChoosePlatform(QProcessEnvironment::systemEnvironment()));

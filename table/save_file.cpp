@@ -3,14 +3,24 @@
 #include "native_path.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
+#include <acl/libacl.h>
+#include <sys/acl.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <linux/magic.h>
-#include <sys/statfs.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fj {
@@ -19,6 +29,7 @@ namespace {
 
 constexpr int MaxLinkHops = 40;  // as the system allows
 constexpr qsizetype MaxTempStem = 200;  // keeps the temporary name within a name's 255 bytes
+constexpr qsizetype MaxLinkText = 65536;  // far past the longest path the system takes
 
 bool Fail(QString *error, const QString &reason)
 {
@@ -27,37 +38,30 @@ bool Fail(QString *error, const QString &reason)
     return false;
 }
 
+// A folder of the walk below: "" is the current folder, "/" the root, else no slash at the end.
+QByteArray Join(const QByteArray &folder, const QByteArray &name)
+{
+    if (folder.isEmpty())
+        return name;
+    return folder == "/" ? folder + name : folder + '/' + name;
+}
+
+QByteArray ParentOf(const QByteArray &folder)
+{
+    if (folder == "/")
+        return folder;
+    if (folder.isEmpty() || folder == ".." || folder.endsWith("/.."))
+        return Join(folder, "..");
+    const qsizetype slash = folder.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArray();
+    return slash == 0 ? QByteArrayLiteral("/") : folder.left(slash);
+}
+
 QByteArray NameOf(const QByteArray &path) { return path.mid(path.lastIndexOf('/') + 1); }
 
-// The file the path finally names, every symbolic link followed; a dangling link gives
-// the path its last link points to. Nothing, with the system's error, on a loop of
-// links or a folder that cannot be searched.
-std::optional<QByteArray> FollowLinks(QByteArray path, int &error)
-{
-    for (int hop = 0; hop < MaxLinkHops; ++hop) {
-        struct stat info {};
-        if (::lstat(path.constData(), &info) != 0) {
-            if (errno == ENOENT)
-                return path;  // a new file, or where a dangling link points
-            error = errno;
-            return std::nullopt;
-        }
-        if (!S_ISLNK(info.st_mode))
-            return path;
-        QByteArray link(qsizetype(info.st_size) + 1, Qt::Uninitialized);
-        const ssize_t length = ::readlink(path.constData(), link.data(), size_t(link.size()));
-        if (length < 0) {
-            error = errno;
-            return std::nullopt;
-        }
-        if (length >= link.size())
-            continue;  // the link changed under us: look again
-        link.truncate(length);
-        path = link.startsWith('/') ? link : FolderOf(path) + '/' + link;
-    }
-    error = ELOOP;
-    return std::nullopt;
-}
+// A path as a message shows it: whole, so that the user knows which folder is meant.
+QString Shown(const QByteArray &path) { return QFileInfo(DecodePath(path)).absoluteFilePath(); }
 
 QString KindOf(mode_t mode)
 {
@@ -72,6 +76,146 @@ QString KindOf(mode_t mode)
     if (S_ISSOCK(mode))
         return QCoreApplication::translate("fj::SaveFile", "a socket");
     return QCoreApplication::translate("fj::SaveFile", "not a regular file");
+}
+
+QString NotRegular(mode_t mode)
+{
+    return QCoreApplication::translate("fj::SaveFile", "%1, not a regular file; nothing was written").arg(KindOf(mode));
+}
+
+struct Target {
+    QByteArray path;  // no link in any of its folders, nor at its end
+    bool exists = false;
+    struct stat info {};
+};
+
+struct Component {
+    QByteArray name;
+    bool fromLink = false;  // given by a link's text rather than by the caller
+};
+
+// The kernel's rule for links with its protection on: in a sticky folder that anyone
+// may write to, a link is followed only for its owner or when the folder's owner made it.
+bool MayFollow(const QByteArray &folder, const struct stat &link)
+{
+    struct stat place {};
+    if (::stat(folder.isEmpty() ? "." : folder.constData(), &place) != 0)
+        return false;
+    const bool shared = (place.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == place.st_uid;
+}
+
+// The file the path names, found one name at a time with every link followed under
+// the rule above. Nothing, with *error, when a link may not be followed, a link points
+// nowhere, or the system refuses a look-up.
+std::optional<Target> Resolve(const QByteArray &path, QString *error)
+{
+    std::deque<Component> rest;
+    const auto putFirst = [&rest](const QByteArray &text, bool fromLink) {
+        const QList<QByteArray> names = text.split('/');
+        for (auto name = names.crbegin(); name != names.crend(); ++name)
+            if (!name->isEmpty() && *name != ".")
+                rest.push_front({*name, fromLink});
+    };
+    QByteArray folder = path.startsWith('/') ? QByteArrayLiteral("/") : QByteArray();
+    putFirst(path, false);
+    int hops = 0;
+    while (!rest.empty()) {
+        const Component next = rest.front();
+        rest.pop_front();
+        if (next.name == "..") {
+            folder = ParentOf(folder);
+            continue;
+        }
+        const QByteArray candidate = Join(folder, next.name);
+        struct stat info {};
+        if (::lstat(candidate.constData(), &info) != 0) {
+            if (errno != ENOENT || !rest.empty()) {
+                Fail(error, SystemReason(errno));
+                return std::nullopt;
+            }
+            if (next.fromLink) {
+                Fail(error, QCoreApplication::translate("fj::SaveFile", "a link to %1, which does not exist; no file is made through a link, so nothing "
+                               "was written").arg(Shown(candidate)));
+                return std::nullopt;
+            }
+            return Target{candidate, false, {}};
+        }
+        if (S_ISLNK(info.st_mode)) {
+            if (++hops > MaxLinkHops) {
+                Fail(error, SystemReason(ELOOP));
+                return std::nullopt;
+            }
+            if (!MayFollow(folder, info)) {
+                Fail(error, QCoreApplication::translate("fj::SaveFile", "%1 is a link that another user made in the shared folder %2; it is not followed, "
+                               "so nothing was written")
+                                .arg(Shown(candidate), Shown(folder.isEmpty() ? QByteArrayLiteral(".") : folder)));
+                return std::nullopt;
+            }
+            // The kernel's own links (/proc/self) give no size: the buffer grows until the text fits.
+            QByteArray text(std::max<qsizetype>(qsizetype(info.st_size) + 1, 256), Qt::Uninitialized);
+            ssize_t length = 0;
+            while ((length = ::readlink(candidate.constData(), text.data(), size_t(text.size()))) >= text.size()
+                   && text.size() < MaxLinkText)
+                text.resize(text.size() * 2);
+            if (length < 0 || length >= text.size()) {
+                Fail(error, SystemReason(length < 0 ? errno : ENAMETOOLONG));
+                return std::nullopt;
+            }
+            text.truncate(length);
+            if (text.startsWith('/'))
+                folder = QByteArrayLiteral("/");
+            putFirst(text, true);
+            if (rest.empty())  // a link to "." or "/": a folder
+                break;
+            continue;
+        }
+        if (rest.empty())
+            return Target{candidate, true, info};
+        if (!S_ISDIR(info.st_mode)) {
+            Fail(error, SystemReason(ENOTDIR));
+            return std::nullopt;
+        }
+        folder = candidate;
+    }
+    // The path ends at a folder ("/", "..", a link to one).
+    Target target{folder.isEmpty() ? QByteArrayLiteral(".") : folder, true, {}};
+    if (::stat(target.path.constData(), &target.info) != 0) {
+        Fail(error, SystemReason(errno));
+        return std::nullopt;
+    }
+    return target;
+}
+
+// The kernel's own file systems show settings and process state as files; a save
+// there would change the system, not keep a table.
+bool IsKernelFileSystem(const QByteArray &path)
+{
+    constexpr unsigned long ConfigFsMagic = 0x62656570;  // not in the system's list of magic numbers
+    struct statfs system {};
+    if (::statfs(path.constData(), &system) != 0)
+        return false;
+    switch (static_cast<unsigned long>(system.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case BPF_FS_MAGIC:
+    case EFIVARFS_MAGIC:
+    case BINFMTFS_MAGIC:
+    case ConfigFsMagic:
+    case PSTOREFS_MAGIC:
+    case DEVPTS_SUPER_MAGIC:
+    case SELINUX_MAGIC:
+    case SMACK_MAGIC:
+    case NSFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Writes all of the data at the file's current offset; false with errno set.
@@ -92,17 +236,10 @@ bool WriteAll(int fd, QByteArrayView data)
     return true;
 }
 
-// A new file beside the target, open for writing, or -1 with errno set.
-int CreateTemporary(const QByteArray &target, mode_t mode, QByteArray &tempPath)
+QByteArray TemporaryName(const QByteArray &target)
 {
-    const QByteArray stem = FolderOf(target) + "/." + NameOf(target).left(MaxTempStem) + '.';
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = stem + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
+    return FolderOf(target) + "/." + NameOf(target).left(MaxTempStem) + '.'
+        + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
 }
 
 // The rename is durable only once the folder's entry is on disk. A failure here only
@@ -116,105 +253,216 @@ void SyncFolder(const QByteArray &folder)
     }
 }
 
-enum class Outcome { Saved, Failed, WriteInPlace };
+bool FolderRefuses(int reason) { return reason == EACCES || reason == EPERM || reason == EROFS; }
 
-// The atomic save. WriteInPlace when the target exists and the system will not let a
-// new file stand in for it with its owner and group, or the folder takes no new file.
-Outcome ReplaceAtomically(const QByteArray &target, const struct stat *old, QByteArrayView data, QString *error)
+QString NoNewFile(const QByteArray &target)
+{
+    return QCoreApplication::translate("fj::SaveFile", "the folder %1 does not allow a new file; save elsewhere").arg(Shown(FolderOf(target)));
+}
+
+// The old file's access list onto the new file. A new file may also have inherited
+// one from its folder's default, which the old file did not have: that one goes.
+bool KeepAccessList(const Target &old, int fd, mode_t mode, QString *error)
+{
+    const bool oldExtended = ::acl_extended_file_nofollow(old.path.constData()) == 1;
+    if (!oldExtended && ::acl_extended_fd(fd) != 1)
+        return true;
+    acl_t list = oldExtended ? ::acl_get_file(old.path.constData(), ACL_TYPE_ACCESS) : ::acl_from_mode(mode);
+    const bool kept = list && ::acl_set_fd(fd, list) == 0;
+    const int reason = errno;
+    if (list)
+        ::acl_free(list);
+    return kept || Fail(error, QCoreApplication::translate("fj::SaveFile", "the file's access list could not be kept: %1").arg(SystemReason(reason)));
+}
+
+// user.* must come along; security.* comes where the system lets the saver set it,
+// except what describes the old content or its powers (a program's capabilities, its
+// measured hash), which the kernel itself drops when a file is written.
+enum class AttributeUse { Required, WherePermitted, Left };
+
+AttributeUse UseOf(const QByteArray &name)
+{
+    if (name.startsWith("user."))
+        return AttributeUse::Required;
+    if (name.startsWith("security.") && name != "security.capability" && name != "security.ima"
+        && name != "security.evm")
+        return AttributeUse::WherePermitted;
+    return AttributeUse::Left;  // system.* (the access list, above), trusted.*
+}
+
+bool KeepExtendedAttributes(const Target &old, int fd, QString *error)
+{
+    const char *path = old.path.constData();
+    QByteArray names;
+    for (;;) {
+        const ssize_t size = ::llistxattr(path, nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP || Fail(error, QCoreApplication::translate("fj::SaveFile", "the file's extended attributes could not be read: %1")
+                                                     .arg(SystemReason(errno)));
+        names.resize(size);
+        const ssize_t got = ::llistxattr(path, names.data(), size_t(names.size()));
+        if (got >= 0) {
+            names.truncate(got);
+            break;
+        }
+        if (errno != ERANGE)
+            return Fail(error, QCoreApplication::translate("fj::SaveFile", "the file's extended attributes could not be read: %1").arg(SystemReason(errno)));
+    }
+    for (const QByteArray &name : names.split('\0')) {
+        const AttributeUse use = name.isEmpty() ? AttributeUse::Left : UseOf(name);
+        if (use == AttributeUse::Left)
+            continue;
+        QByteArray value;
+        ssize_t size = -1;
+        for (int attempt = 0; attempt < 3 && size < 0; ++attempt) {
+            size = ::lgetxattr(path, name.constData(), nullptr, 0);
+            if (size < 0)
+                break;
+            value.resize(size);
+            size = ::lgetxattr(path, name.constData(), value.data(), size_t(value.size()));
+            if (size < 0 && errno != ERANGE)
+                break;
+        }
+        bool kept = size >= 0;
+        if (kept) {
+            value.truncate(size);
+            kept = ::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0) == 0;
+        }
+        if (!kept && errno == ENODATA)
+            continue;  // removed meanwhile
+        if (!kept && use == AttributeUse::Required)
+            return Fail(error, QCoreApplication::translate("fj::SaveFile", "the extended attribute %1 could not be kept: %2")
+                                   .arg(QString::fromUtf8(name), SystemReason(errno)));
+    }
+    return true;
+}
+
+// The old file's owner, group, mode, access list and attributes onto the new one.
+// Where the owner cannot be given (the saver is not allowed to), the saver owns the
+// new file, and the group and mode stay where the system allows.
+bool KeepAttributes(const Target &old, int fd, QString *error)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return Fail(error, SystemReason(errno));
+    bool ownerKept = made.st_uid == old.info.st_uid;
+    if (!ownerKept || made.st_gid != old.info.st_gid) {
+        if (::fchown(fd, old.info.st_uid, old.info.st_gid) == 0) {
+            ownerKept = true;
+        } else if (errno != EPERM) {
+            return Fail(error, SystemReason(errno));
+        } else if (made.st_gid != old.info.st_gid && ::fchown(fd, uid_t(-1), old.info.st_gid) != 0 && errno != EPERM) {
+            return Fail(error, SystemReason(errno));
+        }
+    }
+    // After the owner: a change of owner clears the set-ID bits. A file that now
+    // belongs to the saver does not run as its old owner or group.
+    mode_t mode = old.info.st_mode & 07777;
+    if (!ownerKept)
+        mode &= ~mode_t(S_ISUID | S_ISGID);
+    if (::fchmod(fd, mode) != 0)
+        return Fail(error, SystemReason(errno));
+    return KeepAccessList(old, fd, mode, error) && KeepExtendedAttributes(old, fd, error);
+}
+
+enum class Outcome { Saved, Failed, NeedsName };
+
+// Gives the nameless file a hidden name beside the target; NeedsName when the system
+// offers no way to (no /proc and no privilege), so the save starts again with a named file.
+Outcome LinkNameless(int fd, const QByteArray &target, QByteArray &tempPath, QString *error)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = TemporaryName(target);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, tempPath.constData(), AT_SYMLINK_FOLLOW) == 0
+            || ::linkat(fd, "", AT_FDCWD, tempPath.constData(), AT_EMPTY_PATH) == 0)
+            return Outcome::Saved;
+        if (errno == EEXIST)
+            continue;
+        if (errno == ENOENT || errno == EPERM || errno == EACCES || errno == EOPNOTSUPP)
+            return Outcome::NeedsName;
+        Fail(error, SystemReason(errno));
+        return Outcome::Failed;
+    }
+    Fail(error, SystemReason(EEXIST));
+    return Outcome::Failed;
+}
+
+// A new file beside the target: nameless when `nameless` and the system supports it
+// (then a kill leaves nothing behind), else under a hidden random name. -1 with
+// *error; NeedsName in `outcome` when a nameless file cannot be made here.
+int CreateNew(const QByteArray &target, bool exists, bool nameless, QByteArray &tempPath, Outcome &outcome,
+              QString *error)
+{
+    const mode_t mode = exists ? 0600 : 0666;
+    outcome = Outcome::Failed;
+    if (nameless) {
+        tempPath.clear();
+        const int fd = ::open(FolderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return fd;
+        if (FolderRefuses(errno))
+            Fail(error, NoNewFile(target));
+        else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+            outcome = Outcome::NeedsName;
+        else
+            Fail(error, SystemReason(errno));
+        return -1;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = TemporaryName(target);
+        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST) {
+            Fail(error, FolderRefuses(errno) ? NoNewFile(target) : SystemReason(errno));
+            return -1;
+        }
+    }
+    Fail(error, SystemReason(EEXIST));
+    return -1;
+}
+
+Outcome Replace(const Target &target, QByteArrayView data, bool nameless, QString *error)
 {
     QByteArray tempPath;
-    const int fd = CreateTemporary(target, old ? 0600 : 0666, tempPath);
-    if (fd < 0) {
-        const int reason = errno;
-        if (old && (reason == EACCES || reason == EPERM || reason == EROFS))
-            return Outcome::WriteInPlace;
-        Fail(error, SystemReason(reason));
-        return Outcome::Failed;
-    }
-    const auto abandon = [&](int reason) {
+    Outcome outcome = Outcome::Failed;
+    const int fd = CreateNew(target.path, target.exists, nameless, tempPath, outcome, error);
+    if (fd < 0)
+        return outcome;
+    const auto abandon = [&](int reason, Outcome how = Outcome::Failed) {
         ::close(fd);
-        ::unlink(tempPath.constData());
-        Fail(error, SystemReason(reason));
-        return Outcome::Failed;
-    };
-    if (old) {
-        struct stat made {};
-        if (::fstat(fd, &made) != 0)
-            return abandon(errno);
-        if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) && ::fchown(fd, old->st_uid, old->st_gid) != 0) {
-            const int reason = errno;
-            if (reason != EPERM)
-                return abandon(reason);
-            ::close(fd);
+        if (!tempPath.isEmpty())
             ::unlink(tempPath.constData());
-            return Outcome::WriteInPlace;
-        }
-        // After the owner: a change of owner clears the set-user-ID bit.
-        if (::fchmod(fd, old->st_mode & 07777) != 0)
-            return abandon(errno);
-    }
+        if (how == Outcome::Failed && reason != 0)
+            Fail(error, SystemReason(reason));
+        return how;
+    };
+    if (target.exists && !KeepAttributes(target, fd, error))
+        return abandon(0);
     if (!WriteAll(fd, data) || ::fsync(fd) != 0)
         return abandon(errno);
+    if (nameless) {
+        const Outcome named = LinkNameless(fd, target.path, tempPath, error);
+        if (named != Outcome::Saved) {
+            tempPath.clear();  // no name was made
+            return abandon(0, named);
+        }
+    }
     if (::close(fd) != 0) {
         const int reason = errno;
         ::unlink(tempPath.constData());
         Fail(error, SystemReason(reason));
         return Outcome::Failed;
     }
-    if (::rename(tempPath.constData(), target.constData()) != 0) {
+    if (::rename(tempPath.constData(), target.path.constData()) != 0) {
         const int reason = errno;
         ::unlink(tempPath.constData());
         Fail(error, SystemReason(reason));
         return Outcome::Failed;
     }
-    SyncFolder(FolderOf(target));
+    SyncFolder(FolderOf(target.path));
     return Outcome::Saved;
-}
-
-// The kernel's own file systems show settings and process state as regular files;
-// writing one in place would change the system, not save a file.
-bool IsKernelFileSystem(int fd)
-{
-    struct statfs system {};
-    if (::fstatfs(fd, &system) != 0)
-        return true;
-    switch (static_cast<unsigned long>(system.f_type)) {
-    case PROC_SUPER_MAGIC:
-    case SYSFS_MAGIC:
-    case DEBUGFS_MAGIC:
-    case TRACEFS_MAGIC:
-    case SECURITYFS_MAGIC:
-    case CGROUP_SUPER_MAGIC:
-    case CGROUP2_SUPER_MAGIC:
-    case BPF_FS_MAGIC:
-    case EFIVARFS_MAGIC:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Overwrites the existing file itself: not atomic, see the header.
-bool WriteInPlace(const QByteArray &target, QByteArrayView data, QString *error)
-{
-    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return Fail(error, SystemReason(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return Fail(error, QCoreApplication::translate("fj::SaveFile", "%1, not a regular file; nothing was written").arg(KindOf(info.st_mode)));
-    }
-    if (IsKernelFileSystem(fd)) {
-        ::close(fd);
-        return Fail(error, QCoreApplication::translate("fj::SaveFile", "a kernel file (under /proc, /sys or the like); nothing was written"));
-    }
-    const bool ok = WriteAll(fd, data) && ::ftruncate(fd, off_t(data.size())) == 0 && ::fsync(fd) == 0;
-    const int reason = errno;
-    if (::close(fd) != 0 || !ok)
-        return Fail(error, QCoreApplication::translate("fj::SaveFile", "%1 (the file was being written in place and may be incomplete)")
-                               .arg(SystemReason(ok ? errno : reason)));
-    return true;
 }
 
 }  // namespace
@@ -223,27 +471,40 @@ bool SaveFileSafely(const QString &path, QByteArrayView data, QString *error)
 {
     if (path.isEmpty())
         return Fail(error, QCoreApplication::translate("fj::SaveFile", "no file name"));
-    int linkError = 0;
-    const std::optional<QByteArray> target = FollowLinks(EncodePath(path), linkError);
+    const QByteArray native = EncodePath(path);
+    // What the system itself finds there first: a name like /dev/stdout leads through
+    // the kernel's own links to a pipe, which only it can tell.
+    struct stat found {};
+    if (::stat(native.constData(), &found) == 0 && !S_ISREG(found.st_mode))
+        return Fail(error, NotRegular(found.st_mode));
+
+    const std::optional<Target> target = Resolve(native, error);
     if (!target)
-        return Fail(error, SystemReason(linkError));
+        return false;
+    if (target->exists && !S_ISREG(target->info.st_mode))
+        return Fail(error, NotRegular(target->info.st_mode));
+    if (native.endsWith('/'))
+        return Fail(error, SystemReason(target->exists ? ENOTDIR : EISDIR));
+    if (IsKernelFileSystem(target->exists ? target->path : FolderOf(target->path)))
+        return Fail(error, QCoreApplication::translate("fj::SaveFile", "a kernel file (under /proc, /sys or the like); nothing was written"));
 
-    struct stat old {};
-    const bool exists = ::stat(target->constData(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        return Fail(error, SystemReason(errno));
-    if (exists && !S_ISREG(old.st_mode))
-        return Fail(error, QCoreApplication::translate("fj::SaveFile", "%1, not a regular file; nothing was written").arg(KindOf(old.st_mode)));
-
-    switch (ReplaceAtomically(*target, exists ? &old : nullptr, data, error)) {
+    switch (Replace(*target, data, true, error)) {
     case Outcome::Saved:
         return true;
     case Outcome::Failed:
         return false;
-    case Outcome::WriteInPlace:
+    case Outcome::NeedsName:
         break;
     }
-    return WriteInPlace(*target, data, error);
+    return Replace(*target, data, false, error) == Outcome::Saved;
+}
+
+void TreatFileSizeLimitAsWriteError()
+{
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 }  // namespace fj

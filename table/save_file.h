@@ -2,21 +2,23 @@
 
 // The one way anything is written to a named file: tables, pictures and exports.
 //
-// The target is the path with every symbolic link followed, so a link keeps pointing
-// where it did and the file it points to gets the new content (a dangling link gets
-// its file made). A target that exists and is not a regular file (a folder, a FIFO, a
-// device, a socket) is refused before anything is written.
+// Links are followed as the kernel would follow them with its link protection on,
+// whatever the system's setting: a link that sits in a sticky, world-writable folder
+// (/tmp) and is owned neither by the saver nor by the folder's owner is refused, and
+// no file is ever made through a link that points nowhere. A link that is followed
+// keeps pointing where it did, and the file it points to gets the new content. A
+// target that exists and is not a regular file (a folder, a FIFO, a device, a socket)
+// and a file of the kernel's own file systems (/proc, /sys) are refused before
+// anything is written.
 //
-// Normally the save is atomic: the bytes go to a new file in the target's folder,
-// which gets the old file's owner, group and permission bits, is synced and renamed
-// over the target; on any failure the target is exactly as it was.
-//
-// Where that cannot keep the file as it was, the existing file is written in place
-// instead, as common editors do: when the system does not let the new file have the
-// old one's owner or group (another user's file in a shared folder), or when the
-// folder forbids a new file but the file itself is writable. Such a save keeps the
-// owner, group, mode and links of the file, but it is NOT atomic: a failure or a
-// crash in the middle can leave the file cut short or mixed.
+// The save is atomic or nothing: the bytes go to a new, nameless file in the target's
+// folder, which gets the old file's owner, group, permission bits, access list and
+// extended attributes (user.*, and security.* where the system permits), is synced,
+// and then replaces the target in one step. On any failure, including a folder that
+// takes no new file and a copy of an attribute that fails, the target is exactly as it
+// was and nothing is left behind. Where the system does not let the new file have the
+// old one's owner (another user's file in a shared folder), the file is replaced all
+// the same: the saver then owns it, with the old group and mode where allowed.
 
 #include <QByteArrayView>
 #include <QString>
@@ -26,5 +28,10 @@ namespace fj {
 // False with *error (the reason in plain words, without the path, which the caller
 // names) when the bytes are not all in place.
 bool SaveFileSafely(const QString &path, QByteArrayView data, QString *error = nullptr);
+
+// Makes a write past the file-size limit (ulimit -f) fail with "File too large", which
+// the save reports as any failed write, instead of ending the program silently with
+// SIGXFSZ. Each program that writes calls it once at its start.
+void TreatFileSizeLimitAsWriteError();
 
 }  // namespace fj

@@ -43,6 +43,9 @@ void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile_data()
 
     QTest::newRow("folder does not exist") << "nowhere/new.fjd" << 1 << "No such file or directory";
     QTest::newRow("the path is a folder") << "folder.fjd" << 1 << "a folder, not a regular file; nothing was written";
+    QTest::newRow("a link to nothing") << "dangling.fjd" << 1
+                                       << "a link to %1, which does not exist; no file is made through a "
+                                          "link, so nothing was written";
     QTest::newRow("texts of an element too long")
         << "existing.fjd" << 190 << "The texts of element 1 (WWWWWWWWWWWW\u2026) together need 211 bytes, 26 more than the 185 that fit.";
 }
@@ -55,6 +58,8 @@ void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile()
     EditorRig rig;
     QVERIFY(PlaceTable(rig.path("existing.fjd"), QStringLiteral("E")));
     QVERIFY(QDir(rig.path(QString())).mkdir(QStringLiteral("folder.fjd")));
+    QVERIFY(QDir(rig.path(QString())).mkdir(QStringLiteral("gone")));
+    QVERIFY(QFile::link(rig.path("gone/new.fjd"), rig.path("dangling.fjd")));
     rig.replaceText(rig.box("txtSymbol"), QString(symbolLength, u'W'));
     const QString path = rig.path(target);
 
@@ -66,7 +71,10 @@ void SavingTest::failedWriteTellsWhyAndKeepsTheOldFile()
 
     const QList<MessageRequest> messages = rig.desktop.messages();
     const MessageRequest &told = messages.constLast();
+    if (reason.contains(u"%1"))
+        reason = reason.arg(rig.path("gone/new.fjd"));
     QCOMPARE(told.text, QStringLiteral("The table was not saved to %1.\n\n%2").arg(path, reason));
+    QVERIFY(!QFile::exists(rig.path("gone/new.fjd")));
     QCOMPARE(told.title, QStringLiteral("Forjan"));
     QCOMPARE(told.icon, MessageIcon::Exclamation);
     QCOMPARE(told.buttons, MessageButtons::Ok);

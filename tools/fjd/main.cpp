@@ -2,6 +2,7 @@
 
 #include "fjd_app.h"
 #include "native_path.h"
+#include "save_file.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext &context, const Q
 
 int main(int argc, char *argv[])
 {
+    fj::TreatFileSizeLimitAsWriteError();  // a write past ulimit -f fails with one line, as any failed write
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << fj::DecodePath(argv[i]);  // file names that are not UTF-8 stay as they are
