@@ -88,6 +88,62 @@ TEST(FjdTransfer, ExportThenImportGivesBackAnEqualDocument)
     }
 }
 
+// The fields of CSV text as a spreadsheet reads them: quotes taken off, "" as one ".
+QStringList CsvFields(const QString &csv)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < csv.size(); ++i) {
+        const QChar c = csv[i];
+        if (quoted && c == u'"' && i + 1 < csv.size() && csv[i + 1] == u'"')
+            field += c, ++i;
+        else if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && (c == u',' || c == u'\n'))
+            fields << field, field.clear();
+        else if (!quoted && c == u'\r' && i + 1 < csv.size() && csv[i + 1] == u'\n')
+            continue;
+        else
+            field += c;
+    }
+    return fields;
+}
+
+// Texts a spreadsheet would run as formulas go out with an apostrophe in front, so no
+// field begins a formula, and come back from import byte for byte, the apostrophes a
+// text had of its own included.
+TEST(FjdTransfer, CsvKeepsFormulasAsTextAndGivesBackTheSameBytes)
+{
+    const QStringList hostile{
+        QStringLiteral("=1+1"), QStringLiteral("@SUM(A1)"), QStringLiteral("=HYPERLINK(\"http://x.example/\",\"x\")"),
+        QStringLiteral("+1"), QStringLiteral("-2+3"), QStringLiteral("\t=1"), QStringLiteral("\r=1"),
+        QStringLiteral("'=1"), QStringLiteral("''@x"), QStringLiteral("'plain"), QStringLiteral("'"),
+        QStringLiteral("it's =1"), QStringLiteral("="), QStringLiteral("-"), QStringLiteral(" =padded"),
+    };
+    ElementDocument document;
+    document.header.authorName = QStringLiteral("=cmd|' /C calc'!A0");
+    document.header.dateText = QStringLiteral("@2024");
+    for (qsizetype n = 0; n < hostile.size(); ++n) {
+        ElementRecord &record = document.record(int(n) + 1);
+        record.symbol = hostile[n].left(2);
+        record.quickInfo = hostile[n];
+        record.entry(1 + int(n % EntryCount)) = hostile[n];
+    }
+
+    QTemporaryDir folder;
+    const QString csv = Exported(folder, document, true);
+    for (const QString &field : CsvFields(QString::fromUtf8(test::ReadFile(csv).mid(3)))) {
+        static const QString formulaStarts = QStringLiteral("=+@\t\r");
+        const bool number = !field.isEmpty() && field.front() == u'-' && field.size() > 1 && field[1].isDigit()
+            && field.sliced(1).toInt() != 0;  // a flag or a colour, never a text
+        EXPECT_TRUE(field.isEmpty() || !(formulaStarts.contains(field.front()) || (field.front() == u'-' && !number)))
+            << "a field begins a formula: " << field.toStdString();
+    }
+    EXPECT_EQ(Imported(csv), document);
+    EXPECT_EQ(test::EncodedBytes(Imported(csv)), test::EncodedBytes(document));
+}
+
 TEST(FjdImport, RefusesBadJsonNamingThePlace)
 {
     QTemporaryDir folder;

@@ -23,6 +23,31 @@ QStringList ElementTitles()
     return titles;
 }
 
+// A spreadsheet takes a field that begins with = + - @ (or a tab or a carriage return
+// before one) for a formula and runs it. Such a text gets an apostrophe in front, the
+// spreadsheets' own mark for "this is text", and so does a text that already begins
+// with apostrophes before one of those characters, so that reading strips exactly one
+// apostrophe wherever writing added one and every text comes back byte for byte.
+bool NeedsFormulaGuard(QStringView text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == u'\'')
+        ++at;
+    if (at == text.size())
+        return false;
+    const char16_t first = text[at].unicode();
+    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
+}
+
+QString GuardFormula(const QString &text) { return NeedsFormulaGuard(text) ? u'\'' + text : text; }
+
+QString UnguardFormula(const QString &field)
+{
+    if (field.startsWith(u'\'') && NeedsFormulaGuard(QStringView(field).sliced(1)))
+        return field.sliced(1);
+    return field;
+}
+
 QString Field(const QString &text)
 {
     const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n')
@@ -116,7 +141,7 @@ public:
 
     bool text(int column, QString &value)
     {
-        value = m_row.fields[column];
+        value = UnguardFormula(m_row.fields[column]);
         return true;
     }
 
@@ -226,14 +251,16 @@ QByteArray DocumentToCsv(const ElementDocument &document)
 {
     const FileHeaderRecord &h = document.header;
     QString out = Row(HeaderTitles)
-        + Row({h.authorName, h.dateText, QString::number(h.isProtected), h.password}) + Row(ElementTitles());
+        + Row({GuardFormula(h.authorName), GuardFormula(h.dateText), QString::number(h.isProtected),
+               GuardFormula(h.password)})
+        + Row(ElementTitles());
     for (int i = 1; i <= CellCount; ++i) {
         const ElementRecord &r = document.record(i);
-        QStringList fields{QString::number(i),        QString::number(r.hidden), r.symbol,
-                           ColorText(r.foreColor),    ColorText(r.backColor),    r.quickInfo,
+        QStringList fields{QString::number(i),        QString::number(r.hidden), GuardFormula(r.symbol),
+                           ColorText(r.foreColor),    ColorText(r.backColor),    GuardFormula(r.quickInfo),
                            QString::number(r.noInfo)};
         for (const QString &entry : r.entries)
-            fields << entry;
+            fields << GuardFormula(entry);
         out += Row(fields);
     }
     return "\xEF\xBB\xBF" + out.toUtf8();

@@ -9,6 +9,8 @@
 // Colours are six hexadecimal digits, blue first (BBGGRR), as the editor writes them;
 // a colour whose top byte is not 0 (only a file can hold one) gets eight digits, so
 // that it comes back unchanged.
+// A text that a spreadsheet would take for a formula (it begins with = + - @, a tab or a
+// carriage return) is written with an apostrophe in front; reading takes it off again.
 
 #include "element_document.h"
 
