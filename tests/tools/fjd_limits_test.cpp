@@ -7,6 +7,8 @@
 
 #include "native_path.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -42,8 +44,9 @@ ProgramRun RunProgram(const QStringList &arguments, const QString &outFile = QSt
             ::setrlimit(RLIMIT_AS, &limit);
         }
         if (fileSize) {
-            // Ignored, the signal stays ignored in the program: writes past the limit fail.
-            ::signal(SIGXFSZ, SIG_IGN);
+            // The signal's default action, as a shell's ulimit -f leaves it: the program
+            // itself must turn a write past the limit into a failure it reports.
+            ::signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{fileSize, fileSize};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
@@ -74,7 +77,10 @@ TEST(FjdOutput, AStandardOutputThatCannotBeWrittenFails)
     const QStringList commands[] = {{QStringLiteral("info"), table},
                                     {QStringLiteral("check"), table},
                                     {QStringLiteral("export"), table},
-                                    {QStringLiteral("export"), QStringLiteral("--csv"), table}};
+                                    {QStringLiteral("export"), QStringLiteral("--csv"), table},
+                                    {QStringLiteral("--help")},
+                                    {QStringLiteral("--version")},
+                                    {QStringLiteral("export"), QStringLiteral("--help")}};
     for (const QStringList &arguments : commands)
         ExpectOneLineFailure(RunProgram(arguments, QStringLiteral("/dev/full")), says, qPrintable(arguments.join(u' ')));
 
@@ -89,12 +95,18 @@ TEST(FjdOutput, AFullDiskLeavesTheOldFileAsItWas)
 {
     QTemporaryDir folder;
     const QString table = test::WriteFile(folder, QStringLiteral("t.fjd"), test::EncodedBytes(test::DocumentAtTheLimits()));
-    for (const char *name : {"old.png", "old.svg", "old.pdf", "old.json"}) {
-        const QString out = test::WriteFile(folder, QString::fromUtf8(name), QByteArray("the old file"));
-        const QStringList arguments = QString::fromUtf8(name).endsWith(u"json")
+    const QString json = folder.filePath(QStringLiteral("t.json"));
+    ASSERT_EQ(RunFjdHere({QStringLiteral("export"), table, QStringLiteral("-o"), json}).status, 0);
+    for (const char *name : {"old.png", "old.svg", "old.pdf", "old.json", "old.fjd", "old-sample.fjd"}) {
+        const QString file = QString::fromUtf8(name);
+        const QString out = test::WriteFile(folder, file, QByteArray("the old file"));
+        const QStringList arguments = file.endsWith(u"json")
             ? QStringList{QStringLiteral("export"), table, QStringLiteral("-o"), out}
-            : QStringList{QStringLiteral("render"), table, QStringLiteral("-o"), out, QStringLiteral("--scale"),
-                          QStringLiteral("2")};
+            : file == u"old.fjd" ? QStringList{QStringLiteral("import"), json, QStringLiteral("-o"), out}
+            : file.endsWith(u"fjd") ? QStringList{QStringLiteral("sample"), QStringLiteral("--data"),
+                                                  QStringLiteral(FJ_BODR_DIR), QStringLiteral("-o"), out}
+                                    : QStringList{QStringLiteral("render"), table, QStringLiteral("-o"), out,
+                                                  QStringLiteral("--scale"), QStringLiteral("2")};
         ExpectOneLineFailure(RunProgram(arguments, QStringLiteral("/dev/null"), QStringLiteral("/dev/null"), 0, 2048),
                              QStringLiteral("File too large"), name);
         EXPECT_EQ(test::ReadFile(out), QByteArray("the old file")) << name;
@@ -152,6 +164,80 @@ TEST(FjdInput, HostileInputsEndWithOneLineUnderAMemoryLimit)
         ExpectOneLineFailure(run, QString::fromUtf8(c.says), c.name);
         EXPECT_FALSE(QFile::exists(out)) << c.name;
     }
+}
+
+// fjd sample's element data is read as bounded as any other input: a FIFO and a file
+// far larger than the real data end at once with one line, within the memory limit.
+TEST(FjdInput, SampleDataThatIsNotTheElementDataEndsAtOnce)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    constexpr qsizetype MiB = 1024 * 1024;
+    QTemporaryDir fifoData, hugeData;
+    const QString isotopes = QStringLiteral(FJ_BODR_DIR "/isotopes.xml");
+    for (const QTemporaryDir *data : {&fifoData, &hugeData})
+        ASSERT_TRUE(QFile::copy(isotopes, QDir(data->path()).filePath(QStringLiteral("isotopes.xml"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifoData.filePath(QStringLiteral("elements.xml"))).constData(), 0600), 0);
+    QByteArray tags;
+    tags.reserve(60 * MiB);
+    while (tags.size() < 60 * MiB)
+        tags += "<a><a><a><a><a><a><a><a>";
+    test::WriteFile(hugeData, QStringLiteral("elements.xml"), tags);
+
+    const struct {
+        const char *name;
+        const QTemporaryDir &data;
+        const char *says;
+    } cases[] = {{"a FIFO", fifoData, "elements.xml: not a regular file"},
+                 {"60 MB of <a>", hugeData, "elements.xml: larger than the 4 MiB element data can be"}};
+    for (const auto &c : cases) {
+        const QString out = c.data.filePath(QStringLiteral("out.fjd"));
+        QElapsedTimer clock;
+        clock.start();
+        const ProgramRun run = RunProgram({QStringLiteral("sample"), QStringLiteral("--data"), c.data.path(),
+                                           QStringLiteral("-o"), out},
+                                          QStringLiteral("/dev/null"), QStringLiteral("/dev/null"), 256 * MiB);
+        const qint64 took = clock.elapsed();
+        std::printf("fjd sample --data with %s: %lld ms\n", c.name, static_cast<long long>(took));
+        ExpectOneLineFailure(run, QString::fromUtf8(c.says), c.name);
+        EXPECT_LT(took, 2000) << c.name;
+        EXPECT_FALSE(QFile::exists(out)) << c.name;
+    }
+}
+
+// A refused target says why: a file of the kernel, and /dev/stdout when standard output
+// is a pipe (both once said "No such file or directory").
+TEST(FjdOutput, ARefusedTargetSaysWhy)
+{
+    QTemporaryDir folder;
+    const QString table = test::WriteFile(folder, QStringLiteral("t.fjd"), test::EncodedBytes(ElementDocument{}));
+    for (const QString &target : {QStringLiteral("/proc/self/comm"), QStringLiteral("/proc/sys/kernel/t.json")}) {
+        const test::FjdRun run = RunFjdHere({QStringLiteral("export"), table, QStringLiteral("-o"), target});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, QStringLiteral("fjd export: %1: a kernel file (under /proc, /sys or the like); nothing was "
+                                          "written\n").arg(target));
+    }
+    QProcess process;  // standard output is a pipe
+    process.start(QStringLiteral(FJ_FJD_PROGRAM),
+                  {QStringLiteral("export"), table, QStringLiteral("-o"), QStringLiteral("/dev/stdout")});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral("fjd export: /dev/stdout: a FIFO (named pipe), not a regular file; nothing was written\n"));
+    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+}
+
+// A character that turns the text around (U+202E) or hides is named, never printed.
+TEST(FjdNames, DirectionControlsInAMessageAreNamed)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("gpj.\u202Etxt.fjd"));
+    const test::FjdRun run = RunFjdHere({QStringLiteral("info"), name});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("gpj.<U+202E>txt.fjd"))) << run.err.toStdString();
+    for (const char16_t hidden : {u'\u202E', u'\u2066', u'\u200B', u'\u2028'})
+        EXPECT_FALSE(RunFjdHere({QStringLiteral("info"), name + QChar(hidden)}).err.contains(QChar(hidden)));
 }
 
 TEST(FjdInput, ProblemsNameTheFileOnceAndWhereInIt)

@@ -64,6 +64,20 @@ QString OutputFile::failure() const
 
 void Print(QIODevice &device, const QString &text) { device.write(text.toUtf8()); }
 
+namespace {
+
+// Characters that steer how a line is shown rather than show anything: the marks and
+// overrides of the text direction (U+202E turns what follows around), zero-width
+// characters, and the line and paragraph separators.
+bool IsInvisibleControl(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Format || category == QChar::Separator_Line
+        || category == QChar::Separator_Paragraph;
+}
+
+}  // namespace
+
 QString Printable(const QString &text)
 {
     QString out;
@@ -74,6 +88,8 @@ QString Printable(const QString &text)
             out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
         else if (IsEscapedByte(u))  // a byte of a file name that is not UTF-8
             out += QStringLiteral("\\x%1").arg(int(u - 0xDC00), 2, 16, QLatin1Char('0'));
+        else if (IsInvisibleControl(c))  // turns the rest of the line around, or hides
+            out += QStringLiteral("<U+%1>").arg(int(u), 4, 16, QLatin1Char('0')).toUpper();
         else
             out += c;
     }
@@ -121,7 +137,9 @@ std::optional<int> ParseCommandLine(QCommandLineParser &parser, const QStringLis
 
 bool NeedsGui(const QStringList &arguments) { return arguments.value(1) == u"render"; }
 
-int RunFjd(const QStringList &arguments, FjdIo io)
+namespace {
+
+int RunCommandLine(const QStringList &arguments, FjdIo &io)
 {
     const QString name = arguments.value(1);
     if (name.isEmpty()) {
@@ -141,13 +159,26 @@ int RunFjd(const QStringList &arguments, FjdIo io)
         Print(io.err, QStringLiteral("fjd: unknown command '%1' (see 'fjd --help')\n").arg(Printable(name)));
         return ExitUsage;
     }
-    const int status = command->run(arguments, io);
-    // What was printed is checked as a whole: a write that failed on the way (a full
-    // disk, a closed pipe) or a failed last flush turns the run into a failure.
+    return command->run(arguments, io);
+}
+
+}  // namespace
+
+int RunFjd(const QStringList &arguments, FjdIo io)
+{
+    const int status = RunCommandLine(arguments, io);
+    // What was printed is checked as a whole, the help and the version as much as a
+    // table: a write that failed on the way (a full disk, a closed pipe) or a failed
+    // last flush turns the run into a failure.
     if (auto *out = dynamic_cast<OutputFile *>(&io.out)) {
         out->flush();
-        if (const QString failure = out->failure(); !failure.isEmpty())
-            return Fail(io, name, QStringLiteral("cannot write the output: ") + failure);
+        if (const QString failure = out->failure(); !failure.isEmpty()) {
+            const QString name = arguments.value(1);
+            const bool command = Find(name) != nullptr;
+            Print(io.err, QStringLiteral("fjd%1: cannot write the output: %2\n")
+                              .arg(command ? u' ' + name : QString(), Printable(failure)));
+            return ExitFailed;
+        }
     }
     return status;
 }

@@ -4,7 +4,12 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fj {
 
@@ -15,13 +20,65 @@ QString Located(const QString &path, const QXmlStreamReader &xml, const QString 
     return QStringLiteral("%1, line %2: %3").arg(path).arg(xml.lineNumber()).arg(what);
 }
 
-bool OpenXml(QFile &file, QString *error)
+bool SetError(QString *error, const QString &text)
 {
-    if (file.open(QIODevice::ReadOnly))
-        return true;
     if (error)
-        *error = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
+        *error = text;
     return false;
+}
+
+// The data files are well under a megabyte (isotopes.xml, the larger, about 800 KB) and
+// nest a few elements deep; a file far past either is not the element data, and is
+// refused before it can cost much time or memory.
+constexpr qint64 MaxDataFileBytes = 4 * 1024 * 1024;
+constexpr int MaxDataDepth = 32;
+
+// The file's bytes: a regular file only (a FIFO would block, a device never end), at
+// most MaxDataFileBytes, and XML nested no deeper than MaxDataDepth.
+std::optional<QByteArray> ReadDataFile(const QString &path, QString *error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        return std::nullopt;
+    }
+    struct stat info {};
+    QByteArray bytes;
+    QString problem;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem = QStringLiteral("not a regular file");
+    } else if (info.st_size > MaxDataFileBytes) {
+        problem = QStringLiteral("larger than the %1 MiB element data can be").arg(MaxDataFileBytes >> 20);
+    } else {
+        bytes.resize(qsizetype(info.st_size));
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (got > 0) {
+                done += got;
+            } else if (got == 0) {
+                bytes.truncate(done);  // shorter than it was a moment ago
+                break;
+            } else if (errno != EINTR) {
+                problem = QString::fromLocal8Bit(std::strerror(errno));
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (!problem.isEmpty()) {
+        SetError(error, QStringLiteral("%1: %2").arg(path, problem));
+        return std::nullopt;
+    }
+    QXmlStreamReader xml(bytes);
+    for (int depth = 0; !xml.atEnd();) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        depth += token == QXmlStreamReader::StartElement ? 1 : token == QXmlStreamReader::EndElement ? -1 : 0;
+        if (depth > MaxDataDepth) {
+            SetError(error, Located(path, xml, QStringLiteral("elements nested more than %1 deep").arg(MaxDataDepth)));
+            return std::nullopt;
+        }
+    }
+    return bytes;
 }
 
 // An array's items: split at its delimiter when it names one, else one item.
@@ -109,10 +166,10 @@ IsotopeFacts ReadIsotope(QXmlStreamReader &xml, int *atomicNumber)
 
 bool ReadElements(const QString &path, std::map<int, ElementFacts> &elements, QString *error)
 {
-    QFile file(path);
-    if (!OpenXml(file, error))
+    const std::optional<QByteArray> bytes = ReadDataFile(path, error);
+    if (!bytes)
         return false;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(*bytes);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"atom")
             continue;
@@ -130,10 +187,10 @@ bool ReadElements(const QString &path, std::map<int, ElementFacts> &elements, QS
 
 bool ReadIsotopes(const QString &path, std::map<int, ElementFacts> &elements, QString *error)
 {
-    QFile file(path);
-    if (!OpenXml(file, error))
+    const std::optional<QByteArray> bytes = ReadDataFile(path, error);
+    if (!bytes)
         return false;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(*bytes);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"isotope")
             continue;
