@@ -12,7 +12,7 @@ packages=(g++ cmake ninja-build pkg-config file dpkg-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   fonts-liberation bodr
-  xvfb xauth x11-utils imagemagick shared-mime-info mutter python3 libx11-dev
+  xvfb xauth x11-utils imagemagick shared-mime-info mutter python3 libx11-dev weston qt6-wayland
   clang libclang-rt-14-dev
   lintian appstream desktop-file-utils debootstrap man-db)
 

@@ -9,7 +9,9 @@ QString ChoosePlatform(const QProcessEnvironment &environment)
     const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()
                          || environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QStringLiteral("wayland");
     const bool x11 = !environment.value(QStringLiteral("DISPLAY")).isEmpty();
-    return wayland && x11 ? QStringLiteral("xcb") : QString();
+    // A list: Qt tries X11 first and Wayland next, so a DISPLAY that names no X server
+    // (left over from another session) still gives a program on Wayland.
+    return wayland && x11 ? QStringLiteral("xcb;wayland") : QString();
 }
 
 PlatformArguments::PlatformArguments(int argc, char **argv, const QString &platform)

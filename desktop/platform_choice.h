@@ -2,8 +2,9 @@
 
 // Which window system a program runs on. The programs place their windows at fixed
 // screen positions, which a Wayland compositor ignores; in a Wayland session that also
-// offers X11 (XWayland) they therefore ask for X11. A platform the user chose
-// (QT_QPA_PLATFORM) always wins, and a session with only Wayland keeps Qt's own choice.
+// offers X11 (XWayland) they therefore ask for X11 first, and for Wayland where X11
+// does not answer (a stale DISPLAY). A platform the user chose (QT_QPA_PLATFORM) always
+// wins, and a session with only Wayland keeps Qt's own choice.
 
 #include <QByteArray>
 #include <QProcessEnvironment>
@@ -13,7 +14,8 @@
 
 namespace fj {
 
-// The platform to ask Qt for; empty when Qt's own choice stands.
+// The platforms to ask Qt for, in the order to try them ("xcb;wayland"); empty when
+// Qt's own choice stands.
 QString ChoosePlatform(const QProcessEnvironment &environment);
 
 // The program's command line with "-platform NAME" put after the program's name when

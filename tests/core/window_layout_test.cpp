@@ -97,7 +97,9 @@ TEST(FitUnderFrames, AWindowBesideAnotherMovesRight)
     EXPECT_EQ(placed[1], QPoint(10 + 100 + 10 + 10, 60));
 }
 
-TEST(ChoosePlatform, X11WhenAWaylandSessionOffersIt)
+// X11 first where a Wayland session offers it, and Wayland next: the choice cannot
+// tell whether DISPLAY names a live X server, so Qt tries one after the other.
+TEST(ChoosePlatform, X11ThenWaylandWhenAWaylandSessionOffersBoth)
 {
     struct Case {
         const char *name;
@@ -105,12 +107,13 @@ TEST(ChoosePlatform, X11WhenAWaylandSessionOffersIt)
         QString platform;
     };
     const Case cases[] = {
-        {"Wayland with XWayland", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}, "xcb"},
-        {"session type only", {"XDG_SESSION_TYPE=wayland", "DISPLAY=:1"}, "xcb"},
+        {"Wayland with XWayland", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}, "xcb;wayland"},
+        {"a stale DISPLAY", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:99"}, "xcb;wayland"},
+        {"session type only", {"XDG_SESSION_TYPE=wayland", "DISPLAY=:1"}, "xcb;wayland"},
         {"the user's choice stands", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM=wayland"}, ""},
         {"Wayland only", {"WAYLAND_DISPLAY=wayland-0"}, ""},
         {"X11 only", {"DISPLAY=:0", "XDG_SESSION_TYPE=x11"}, ""},
-        {"an empty choice is no choice", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM="}, "xcb"},
+        {"an empty choice is no choice", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM="}, "xcb;wayland"},
     };
     for (const Case &c : cases) {
         QProcessEnvironment environment;
