@@ -135,8 +135,10 @@ std::optional<Target> Resolve(const QByteArray &path, QString *error)
                 return std::nullopt;
             }
             if (next.fromLink) {
-                Fail(error, QCoreApplication::translate("fj::SaveFile", "a link to %1, which does not exist; no file is made through a link, so nothing "
-                               "was written").arg(Shown(candidate)));
+                Fail(error, QCoreApplication::translate("fj::SaveFile",
+                                                        "a link to %1, which does not exist; no file is made "
+                                                        "through a link, so nothing was written")
+                                .arg(Shown(candidate)));
                 return std::nullopt;
             }
             return Target{candidate, false, {}};
@@ -147,8 +149,9 @@ std::optional<Target> Resolve(const QByteArray &path, QString *error)
                 return std::nullopt;
             }
             if (!MayFollow(folder, info)) {
-                Fail(error, QCoreApplication::translate("fj::SaveFile", "%1 is a link that another user made in the shared folder %2; it is not followed, "
-                               "so nothing was written")
+                Fail(error, QCoreApplication::translate("fj::SaveFile",
+                                                        "%1 is a link that another user made in the shared folder "
+                                                        "%2; it is not followed, so nothing was written")
                                 .arg(Shown(candidate), Shown(folder.isEmpty() ? QByteArrayLiteral(".") : folder)));
                 return std::nullopt;
             }
@@ -257,7 +260,8 @@ bool FolderRefuses(int reason) { return reason == EACCES || reason == EPERM || r
 
 QString NoNewFile(const QByteArray &target)
 {
-    return QCoreApplication::translate("fj::SaveFile", "the folder %1 does not allow a new file; save elsewhere").arg(Shown(FolderOf(target)));
+    return QCoreApplication::translate("fj::SaveFile", "the folder %1 does not allow a new file; save elsewhere")
+        .arg(Shown(FolderOf(target)));
 }
 
 // The old file's access list onto the new file. A new file may also have inherited
@@ -272,7 +276,9 @@ bool KeepAccessList(const Target &old, int fd, mode_t mode, QString *error)
     const int reason = errno;
     if (list)
         ::acl_free(list);
-    return kept || Fail(error, QCoreApplication::translate("fj::SaveFile", "the file's access list could not be kept: %1").arg(SystemReason(reason)));
+    return kept
+        || Fail(error, QCoreApplication::translate("fj::SaveFile", "the file's access list could not be kept: %1")
+                           .arg(SystemReason(reason)));
 }
 
 // user.* must come along; security.* comes where the system lets the saver set it,
@@ -290,6 +296,12 @@ AttributeUse UseOf(const QByteArray &name)
     return AttributeUse::Left;  // system.* (the access list, above), trusted.*
 }
 
+QString AttributesUnread(int reason)
+{
+    return QCoreApplication::translate("fj::SaveFile", "the file's extended attributes could not be read: %1")
+        .arg(SystemReason(reason));
+}
+
 bool KeepExtendedAttributes(const Target &old, int fd, QString *error)
 {
     const char *path = old.path.constData();
@@ -297,8 +309,7 @@ bool KeepExtendedAttributes(const Target &old, int fd, QString *error)
     for (;;) {
         const ssize_t size = ::llistxattr(path, nullptr, 0);
         if (size < 0)
-            return errno == ENOTSUP || Fail(error, QCoreApplication::translate("fj::SaveFile", "the file's extended attributes could not be read: %1")
-                                                     .arg(SystemReason(errno)));
+            return errno == ENOTSUP || Fail(error, AttributesUnread(errno));
         names.resize(size);
         const ssize_t got = ::llistxattr(path, names.data(), size_t(names.size()));
         if (got >= 0) {
@@ -306,7 +317,7 @@ bool KeepExtendedAttributes(const Target &old, int fd, QString *error)
             break;
         }
         if (errno != ERANGE)
-            return Fail(error, QCoreApplication::translate("fj::SaveFile", "the file's extended attributes could not be read: %1").arg(SystemReason(errno)));
+            return Fail(error, AttributesUnread(errno));
     }
     for (const QByteArray &name : names.split('\0')) {
         const AttributeUse use = name.isEmpty() ? AttributeUse::Left : UseOf(name);
@@ -331,8 +342,9 @@ bool KeepExtendedAttributes(const Target &old, int fd, QString *error)
         if (!kept && errno == ENODATA)
             continue;  // removed meanwhile
         if (!kept && use == AttributeUse::Required)
-            return Fail(error, QCoreApplication::translate("fj::SaveFile", "the extended attribute %1 could not be kept: %2")
-                                   .arg(QString::fromUtf8(name), SystemReason(errno)));
+            return Fail(error,
+                        QCoreApplication::translate("fj::SaveFile", "the extended attribute %1 could not be kept: %2")
+                            .arg(QString::fromUtf8(name), SystemReason(errno)));
     }
     return true;
 }
@@ -486,7 +498,8 @@ bool SaveFileSafely(const QString &path, QByteArrayView data, QString *error)
     if (native.endsWith('/'))
         return Fail(error, SystemReason(target->exists ? ENOTDIR : EISDIR));
     if (IsKernelFileSystem(target->exists ? target->path : FolderOf(target->path)))
-        return Fail(error, QCoreApplication::translate("fj::SaveFile", "a kernel file (under /proc, /sys or the like); nothing was written"));
+        return Fail(error, QCoreApplication::translate("fj::SaveFile",
+                                                       "a kernel file (under /proc, /sys or the like); nothing was written"));
 
     switch (Replace(*target, data, true, error)) {
     case Outcome::Saved:

@@ -336,12 +336,32 @@
         <translation>eine Kerneldatei (unter /proc, /sys o. Ä.); es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <source>%1 (the file was being written in place and may be incomplete)</source>
-        <translation>%1 (die Datei wurde direkt überschrieben und ist möglicherweise unvollständig)</translation>
-    </message>
-    <message>
         <source>no file name</source>
         <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>a link to %1, which does not exist; no file is made through a link, so nothing was written</source>
+        <translation>eine Verknüpfung auf %1, das es nicht gibt; über eine Verknüpfung wird keine Datei angelegt, es wurde also nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in the shared folder %2; it is not followed, so nothing was written</source>
+        <translation>%1 ist eine Verknüpfung, die ein anderer Benutzer im gemeinsamen Ordner %2 angelegt hat; ihr wird nicht gefolgt, es wurde also nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow a new file; save elsewhere</source>
+        <translation>der Ordner %1 erlaubt keine neue Datei; speichern Sie an einem anderen Ort</translation>
+    </message>
+    <message>
+        <source>the file&apos;s access list could not be kept: %1</source>
+        <translation>die Zugriffsliste der Datei konnte nicht erhalten werden: %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s extended attributes could not be read: %1</source>
+        <translation>die erweiterten Attribute der Datei konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 could not be kept: %2</source>
+        <translation>das erweiterte Attribut %1 konnte nicht erhalten werden: %2</translation>
     </message>
 </context>
 <context>

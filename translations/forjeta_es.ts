@@ -336,12 +336,32 @@
         <translation>un archivo del núcleo (en /proc, /sys o similar); no se escribió nada</translation>
     </message>
     <message>
-        <source>%1 (the file was being written in place and may be incomplete)</source>
-        <translation>%1 (el archivo se estaba sobrescribiendo en su sitio y puede estar incompleto)</translation>
-    </message>
-    <message>
         <source>no file name</source>
         <translation>falta el nombre del archivo</translation>
+    </message>
+    <message>
+        <source>a link to %1, which does not exist; no file is made through a link, so nothing was written</source>
+        <translation>un enlace a %1, que no existe; no se crea ningún archivo a través de un enlace, así que no se escribió nada</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in the shared folder %2; it is not followed, so nothing was written</source>
+        <translation>%1 es un enlace que otro usuario creó en la carpeta compartida %2; no se sigue, así que no se escribió nada</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow a new file; save elsewhere</source>
+        <translation>la carpeta %1 no admite un archivo nuevo; guarde en otro lugar</translation>
+    </message>
+    <message>
+        <source>the file&apos;s access list could not be kept: %1</source>
+        <translation>no se pudo conservar la lista de acceso del archivo: %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s extended attributes could not be read: %1</source>
+        <translation>no se pudieron leer los atributos extendidos del archivo: %1</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 could not be kept: %2</source>
+        <translation>no se pudo conservar el atributo extendido %1: %2</translation>
     </message>
 </context>
 <context>

@@ -336,12 +336,32 @@
         <translation>un fichier du noyau (sous /proc, /sys ou similaire)&#xa0;; rien n&apos;a été écrit</translation>
     </message>
     <message>
-        <source>%1 (the file was being written in place and may be incomplete)</source>
-        <translation>%1 (le fichier était réécrit sur place et peut être incomplet)</translation>
-    </message>
-    <message>
         <source>no file name</source>
         <translation>aucun nom de fichier</translation>
+    </message>
+    <message>
+        <source>a link to %1, which does not exist; no file is made through a link, so nothing was written</source>
+        <translation>un lien vers %1, qui n&apos;existe pas&#xa0;; aucun fichier n&apos;est créé à travers un lien, donc rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in the shared folder %2; it is not followed, so nothing was written</source>
+        <translation>%1 est un lien créé par un autre utilisateur dans le dossier partagé %2&#xa0;; il n&apos;est pas suivi, donc rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow a new file; save elsewhere</source>
+        <translation>le dossier %1 n&apos;accepte pas de nouveau fichier&#xa0;; enregistrez ailleurs</translation>
+    </message>
+    <message>
+        <source>the file&apos;s access list could not be kept: %1</source>
+        <translation>la liste d&apos;accès du fichier n&apos;a pas pu être conservée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s extended attributes could not be read: %1</source>
+        <translation>les attributs étendus du fichier n&apos;ont pas pu être lus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 could not be kept: %2</source>
+        <translation>l&apos;attribut étendu %1 n&apos;a pas pu être conservé&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -336,12 +336,32 @@
         <translation>un file del kernel (sotto /proc, /sys o simili); non è stato scritto nulla</translation>
     </message>
     <message>
-        <source>%1 (the file was being written in place and may be incomplete)</source>
-        <translation>%1 (il file veniva riscritto sul posto e potrebbe essere incompleto)</translation>
-    </message>
-    <message>
         <source>no file name</source>
         <translation>nessun nome di file</translation>
+    </message>
+    <message>
+        <source>a link to %1, which does not exist; no file is made through a link, so nothing was written</source>
+        <translation>un collegamento a %1, che non esiste; nessun file viene creato attraverso un collegamento, quindi non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in the shared folder %2; it is not followed, so nothing was written</source>
+        <translation>%1 è un collegamento creato da un altro utente nella cartella condivisa %2; non viene seguito, quindi non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow a new file; save elsewhere</source>
+        <translation>la cartella %1 non consente un nuovo file; salvare altrove</translation>
+    </message>
+    <message>
+        <source>the file&apos;s access list could not be kept: %1</source>
+        <translation>non è stato possibile mantenere l&apos;elenco di accesso del file: %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s extended attributes could not be read: %1</source>
+        <translation>non è stato possibile leggere gli attributi estesi del file: %1</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 could not be kept: %2</source>
+        <translation>non è stato possibile mantenere l&apos;attributo esteso %1: %2</translation>
     </message>
 </context>
 <context>

@@ -336,12 +336,32 @@
         <translation>um arquivo do kernel (em /proc, /sys ou semelhante); nada foi gravado</translation>
     </message>
     <message>
-        <source>%1 (the file was being written in place and may be incomplete)</source>
-        <translation>%1 (o arquivo estava sendo regravado no lugar e pode estar incompleto)</translation>
-    </message>
-    <message>
         <source>no file name</source>
         <translation>nenhum nome de arquivo</translation>
+    </message>
+    <message>
+        <source>a link to %1, which does not exist; no file is made through a link, so nothing was written</source>
+        <translation>um link para %1, que não existe; nenhum arquivo é criado através de um link, então nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in the shared folder %2; it is not followed, so nothing was written</source>
+        <translation>%1 é um link que outro usuário criou na pasta compartilhada %2; ele não é seguido, então nada foi gravado</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow a new file; save elsewhere</source>
+        <translation>a pasta %1 não permite um arquivo novo; salve em outro lugar</translation>
+    </message>
+    <message>
+        <source>the file&apos;s access list could not be kept: %1</source>
+        <translation>não foi possível manter a lista de acesso do arquivo: %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s extended attributes could not be read: %1</source>
+        <translation>não foi possível ler os atributos estendidos do arquivo: %1</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 could not be kept: %2</source>
+        <translation>não foi possível manter o atributo estendido %1: %2</translation>
     </message>
 </context>
 <context>
