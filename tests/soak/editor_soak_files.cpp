@@ -36,9 +36,10 @@ int EditorSoak::predictRefusal(const QString &target) const
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir() || info.isDir())
         return 3;
-    // A writable file in a read-only folder is written in place; anything else
-    // read-only is refused (for anyone but root).
-    if (info.exists() ? !info.isWritable() : !folder.isWritable())
+    // A save makes a new file beside the old one and puts it in the old one's place:
+    // a folder that takes no new file refuses it (for anyone but root), whatever the
+    // old file's own mode.
+    if (!folder.isWritable())
         return 3;
     ElementDocument table = document();
     if (m_app->model().passwordPending()) {
