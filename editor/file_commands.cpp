@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace fj {
 
@@ -75,6 +76,18 @@ static bool SameFile(const QString &a, const QString &b)
     return !canonical.isEmpty() ? canonical == second.canonicalFilePath() : first.absoluteFilePath() == second.absoluteFilePath();
 }
 
+bool FileCommands::isSampleTable(const QString &path) const
+{
+    if (m_sampleTable.isEmpty())
+        return false;
+    if (SameFile(path, m_sampleTable))
+        return true;
+    // The translations beside it: DEFAULT.de.FJD, DEFAULT.pt_BR.FJD and so on.
+    static const QRegularExpression translation(QStringLiteral("^DEFAULT\\.[A-Za-z]{2,3}(_[A-Z]{2})?\\.FJD$"));
+    const QFileInfo file(path);
+    return translation.match(file.fileName()).hasMatch() && SameFile(file.absolutePath(), QFileInfo(m_sampleTable).absolutePath());
+}
+
 void FileCommands::OpenFile()
 {
     if (!maybeSave())
@@ -82,7 +95,7 @@ void FileCommands::OpenFile()
     const std::optional<QString> path = chooseFile(FileDialogKind::Open);
     if (!path || !LoadForEditing(*path))
         return;
-    if (!m_sampleTable.isEmpty() && SameFile(*path, m_sampleTable)) {
+    if (isSampleTable(*path)) {
         // The sample table is where a new table starts: it gets no file of its own, so
         // neither Save File nor Save File As proposes to write over it.
         m_state.currentFileName = QStringLiteral("untitled.fjd");

@@ -45,7 +45,8 @@ public:
     void setDialogOwner(QWidget *owner) { m_dialogOwner = owner; }
 
     // The sample table that ships with the viewer: the open dialog offers its folder,
-    // and a table opened from it is a starting point, never a file to save over.
+    // and it or one of its translations beside it (DEFAULT.de.FJD, ...) opened is a
+    // starting point, never a file to save over.
     void setSampleTable(const QString &path) { m_sampleTable = path; }
     const QString &sampleTable() const { return m_sampleTable; }
 
@@ -72,6 +73,8 @@ public:
     QString takeSavedPath() { return std::exchange(m_savedPath, QString()); }
 
 private:
+    // The sample table or one of its translations.
+    bool isSampleTable(const QString &path) const;
     // The file dialog in its open or save form; nothing when cancelled.
     std::optional<QString> chooseFile(FileDialogKind kind);
     // Where the file dialog starts: beside the current file, else the name last

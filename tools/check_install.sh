@@ -50,6 +50,8 @@ echo "== the package's files"
 files="$work/files"
 dpkg-deb -x "$deb" "$files"
 for path in usr/bin/fjd usr/bin/lumeta usr/bin/forjeta usr/lib/lumeta/lumeta usr/lib/lumeta/DEFAULT.FJD \
+            usr/lib/lumeta/DEFAULT.de.FJD usr/lib/lumeta/DEFAULT.fr.FJD usr/lib/lumeta/DEFAULT.es.FJD \
+            usr/lib/lumeta/DEFAULT.it.FJD usr/lib/lumeta/DEFAULT.pt_BR.FJD \
             usr/lib/lumeta/modules/lumeta-print.so \
             usr/lib/forjeta/forjeta \
             usr/share/applications/io.github.forjeta.lumeta.desktop \
@@ -125,7 +127,9 @@ grep -E '^(Setting up|Unpacking) forjeta' "$work/apt.log" | tail -n 1
 cp -n "$root"/var/cache/apt/archives/*.deb "$archives/" 2>/dev/null || true
 
 echo "== the installed fjd in the bare root"
-chroot "$root" fjd check /usr/lib/lumeta/DEFAULT.FJD
+# The sample table and its translations, each a whole table.
+chroot "$root" fjd check /usr/lib/lumeta/DEFAULT.FJD /usr/lib/lumeta/DEFAULT.de.FJD /usr/lib/lumeta/DEFAULT.fr.FJD \
+    /usr/lib/lumeta/DEFAULT.es.FJD /usr/lib/lumeta/DEFAULT.it.FJD /usr/lib/lumeta/DEFAULT.pt_BR.FJD
 chroot "$root" fjd info /usr/lib/lumeta/DEFAULT.FJD | grep -q '^With element information: 118 cells$' \
     || fail "the installed sample does not hold the 118 elements"
 chroot "$root" man -w fjd >/dev/null 2>&1 || chroot "$root" test -f /usr/share/man/man1/fjd.1.gz \

@@ -359,6 +359,20 @@ void FileCommandsTest::sampleTableIsAStartNeverSavedOver()
     QCOMPARE(rig.desktop.calls().constFirst().fileDialog.fileName, QStringLiteral("untitled.fjd"));
     QCOMPARE(SymbolInFile(rig.path("mine.fjd")), QStringLiteral("He"));
     QCOMPARE(SymbolInFile(sample), QStringLiteral("H"));
+
+    // Its translations beside it are starting points too; a file of the same name
+    // elsewhere is the user's own.
+    QVERIFY(PlaceTable(rig.path("lumeta/DEFAULT.pt_BR.FJD"), QStringLiteral("Li")));
+    QVERIFY(PlaceTable(rig.path("DEFAULT.de.FJD"), QStringLiteral("Be")));
+    rig.desktop.clear();
+    rig.desktop.answerFile(rig.path("lumeta/DEFAULT.pt_BR.FJD"));
+    rig.runTask(Task::OpenFile);
+    QCOMPARE(rig.record(1).symbol, QStringLiteral("Li"));
+    QCOMPARE(rig.app().fileState(), (FileState{"untitled.fjd", false, "untitled.fjd"}));
+    rig.desktop.answerFile(rig.path("DEFAULT.de.FJD"));
+    rig.runTask(Task::OpenFile);
+    QCOMPARE(rig.record(1).symbol, QStringLiteral("Be"));
+    QCOMPARE(rig.app().fileState(), (FileState{rig.path("DEFAULT.de.FJD"), true, rig.path("DEFAULT.de.FJD")}));
 }
 
 void FileCommandsTest::givenFile_data()

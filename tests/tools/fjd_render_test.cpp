@@ -8,6 +8,8 @@
 #include "element_file.h"
 #include "xml_text.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -165,6 +167,20 @@ TEST(FjdSample, WritesTheSameTableTheBuildPutsBesideTheViewer)
                                              QStringLiteral("--data"), folder.filePath(QStringLiteral("none"))});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("elements.xml"))) << missing.err.toStdString();
+
+    const QString german = folder.filePath(QStringLiteral("DEFAULT.de.FJD"));
+    const test::FjdRun translated = RunFjdHere({QStringLiteral("sample"), QStringLiteral("--language"), QStringLiteral("de"),
+                                                QStringLiteral("-o"), german, QStringLiteral("--data"), QStringLiteral(FJ_BODR_DIR)});
+    ASSERT_EQ(translated.status, 0) << translated.err.toStdString();
+    EXPECT_EQ(test::ReadFile(german),
+              test::ReadFile(QFileInfo(QStringLiteral(FJ_BUILT_SAMPLE)).dir().filePath(QStringLiteral("DEFAULT.de.FJD"))));
+    // An unknown language is a wrong command line, and nothing is written.
+    const QString klingon = folder.filePath(QStringLiteral("DEFAULT.tlh.FJD"));
+    const test::FjdRun unknown = RunFjdHere({QStringLiteral("sample"), QStringLiteral("--language"), QStringLiteral("tlh"),
+                                             QStringLiteral("-o"), klingon, QStringLiteral("--data"), QStringLiteral(FJ_BODR_DIR)});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("'tlh'"))) << unknown.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(klingon));
 }
 
 TEST(FjdProgram, RendersWithoutADisplayAndReportsByExitStatus)

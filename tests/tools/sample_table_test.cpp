@@ -1,30 +1,41 @@
 // The sample table built from the real element data: every record fits, the elements
-// sit where the standard table puts them, and the file reads back as the same table.
+// sit where the standard table puts them, and the file reads back as the same table;
+// the same in each of its languages, with the names those languages give the elements.
 
 #include "cp1252.h"
 #include "element_file.h"
 #include "element_texts.h"
+#include "periodic_layout.h"
 #include "sample_table.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace fj {
 namespace {
 
-const ElementDocument &Sample()
+constexpr SampleLanguage Languages[] = {SampleLanguage::English, SampleLanguage::German,  SampleLanguage::French,
+                                        SampleLanguage::Spanish, SampleLanguage::Italian, SampleLanguage::BrazilianPortuguese};
+
+std::string CodeOf(SampleLanguage language) { return QString::fromUtf16(WordsOf(language).code).toStdString(); }
+
+const ElementDocument &Sample(SampleLanguage language = SampleLanguage::English)
 {
-    static const ElementDocument document = [] {
-        QString error;
-        const std::optional<ElementDocument> made = MakeSampleTable(QStringLiteral(FJ_BODR_DIR), &error);
-        if (!made)
-            ADD_FAILURE() << error.toStdString();
-        return made.value_or(ElementDocument{});
-    }();
-    return document;
+    static std::map<SampleLanguage, ElementDocument> made;
+    const auto found = made.find(language);
+    if (found != made.end())
+        return found->second;
+    QString error;
+    const std::optional<ElementDocument> table = MakeSampleTable(QStringLiteral(FJ_BODR_DIR), &error, language);
+    if (!table)
+        ADD_FAILURE() << CodeOf(language) << ": " << error.toStdString();
+    return made[language] = table.value_or(ElementDocument{});
 }
 
 int TextBytes(const ElementRecord &record)
@@ -44,36 +55,95 @@ int TextBytes(const ElementRecord &record)
 
 bool IsElement(const ElementRecord &record) { return !record.isHidden() && record.noInfo == FlagNo; }
 
-TEST(SampleTable, EveryRecordFitsAndTheWholeTableEncodes)
+TEST(SampleTable, EveryRecordFitsAndTheWholeTableEncodesInEveryLanguage)
 {
-    for (int i = 1; i <= CellCount; ++i) {
-        const ElementRecord &record = Sample().record(i);
-        EXPECT_LE(TextBytes(record), ElementTextBytes) << "cell " << i;
-        // The editor stores the placeholder in every empty entry it shows; the record
-        // must still fit then.
-        int withPlaceholders = TextBytes(record);
-        for (int k = 1; k <= EntryCount; ++k)
-            if (record.entry(k).isEmpty())
-                withPlaceholders += int(EntryPlaceholder(k).size());
-        EXPECT_LE(withPlaceholders, ElementTextBytes) << "cell " << i << " after the editor's placeholders";
+    for (const SampleLanguage language : Languages) {
+        for (int i = 1; i <= CellCount; ++i) {
+            const ElementRecord &record = Sample(language).record(i);
+            EXPECT_LE(TextBytes(record), ElementTextBytes) << CodeOf(language) << " cell " << i;
+            // The editor stores the placeholder in every empty entry it shows; the record
+            // must still fit then.
+            int withPlaceholders = TextBytes(record);
+            for (int k = 1; k <= EntryCount; ++k)
+                if (record.entry(k).isEmpty())
+                    withPlaceholders += int(EntryPlaceholder(k).size());
+            EXPECT_LE(withPlaceholders, ElementTextBytes)
+                << CodeOf(language) << " cell " << i << " after the editor's placeholders";
+        }
+        WriteFault fault;
+        EXPECT_TRUE(EncodeElementFile(Sample(language), &fault)) << CodeOf(language) << ": " << fault.describe().toStdString();
     }
-    WriteFault fault;
-    EXPECT_TRUE(EncodeElementFile(Sample(), &fault)) << fault.describe().toStdString();
 }
 
-TEST(SampleTable, HoldsThe118ElementsWithEveryEntryFilled)
+TEST(SampleTable, HoldsThe118ElementsWithEveryEntryFilledInEveryLanguage)
 {
-    std::set<QString> symbols;
-    for (const ElementRecord &record : Sample().records) {
-        if (!IsElement(record))
-            continue;
-        symbols.insert(record.symbol);
-        for (int k = 1; k <= EntryCount; ++k)
-            EXPECT_FALSE(record.entry(k).isEmpty()) << record.symbol.toStdString() << " entry " << k;
-        EXPECT_TRUE(record.quickInfo.startsWith(record.entry(1).section(QStringLiteral(" / "), 1)))
-            << record.quickInfo.toStdString();
+    for (const SampleLanguage language : Languages) {
+        std::set<QString> symbols, names;
+        for (const ElementRecord &record : Sample(language).records) {
+            if (!IsElement(record))
+                continue;
+            symbols.insert(record.symbol);
+            names.insert(record.entry(1).section(QStringLiteral(" / "), 1));
+            for (int k = 1; k <= EntryCount; ++k)
+                EXPECT_FALSE(record.entry(k).isEmpty()) << record.symbol.toStdString() << " entry " << k;
+            EXPECT_TRUE(record.quickInfo.startsWith(record.entry(1).section(QStringLiteral(" / "), 1) + u','))
+                << record.quickInfo.toStdString();
+        }
+        EXPECT_EQ(symbols.size(), 118u) << CodeOf(language);
+        EXPECT_EQ(names.size(), 118u) << CodeOf(language) << ": a name given twice";
     }
-    EXPECT_EQ(symbols.size(), 118u);
+}
+
+// The names pupils learn, which differ most between languages, and the words around them.
+TEST(SampleTable, NamesTheElementsAsEachLanguageDoes)
+{
+    struct Case {
+        SampleLanguage language;
+        const char *iron, *gold, *lead, *mercury, *tungsten;
+        const char *ironInfo;  // the quick info: name and family
+        const char *ironMass;  // with the language's decimal sign
+        const char *ironFound;
+    };
+    const Case cases[] = {
+        {SampleLanguage::English, "Iron", "Gold", "Lead", "Mercury", "Tungsten", "Iron, transition metal", "55.845",
+         "Known since antiquity"},
+        {SampleLanguage::German, "Eisen", "Gold", "Blei", "Quecksilber", "Wolfram", "Eisen, Übergangsmetall", "55,845",
+         "Seit der Antike bekannt"},
+        {SampleLanguage::French, "Fer", "Or", "Plomb", "Mercure", "Tungstène", "Fer, métal de transition", "55,845",
+         "Connu depuis l'Antiquité"},
+        {SampleLanguage::Spanish, "Hierro", "Oro", "Plomo", "Mercurio", "Wolframio", "Hierro, metal de transición",
+         "55,845", "Conocido desde la Antigüedad"},
+        {SampleLanguage::Italian, "Ferro", "Oro", "Piombo", "Mercurio", "Tungsteno", "Ferro, metallo di transizione",
+         "55,845", "Noto fin dall'antichità"},
+        {SampleLanguage::BrazilianPortuguese, "Ferro", "Ouro", "Chumbo", "Mercúrio", "Tungstênio",
+         "Ferro, metal de transição", "55,845", "Conhecido desde a Antiguidade"},
+    };
+    const int numbers[] = {26, 79, 82, 80, 74};  // iron, gold, lead, mercury, tungsten
+    for (const Case &c : cases) {
+        const ElementDocument &table = Sample(c.language);
+        const char *names[] = {c.iron, c.gold, c.lead, c.mercury, c.tungsten};
+        for (std::size_t i = 0; i < std::size(numbers); ++i)
+            EXPECT_EQ(table.record(CellAt(PlaceOfElement(numbers[i]))).entry(1),
+                      QStringLiteral("%1 / %2").arg(numbers[i]).arg(QString::fromUtf8(names[i])))
+                << CodeOf(c.language);
+        EXPECT_EQ(table.record(65).quickInfo, QString::fromUtf8(c.ironInfo));
+        EXPECT_EQ(table.record(65).entry(2), QString::fromUtf8(c.ironMass));
+        EXPECT_EQ(table.record(65).entry(6), QString::fromUtf8(c.ironFound));
+        EXPECT_EQ(table.header.authorName, QString::fromUtf16(WordsOf(c.language).author));
+    }
+    EXPECT_EQ(Sample(SampleLanguage::German).record(65).entry(5), QStringLiteral("k. A."));
+    EXPECT_EQ(Sample(SampleLanguage::German).record(65).entry(8), QStringLiteral("Symbol von lat. „ferrum“"));
+    EXPECT_EQ(Sample(SampleLanguage::German).record(CellOfGroup(14)).quickInfo, QStringLiteral("Kohlenstoffgruppe"));
+}
+
+TEST(SampleTable, LanguagesAreNamedByTheirCodes)
+{
+    EXPECT_EQ(SampleLanguageCodes(), (QStringList{"de", "fr", "es", "it", "pt_BR"}));
+    EXPECT_EQ(SampleLanguageNamed(u"en"), SampleLanguage::English);
+    EXPECT_EQ(SampleLanguageNamed(u"DE"), SampleLanguage::German);
+    EXPECT_EQ(SampleLanguageNamed(u"pt-br"), SampleLanguage::BrazilianPortuguese);
+    for (const char16_t *wrong : {u"", u"pt", u"de_DE", u"english", u"xx"})
+        EXPECT_FALSE(SampleLanguageNamed(wrong)) << QString::fromUtf16(wrong).toStdString();
 }
 
 TEST(SampleTable, NoTextIsCutOff)
@@ -150,6 +220,18 @@ TEST(SampleTable, ReadsBackAsTheSameTableAndIsWhatTheBuildPutBesideTheViewer)
     const ReadOutcome built = ReadElementFile(QStringLiteral(FJ_BUILT_SAMPLE));
     ASSERT_EQ(built.result, ReadResult::Loaded) << built.fault.describe().toStdString();
     EXPECT_EQ(built.document, Sample());
+
+    // DEFAULT.de.FJD and the others lie beside it.
+    for (const SampleLanguage language : Languages) {
+        if (language == SampleLanguage::English)
+            continue;
+        const QString path = QFileInfo(QStringLiteral(FJ_BUILT_SAMPLE))
+                                 .dir()
+                                 .filePath(QStringLiteral("DEFAULT.%1.FJD").arg(QString::fromUtf16(WordsOf(language).code)));
+        const ReadOutcome translated = ReadElementFile(path);
+        ASSERT_EQ(translated.result, ReadResult::Loaded) << path.toStdString();
+        EXPECT_EQ(translated.document, Sample(language)) << path.toStdString();
+    }
 }
 
 }  // namespace

@@ -59,18 +59,28 @@ int RunSample(const QStringList &arguments, FjdIo &io)
                                                  "(default: %1).")
                                       .arg(QString::fromUtf16(DefaultBodrFolder)),
                                   QStringLiteral("FOLDER"), QString::fromUtf16(DefaultBodrFolder));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("Language of the table's texts: en (the default), %1.")
+                                          .arg(SampleLanguageCodes().join(QStringLiteral(", "))),
+                                      QStringLiteral("CODE"), QStringLiteral("en"));
     parser.addOption(output);
     parser.addOption(data);
+    parser.addOption(language);
     const QString summary = QStringLiteral(
         "Writes the sample table that ships beside the viewer as DEFAULT.FJD: the 118 elements in the\n"
-        "standard layout, built from the Blue Obelisk element data (Debian package bodr).");
+        "standard layout, built from the Blue Obelisk element data (Debian package bodr). With --language,\n"
+        "the names, notes and words of the table are in that language, as DEFAULT.de.FJD and the others.");
     if (const std::optional<int> status = ParseCommandLine(parser, arguments, io, summary, QStringLiteral("-o FILE"), 0, 0))
         return *status;
     const QString command = QStringLiteral("sample");
     if (!parser.isSet(output))
         return UsageError(io, command, QStringLiteral("the file to write is missing (-o FILE)"));
+    const std::optional<SampleLanguage> chosen = SampleLanguageNamed(parser.value(language));
+    if (!chosen)
+        return UsageError(io, command, QStringLiteral("--language takes en, %1, not '%2'")
+                                           .arg(SampleLanguageCodes().join(QStringLiteral(", ")), parser.value(language)));
     QString error;
-    const std::optional<ElementDocument> table = MakeSampleTable(parser.value(data), &error);
+    const std::optional<ElementDocument> table = MakeSampleTable(parser.value(data), &error, *chosen);
     if (!table)
         return Fail(io, command, error);
     WriteFault fault;

@@ -16,6 +16,16 @@ constexpr int DiscovererRoom = 50;
 
 int Bytes(const QString &text) { return int(text.size()); }  // after Storable: one byte per character
 
+QString Word(const char16_t *text) { return QString::fromUtf16(text); }
+
+// A number as the language writes it: "55.845" or "55,845".
+QString Decimal(QString number, const SampleWords &words)
+{
+    if (words.decimalComma)
+        number.replace(u'.', u',');
+    return number;
+}
+
 // Electrons per shell of the noble-gas cores a configuration starts from.
 const std::map<QString, std::vector<int>> &NobleGasCores()
 {
@@ -37,37 +47,63 @@ QString Joined(const std::vector<int> &shells)
     return parts.join(u'-');
 }
 
-QString ThreeDigits(double value)
+QString ThreeDigits(double value, const SampleWords &words)
 {
     if (value >= 100)
         return QString::number(std::llround(value));
-    return QString::number(value, 'g', 3);
+    return Decimal(QString::number(value, 'g', 3), words);
 }
 
-QString Percent(double value)
+QString Percent(double value, const SampleWords &words)
 {
     if (value >= 99.995)
         return QStringLiteral("100%");
     if (value >= 99)
-        return QString::number(value, 'f', 2) + u'%';
+        return Decimal(QString::number(value, 'f', 2), words) + u'%';
     if (value >= 1)
-        return QString::number(value, 'f', 1) + u'%';
+        return Decimal(QString::number(value, 'f', 1), words) + u'%';
     const int digits = int(std::ceil(-std::log10(value))) + 1;
-    return QString::number(value, 'f', std::min(digits, 8)) + u'%';
+    return Decimal(QString::number(value, 'f', std::min(digits, 8)), words) + u'%';
 }
 
-QString MeltAndBoil(const ElementFacts &facts)
+QString MeltAndBoil(const ElementFacts &facts, const SampleWords &words)
 {
     if (facts.meltKelvin.isEmpty() && facts.boilKelvin.isEmpty())
-        return QStringLiteral("unknown");
-    const auto kelvin = [](const QString &t) { return t.isEmpty() ? QStringLiteral("?") : t + QStringLiteral(" K"); };
+        return Word(words.unknown);
+    const auto kelvin = [&](const QString &t) {
+        return t.isEmpty() ? QStringLiteral("?") : Decimal(t, words) + QStringLiteral(" K");
+    };
     return kelvin(facts.meltKelvin) + QStringLiteral(" / ") + kelvin(facts.boilKelvin);
 }
 
-QString RelativeMass(const ElementFacts &facts)
+QString RelativeMass(const ElementFacts &facts, const SampleWords &words)
 {
     // A whole number is the mass number of the longest-lived isotope: bracketed, as usual.
-    return facts.mass.contains(u'.') ? facts.mass : u'[' + facts.mass + u']';
+    return facts.mass.contains(u'.') ? Decimal(facts.mass, words) : u'[' + facts.mass + u']';
+}
+
+QString HalfLifeTextIn(double seconds, const SampleWords &words)
+{
+    constexpr double Minute = 60, Hour = 3600, Day = 86400, Year = 365.25 * Day;
+    const auto in = [&](double value, const char16_t *unit) { return ThreeDigits(value, words) + u' ' + Word(unit); };
+    if (seconds < 1e-3)
+        return in(seconds * 1e6, u"\u00B5s");
+    if (seconds < 1)
+        return in(seconds * 1e3, u"ms");
+    if (seconds < Minute)
+        return in(seconds, u"s");
+    if (seconds < Hour)
+        return in(seconds / Minute, u"min");
+    if (seconds < Day)
+        return in(seconds / Hour, u"h");
+    if (seconds < Year)
+        return in(seconds / Day, words.day);
+    const double years = seconds / Year;
+    if (years < 1e6)
+        return in(years, words.year);
+    if (years < 1e9)
+        return in(years / 1e6, words.millionYears);
+    return in(years / 1e9, words.billionYears);
 }
 
 // Notes on the name written for this table: for the elements whose note in the data
@@ -112,16 +148,16 @@ QString WrittenDiscoverers(int number)
 
 // Every form of the discoverers' entry, longest first: all names, then the first one
 // "et al.". Nothing fits when the first name alone is too long.
-QString Discoverers(const ElementFacts &facts)
+QString Discoverers(const ElementFacts &facts, const SampleWords &words)
 {
     if (facts.ancient)
-        return QStringLiteral("Known since antiquity");
+        return Word(words.antiquity);
     QStringList names = facts.discoverers;
     const bool others = names.removeAll(QStringLiteral("et al.")) > 0;
     const QString year = facts.discoveryYear > 0 ? QString::number(facts.discoveryYear) : QString();
     const QString yearPart = year.isEmpty() ? QString() : QStringLiteral(", ") + year;
     if (names.isEmpty())
-        return year.isEmpty() ? QStringLiteral("unknown") : QStringLiteral("Discovered ") + year;
+        return year.isEmpty() ? Word(words.unknown) : Word(words.discovered).arg(year);
     QStringList forms;
     if (const QString written = WrittenDiscoverers(facts.number); !written.isEmpty())
         forms << written;
@@ -145,7 +181,7 @@ QString IsotopeName(const ElementFacts &facts, int massNumber)
 // Every form of the isotopes' entry, longest first. With natural isotopes: the most
 // abundant ones, all of them, then fewer and fewer with a count of the rest. Without:
 // the most stable or the longest-lived isotope, with its half-life when known.
-QStringList IsotopeForms(const ElementFacts &facts)
+QStringList IsotopeForms(const ElementFacts &facts, const SampleWords &words)
 {
     std::vector<IsotopeFacts> natural;
     for (const IsotopeFacts &isotope : facts.isotopes)
@@ -156,12 +192,14 @@ QStringList IsotopeForms(const ElementFacts &facts)
     if (!natural.empty()) {
         QStringList items;
         for (const IsotopeFacts &isotope : natural)
-            items << IsotopeName(facts, isotope.massNumber) + u' ' + Percent(*isotope.abundance);
+            items << IsotopeName(facts, isotope.massNumber) + u' ' + Percent(*isotope.abundance, words);
         QStringList forms;
         for (qsizetype shown = items.size(); shown >= 1; --shown) {
             const qsizetype rest = items.size() - shown;
-            forms << items.first(shown).join(QStringLiteral(", "))
-                         + (rest == 0 ? QString() : QStringLiteral(" and %1 more").arg(rest));
+            forms << items.first(shown).join(Word(words.listSeparator))
+                         + (rest == 0   ? QString()
+                            : rest == 1 ? Word(words.oneMore)
+                                        : Word(words.more).arg(rest));
         }
         return forms;
     }
@@ -177,24 +215,29 @@ QStringList IsotopeForms(const ElementFacts &facts)
     const bool mostStable = byMass != facts.isotopes.end();
     const auto chosen = mostStable ? byMass : longest;
     if (chosen == facts.isotopes.end() || (!mostStable && !chosen->halfLifeSeconds))
-        return {QStringLiteral("not known")};
+        return {Word(words.notKnown)};
     const QString name = IsotopeName(facts, chosen->massNumber);
-    const QString label = mostStable ? QStringLiteral("most stable ") : QStringLiteral("longest-lived ");
+    const QString labelled = Word(mostStable ? words.mostStable : words.longestLived).arg(name);
     if (!chosen->halfLifeSeconds)
-        return {label + name, name};
-    const QString halfLife = HalfLifeText(*chosen->halfLifeSeconds);
-    return {label + name + QStringLiteral(", half-life ") + halfLife, label + name + QStringLiteral(", ") + halfLife,
-            name + QStringLiteral(", half-life ") + halfLife, name + QStringLiteral(", ") + halfLife, name};
+        return {labelled, name};
+    const QString halfLife = HalfLifeTextIn(*chosen->halfLifeSeconds, words);
+    const QString halfLifeWord = Word(words.halfLife);
+    return {labelled + halfLifeWord + halfLife, labelled + QStringLiteral(", ") + halfLife,
+            name + halfLifeWord + halfLife, name + QStringLiteral(", ") + halfLife, name};
 }
 
 // Every form of the comment, longest first: a text written for the table, or the data
 // set's note on the name, whole, then its leading sentences, fewer and fewer.
-QStringList CommentForms(const ElementFacts &facts)
+QStringList CommentForms(const ElementFacts &facts, const SampleWords &words)
 {
+    if (words.elements) {
+        const char16_t *note = words.elements[facts.number - 1].note;
+        return {Word(note && *note ? note : words.noNotes)};
+    }
     if (const QString written = WrittenComment(facts.number); !written.isEmpty())
         return {written};
     if (facts.nameOrigin.isEmpty())
-        return {QStringLiteral("No notes.")};
+        return {Word(words.noNotes)};
     const QString origin = Storable(facts.nameOrigin);
     QStringList forms{origin};
     for (qsizetype end = origin.lastIndexOf(QStringLiteral(". ")); end > 0;
@@ -228,10 +271,10 @@ QString Storable(const QString &text)
     return out;
 }
 
-QString ShellsAndOrbitals(const QString &configuration, int atomicNumber)
+QString ShellsAndOrbitals(const QString &configuration, int atomicNumber, SampleLanguage language)
 {
     if (configuration.isEmpty())
-        return QStringLiteral("unknown");
+        return Word(WordsOf(language).unknown);
     QStringList parts = configuration.split(u' ', Qt::SkipEmptyParts);
     std::vector<int> shells;
     if (!parts.isEmpty() && NobleGasCores().count(parts.first())) {
@@ -255,50 +298,37 @@ QString ShellsAndOrbitals(const QString &configuration, int atomicNumber)
     return total == atomicNumber ? Joined(shells) + QStringLiteral(" / ") + orbitals : orbitals;
 }
 
-QString HalfLifeText(double seconds)
+QString HalfLifeText(double seconds, SampleLanguage language)
 {
-    constexpr double Minute = 60, Hour = 3600, Day = 86400, Year = 365.25 * Day;
-    if (seconds < 1e-3)
-        return ThreeDigits(seconds * 1e6) + QStringLiteral(" \u00B5s");
-    if (seconds < 1)
-        return ThreeDigits(seconds * 1e3) + QStringLiteral(" ms");
-    if (seconds < Minute)
-        return ThreeDigits(seconds) + QStringLiteral(" s");
-    if (seconds < Hour)
-        return ThreeDigits(seconds / Minute) + QStringLiteral(" min");
-    if (seconds < Day)
-        return ThreeDigits(seconds / Hour) + QStringLiteral(" h");
-    if (seconds < Year)
-        return ThreeDigits(seconds / Day) + QStringLiteral(" d");
-    const double years = seconds / Year;
-    if (years < 1e6)
-        return ThreeDigits(years) + QStringLiteral(" y");
-    if (years < 1e9)
-        return ThreeDigits(years / 1e6) + QStringLiteral(" million y");
-    return ThreeDigits(years / 1e9) + QStringLiteral(" billion y");
+    return HalfLifeTextIn(seconds, WordsOf(language));
 }
 
-std::optional<ElementTexts> ComposeElementTexts(const ElementFacts &facts, Family family, int room)
+std::optional<ElementTexts> ComposeElementTexts(const ElementFacts &facts, Family family, int room,
+                                                SampleLanguage language)
 {
+    const SampleWords &words = WordsOf(language);
+    if (words.elements && (facts.number < 1 || facts.number > ElementCountKnown))
+        return std::nullopt;
+    const QString name = words.elements ? Word(words.elements[facts.number - 1].name) : facts.name;
     ElementTexts texts;
     texts.symbol = Storable(facts.symbol);
-    texts.quickInfo = Storable(facts.name + QStringLiteral(", ") + FamilyName(family));
-    texts.entries[0] = Storable(QString::number(facts.number) + QStringLiteral(" / ") + facts.name);
-    texts.entries[1] = Storable(RelativeMass(facts));
-    texts.entries[2] = Storable(MeltAndBoil(facts));
-    texts.entries[3] = Storable(ShellsAndOrbitals(facts.configuration, facts.number));
-    texts.entries[4] = QStringLiteral("n/a");  // the data set has no densities
-    texts.entries[5] = Storable(Discoverers(facts));
+    texts.quickInfo = Storable(name + QStringLiteral(", ") + Word(words.families[std::size_t(family)]));
+    texts.entries[0] = Storable(QString::number(facts.number) + QStringLiteral(" / ") + name);
+    texts.entries[1] = Storable(RelativeMass(facts, words));
+    texts.entries[2] = Storable(MeltAndBoil(facts, words));
+    texts.entries[3] = Storable(ShellsAndOrbitals(facts.configuration, facts.number, language));
+    texts.entries[4] = Word(words.notAvailable);  // the data set has no densities
+    texts.entries[5] = Storable(Discoverers(facts, words));
     if (texts.entries[5].isEmpty())
         return std::nullopt;
 
     // No text is ever cut: the comment takes its longest form that leaves room for the
     // shortest isotope entry, and the isotopes take their longest form in what is left.
-    QStringList isotopes = IsotopeForms(facts);
+    QStringList isotopes = IsotopeForms(facts, words);
     for (QString &form : isotopes)
         form = Storable(form);
     const int rest = room - texts.bytes();
-    for (const QString &comment : CommentForms(facts)) {
+    for (const QString &comment : CommentForms(facts, words)) {
         if (Bytes(comment) + Bytes(isotopes.back()) > rest)
             continue;
         texts.entries[7] = comment;

@@ -10,6 +10,7 @@
 
 #include "element_data.h"
 #include "periodic_layout.h"
+#include "sample_language.h"
 
 #include <QString>
 
@@ -26,18 +27,21 @@ struct ElementTexts {
     int bytes() const;  // code page 1252 bytes of all ten texts
 };
 
-// Nothing when even the shortest form exceeds `room` bytes.
-std::optional<ElementTexts> ComposeElementTexts(const ElementFacts &facts, Family family, int room);
+// Nothing when even the shortest form exceeds `room` bytes. In a language other than
+// English the name and the note are the language's own, and the data set's are unused.
+std::optional<ElementTexts> ComposeElementTexts(const ElementFacts &facts, Family family, int room,
+                                                SampleLanguage language = SampleLanguage::English);
 
 // The text with each character that code page 1252 cannot hold replaced: by its
 // letter without accents when it has one there, else by '?'.
 QString Storable(const QString &text);
 
 // "2-8-14-2 / [Ar] 3d6 4s2"; the configuration alone when its electrons do not add
-// up to the atomic number; "unknown" when there is none.
-QString ShellsAndOrbitals(const QString &configuration, int atomicNumber);
+// up to the atomic number; "unknown" (in the language) when there is none.
+QString ShellsAndOrbitals(const QString &configuration, int atomicNumber,
+                          SampleLanguage language = SampleLanguage::English);
 
-// Half-life in words: "12.3 y", "4.21 million y", "0.69 ms".
-QString HalfLifeText(double seconds);
+// Half-life in words: "12.3 y", "4.21 million y", "0.69 ms"; in German "12,3 a".
+QString HalfLifeText(double seconds, SampleLanguage language = SampleLanguage::English);
 
 }  // namespace fj

@@ -1,23 +1,37 @@
 // fj_make_sample: writes the sample table, built from the element data set, to a file.
-// Usage: fj_make_sample [BODR_FOLDER] OUTPUT
+// Usage: fj_make_sample [--language CODE] [BODR_FOLDER] OUTPUT
 
 #include "element_file.h"
 #include "sample_table.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2 && argc != 3) {
-        std::fputs("usage: fj_make_sample [BODR_FOLDER] OUTPUT\n", stderr);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    fj::SampleLanguage language = fj::SampleLanguage::English;
+    if (arguments.size() >= 2 && arguments.first() == u"--language") {
+        const std::optional<fj::SampleLanguage> named = fj::SampleLanguageNamed(arguments.at(1));
+        if (!named) {
+            std::fprintf(stderr, "fj_make_sample: unknown language '%s'\n", qUtf8Printable(arguments.at(1)));
+            return 2;
+        }
+        language = *named;
+        arguments.remove(0, 2);
+    }
+    if (arguments.size() != 1 && arguments.size() != 2) {
+        std::fputs("usage: fj_make_sample [--language CODE] [BODR_FOLDER] OUTPUT\n", stderr);
         return 2;
     }
-    const QString folder = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString::fromUtf16(fj::DefaultBodrFolder);
-    const QString output = QString::fromLocal8Bit(argv[argc - 1]);
+    const QString folder = arguments.size() == 2 ? arguments.first() : QString::fromUtf16(fj::DefaultBodrFolder);
+    const QString output = arguments.last();
     QString error;
-    const std::optional<fj::ElementDocument> table = fj::MakeSampleTable(folder, &error);
+    const std::optional<fj::ElementDocument> table = fj::MakeSampleTable(folder, &error, language);
     if (!table) {
         std::fprintf(stderr, "fj_make_sample: %s\n", qUtf8Printable(error));
         return 1;

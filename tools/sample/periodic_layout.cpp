@@ -1,5 +1,7 @@
 #include "periodic_layout.h"
 
+#include "sample_language.h"
+
 namespace fj {
 
 namespace {
@@ -74,19 +76,7 @@ Family FamilyOf(int n)
 
 QString FamilyName(Family family)
 {
-    switch (family) {
-    case Family::AlkaliMetal: return QStringLiteral("alkali metal");
-    case Family::AlkalineEarthMetal: return QStringLiteral("alkaline earth metal");
-    case Family::TransitionMetal: return QStringLiteral("transition metal");
-    case Family::PostTransitionMetal: return QStringLiteral("post-transition metal");
-    case Family::Metalloid: return QStringLiteral("metalloid");
-    case Family::Nonmetal: return QStringLiteral("nonmetal");
-    case Family::Halogen: return QStringLiteral("halogen");
-    case Family::NobleGas: return QStringLiteral("noble gas");
-    case Family::Lanthanide: return QStringLiteral("lanthanide");
-    case Family::Actinide: return QStringLiteral("actinide");
-    }
-    return {};
+    return QString::fromUtf16(WordsOf(SampleLanguage::English).families[std::size_t(family)]);
 }
 
 qint32 FamilyColor(Family family)

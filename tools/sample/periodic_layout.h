@@ -50,7 +50,7 @@ enum class Family {
 // By position in the table: groups and periods, not the data set's own labels.
 Family FamilyOf(int atomicNumber);
 
-// "transition metal", "noble gas", ...
+// "transition metal", "noble gas", ... in English.
 QString FamilyName(Family family);
 
 // The cell's background, 0x00BBGGRR, a light colour per family.

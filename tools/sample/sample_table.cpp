@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <array>
+
 namespace fj {
 
 namespace {
@@ -15,6 +17,18 @@ void HideAll(ElementDocument &document)
     ResetDocument(document);
     for (ElementRecord &record : document.records)
         record.hidden = FlagYes;
+}
+
+QString Word(const char16_t *text) { return QString::fromUtf16(text); }
+
+// Room for a label's symbol and quick info: what the editor's placeholders leave of
+// the record when it fills the eight empty entries with them.
+int LabelRoom()
+{
+    int room = ElementTextBytes;
+    for (int k = 1; k <= EntryCount; ++k)
+        room -= int(EntryPlaceholder(k).size());
+    return room;
 }
 
 // A cell without a description: a group number or a pointer to an f-block row. Its
@@ -30,30 +44,37 @@ void PutLabel(ElementRecord &record, const QString &symbol, const QString &quick
     record.noInfo = FlagYes;
 }
 
-void PutGroupNumbers(ElementDocument &document)
+// "Group 14, carbon group"; in a language where that is too long for one of the
+// labels, every label holds the group's name alone, capitalised (the cell's symbol
+// shows the number anyway).
+void PutGroupNumbers(ElementDocument &document, const SampleWords &words)
 {
-    static const char16_t *const Names[18] = {
-        u"alkali metals", u"alkaline earths", u"scandium group", u"titanium group", u"vanadium group",
-        u"chromium group", u"manganese group", u"iron group", u"cobalt group", u"nickel group",
-        u"copper group", u"zinc group", u"boron group", u"carbon group", u"pnictogens",
-        u"chalcogens", u"halogens", u"noble gases"};
-    for (int group = 1; group <= 18; ++group)
-        PutLabel(document.record(CellOfGroup(group)), QString::number(group),
-                 QStringLiteral("Group %1, %2").arg(group).arg(QString::fromUtf16(Names[group - 1])),
-                 DefaultBackColor);
+    std::array<QString, 18> infos;
+    bool numbered = true;
+    for (int group = 1; group <= 18; ++group) {
+        const QString name = Storable(Word(words.groups[std::size_t(group - 1)]));
+        infos[std::size_t(group - 1)] = Storable(Word(words.group).arg(group).arg(name));
+        numbered = numbered && QString::number(group).size() + infos[std::size_t(group - 1)].size() <= LabelRoom();
+    }
+    for (int group = 1; group <= 18; ++group) {
+        QString info = infos[std::size_t(group - 1)];
+        if (!numbered) {
+            info = Storable(Word(words.groups[std::size_t(group - 1)]));
+            info.front() = info.front().toUpper();
+        }
+        PutLabel(document.record(CellOfGroup(group)), QString::number(group), info, DefaultBackColor);
+    }
 }
 
-void PutSeriesMarkers(ElementDocument &document)
+void PutSeriesMarkers(ElementDocument &document, const SampleWords &words)
 {
-    const QString lanthanides = QStringLiteral("Lanthanides 57-71, below");
-    const QString actinides = QStringLiteral("Actinides 89-103, below");
     for (int series = 0; series < 2; ++series) {
         const Family family = series == 0 ? Family::Lanthanide : Family::Actinide;
         const QString symbol = series == 0 ? QStringLiteral("*") : QStringLiteral("**");
-        const QString info = series == 0 ? lanthanides : actinides;
+        const QString info = Storable(Word(series == 0 ? words.lanthanides : words.actinides));
+        const QString row = Storable(Word(series == 0 ? words.lanthanidesRow : words.actinidesRow));
         PutLabel(document.record(CellAt(SeriesMarkerInGroup3(series))), symbol, info, FamilyColor(family));
-        PutLabel(document.record(CellAt(SeriesMarkerInFBlockRow(series))), symbol,
-                 info.left(info.lastIndexOf(u',')), FamilyColor(family));
+        PutLabel(document.record(CellAt(SeriesMarkerInFBlockRow(series))), symbol, row, FamilyColor(family));
     }
 }
 
@@ -86,10 +107,22 @@ void ApplyNamesOf2016(ElementTable &elements)
     }
 }
 
-bool PutElement(ElementDocument &document, const ElementFacts &facts, QString *error)
+// The data set names the discoverers of 114, 115, 116 and 118 in English words; a table
+// in another language names the laboratories that were credited with them, and 113's
+// without the English name of its country.
+void ApplyLaboratoryNames(ElementTable &elements)
+{
+    if (elements.size() < 118)
+        return;
+    elements[112].discoverers = {QStringLiteral("RIKEN")};
+    for (const int number : {114, 115, 116, 118})
+        elements[std::size_t(number - 1)].discoverers = {QStringLiteral("JINR Dubna & LLNL")};
+}
+
+bool PutElement(ElementDocument &document, const ElementFacts &facts, SampleLanguage language, QString *error)
 {
     const Family family = FamilyOf(facts.number);
-    const std::optional<ElementTexts> texts = ComposeElementTexts(facts, family, ElementTextBytes);
+    const std::optional<ElementTexts> texts = ComposeElementTexts(facts, family, ElementTextBytes, language);
     if (!texts) {
         if (error)
             *error = QStringLiteral("The texts of element %1 (%2) do not fit into %3 bytes.")
@@ -111,30 +144,34 @@ bool PutElement(ElementDocument &document, const ElementFacts &facts, QString *e
 
 }  // namespace
 
-std::optional<ElementDocument> BuildSampleTable(const ElementTable &elements, QString *error)
+std::optional<ElementDocument> BuildSampleTable(const ElementTable &elements, QString *error,
+                                                SampleLanguage language)
 {
+    const SampleWords &words = WordsOf(language);
     ElementDocument document;
     HideAll(document);
-    PutGroupNumbers(document);
-    PutSeriesMarkers(document);
+    PutGroupNumbers(document, words);
+    PutSeriesMarkers(document, words);
     ElementTable renamed = elements;
     ApplyNamesOf2016(renamed);
+    if (language != SampleLanguage::English)
+        ApplyLaboratoryNames(renamed);
     for (const ElementFacts &facts : renamed)
-        if (!PutElement(document, facts, error))
+        if (!PutElement(document, facts, language, error))
             return std::nullopt;
-    document.header.authorName = QString::fromUtf16(SampleAuthor);
-    document.header.dateText = QString::fromUtf16(SampleDate);
+    document.header.authorName = Storable(Word(words.author));
+    document.header.dateText = Storable(Word(words.date));
     return document;
 }
 
-std::optional<ElementDocument> MakeSampleTable(const QString &bodrFolder, QString *error)
+std::optional<ElementDocument> MakeSampleTable(const QString &bodrFolder, QString *error, SampleLanguage language)
 {
     const QDir folder(bodrFolder);
     const std::optional<ElementTable> elements = ReadElementData(
         folder.filePath(QStringLiteral("elements.xml")), folder.filePath(QStringLiteral("isotopes.xml")), error);
     if (!elements)
         return std::nullopt;
-    return BuildSampleTable(*elements, error);
+    return BuildSampleTable(*elements, error, language);
 }
 
 }  // namespace fj

@@ -8,6 +8,7 @@
 
 #include "element_data.h"
 #include "element_document.h"
+#include "sample_language.h"
 
 #include <QString>
 
@@ -21,11 +22,14 @@ inline constexpr char16_t SampleDate[] = u"16 December 2026";
 // Where the Debian package bodr puts the data set.
 inline constexpr char16_t DefaultBodrFolder[] = u"/usr/share/bodr";
 
-// The table built from the facts. Nothing, with *error naming the element, when an
-// element's texts cannot be made to fit (which a data set that is far off could cause).
-std::optional<ElementDocument> BuildSampleTable(const ElementTable &elements, QString *error = nullptr);
+// The table built from the facts, its texts in the language. Nothing, with *error
+// naming the element, when an element's texts cannot be made to fit (which a data set
+// that is far off could cause).
+std::optional<ElementDocument> BuildSampleTable(const ElementTable &elements, QString *error = nullptr,
+                                                SampleLanguage language = SampleLanguage::English);
 
 // Reads elements.xml and isotopes.xml from the folder and builds the table.
-std::optional<ElementDocument> MakeSampleTable(const QString &bodrFolder, QString *error = nullptr);
+std::optional<ElementDocument> MakeSampleTable(const QString &bodrFolder, QString *error = nullptr,
+                                               SampleLanguage language = SampleLanguage::English);
 
 }  // namespace fj
