@@ -153,11 +153,11 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     </message>
     <message>
         <source>Nothing was pasted: the clipboard holds no cells of a table.</source>
-        <translation>Rien n'a été collé : le presse-papiers ne contient aucune cellule de tableau.</translation>
+        <translation>Rien n&apos;a été collé&#xa0;: le presse-papiers ne contient aucune cellule de tableau.</translation>
     </message>
     <message>
         <source>Nothing was pasted: a block of %1 by %2 cells at %3 would run past the edge of the table.</source>
-        <translation>Rien n'a été collé : un bloc de %1 sur %2 cellules en %3 dépasserait le bord du tableau.</translation>
+        <translation>Rien n&apos;a été collé&#xa0;: un bloc de %1 sur %2 cellules en %3 dépasserait le bord du tableau.</translation>
     </message>
     <message>
         <source>1 cell pasted at %1</source>
@@ -172,11 +172,11 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     </message>
     <message>
         <source>Nothing was copied: the cells would run past the edge of the table.</source>
-        <translation>Rien n'a été copié : les cellules dépasseraient le bord du tableau.</translation>
+        <translation>Rien n&apos;a été copié&#xa0;: les cellules dépasseraient le bord du tableau.</translation>
     </message>
     <message>
         <source>Nothing was moved: the cells would run past the edge of the table.</source>
-        <translation>Rien n'a été déplacé : les cellules dépasseraient le bord du tableau.</translation>
+        <translation>Rien n&apos;a été déplacé&#xa0;: les cellules dépasseraient le bord du tableau.</translation>
     </message>
     <message>
         <source>1 cell copied to %1</source>
