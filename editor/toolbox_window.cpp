@@ -94,7 +94,7 @@ void ToolBoxWindow::showNotice(const QString &text, const QString &detail)
     for (QString &word : words)
         word = metrics.elidedText(word, Qt::ElideMiddle, m_notice->width());
     m_notice->setText(words.join(u' '));
-    m_notice->setToolTip(detail);
+    m_notice->setToolTip(detail.isEmpty() ? text : detail);  // whole, where the line has too little room
     m_notice->setAccessibleName(detail.isEmpty() ? text : detail);
 }
 
