@@ -71,6 +71,15 @@ struct PrintRequest {
     std::function<void(QPainter &painter, const QRectF &page)> paintPage;
 };
 
+// How a print dialog ended. Failed: the user chose a printer that could not be printed
+// on; Unavailable: there is no print dialog to show (its module could not be opened).
+enum class PrintOutcome { Printed, Cancelled, Failed, Unavailable };
+
+struct PrintAnswer {
+    PrintOutcome outcome = PrintOutcome::Cancelled;
+    QString problem{};  // for Failed and Unavailable: what went wrong, in the system's words
+};
+
 // The filter every FJD file dialog of both programs uses.
 inline QString FjdFileFilter()
 {
@@ -96,8 +105,8 @@ public:
     virtual std::optional<quint32> colorDialog(const ColorRequest &request) = 0;
 
     // Modal print dialog; when the user accepts it, prints one page painted by
-    // request.paintPage and returns true. False, with nothing printed, on Cancel.
-    virtual bool printDialog(const PrintRequest &request) = 0;
+    // request.paintPage. Nothing is printed unless the answer is Printed.
+    virtual PrintAnswer printDialog(const PrintRequest &request) = 0;
 
     // The desktop's clipboard: what it holds now (null when nothing; it stays the
     // desktop's and lasts until the clipboard next changes), and new content for it.

@@ -2,6 +2,7 @@
 
 #include "dialog_place.h"
 #include "line_breaks.h"
+#include "print_plugin.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,10 +10,11 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLibrary>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -166,16 +168,25 @@ QtDesktop::QtDesktop(QString printModule) : m_printModule(std::move(printModule)
 {
 }
 
-bool QtDesktop::printDialog(const PrintRequest &request)
+PrintAnswer QtDesktop::printDialog(const PrintRequest &request)
 {
-    if (!m_printDialog && !m_printModule.isEmpty()) {
-        // The module stays loaded once opened.
-        QLibrary module(m_printModule);
-        m_printDialog = reinterpret_cast<bool (*)(const PrintRequest *)>(module.resolve("fj_print_dialog"));
-        if (!m_printDialog)
-            qWarning("%s", qPrintable(module.errorString()));
+    if (!m_printPlugin) {
+        if (m_printModule.isEmpty())
+            return {PrintOutcome::Unavailable, QStringLiteral("no print module")};
+        QPluginLoader loader(m_printModule);
+        const QString iid = loader.metaData().value(QStringLiteral("IID")).toString();
+        if (!loader.metaData().isEmpty() && iid != QStringLiteral(FJ_PRINT_DIALOG_IID))
+            return {PrintOutcome::Unavailable,
+                    QStringLiteral("%1: its interface is %2, not %3").arg(m_printModule, iid, QStringLiteral(FJ_PRINT_DIALOG_IID))};
+        // The plugin stays loaded once loaded.
+        m_printPlugin = qobject_cast<PrintDialogPlugin *>(loader.instance());
+        if (!m_printPlugin) {
+            const QString reason = loader.errorString();
+            return {PrintOutcome::Unavailable,
+                    reason.contains(m_printModule) ? reason : QStringLiteral("%1: %2").arg(m_printModule, reason)};
+        }
     }
-    return m_printDialog && m_printDialog(&request);
+    return m_printPlugin->printDialog(request);
 }
 
 const QMimeData *QtDesktop::clipboard()

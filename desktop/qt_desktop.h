@@ -9,20 +9,21 @@
 
 namespace fj {
 
+class PrintDialogPlugin;
+
 class QtDesktop : public Desktop {
 public:
-    // A program that prints names its print module, which holds the print dialog
-    // (the function fj_print_dialog, taking a const PrintRequest * and answering as
-    // printDialog does). It is opened on the first print, so Qt's print support is
-    // not loaded at start-up. Without a module, or when it cannot be opened,
-    // printDialog prints nothing and returns false.
+    // A program that prints names its print module, a Qt plugin with the interface
+    // PrintDialogPlugin (print_plugin.h). It is loaded on the first print, so Qt's
+    // print support is not loaded at start-up. Without a module, or when it cannot
+    // be loaded or is of another version, printDialog answers Unavailable and why.
     explicit QtDesktop(QString printModule = QString());
 
     MessageAnswer messageBox(const MessageRequest &request) override;
     QString inputBox(const InputRequest &request) override;
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
     std::optional<quint32> colorDialog(const ColorRequest &request) override;
-    bool printDialog(const PrintRequest &request) override;
+    PrintAnswer printDialog(const PrintRequest &request) override;
     const QMimeData *clipboard() override;
     void setClipboard(std::unique_ptr<QMimeData> data) override;
     QSize screenSize() override;
@@ -37,7 +38,7 @@ public:
 
 private:
     QString m_printModule;
-    bool (*m_printDialog)(const PrintRequest *) = nullptr;
+    PrintDialogPlugin *m_printPlugin = nullptr;  // owned by Qt's plugin loader, loaded for good
     bool m_ended = false;
 };
 

@@ -126,24 +126,24 @@ std::optional<quint32> ScriptedDesktop::colorDialog(const ColorRequest &request)
     return answer;
 }
 
-bool ScriptedDesktop::printDialog(const PrintRequest &request)
+PrintAnswer ScriptedDesktop::printDialog(const PrintRequest &request)
 {
     m_calls.append(Call{Call::Print, {}, {}, {}, {}, {}, {}, request.title});
     if (m_printAnswers.empty()) {
         m_unexpected.append(QStringLiteral("print dialog: ") + request.title);
-        return false;
+        return {PrintOutcome::Cancelled};
     }
-    const bool print = m_printAnswers.front();
+    const PrintAnswer answer = m_printAnswers.front();
     m_printAnswers.pop_front();
-    if (!print)
-        return false;
+    if (answer.outcome != PrintOutcome::Printed)
+        return answer;
     QImage page(printPageSize(), QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
     request.paintPage(painter, QRectF(printableArea()));
     painter.end();
     m_printed.append(page);
-    return true;
+    return answer;
 }
 
 bool ScriptedDesktop::startProgram(const QString &program, const QStringList &arguments)

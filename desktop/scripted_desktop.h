@@ -41,7 +41,9 @@ public:
     void answerColor(quint32 rgb) { m_colorAnswers.push_back(rgb); }
     void cancelColor() { m_colorAnswers.push_back(std::nullopt); }
     // A print dialog accepted prints onto a white page of printPageSize() pixels.
-    void answerPrint(bool print) { m_printAnswers.push_back(print); }
+    void answerPrint(bool print) { m_printAnswers.push_back({print ? PrintOutcome::Printed : PrintOutcome::Cancelled}); }
+    // A print dialog that fails, or that cannot be shown, with this answer.
+    void answerPrint(const PrintAnswer &answer) { m_printAnswers.push_back(answer); }
     // The screen; its available area is the whole screen unless set after it.
     void setScreenSize(QSize size)
     {
@@ -75,7 +77,7 @@ public:
     QString inputBox(const InputRequest &request) override;
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
     std::optional<quint32> colorDialog(const ColorRequest &request) override;
-    bool printDialog(const PrintRequest &request) override;
+    PrintAnswer printDialog(const PrintRequest &request) override;
     const QMimeData *clipboard() override { return m_clipboard->get(); }
     void setClipboard(std::unique_ptr<QMimeData> data) override { *m_clipboard = std::move(data); }
     QSize screenSize() override { return m_screen; }
@@ -88,7 +90,7 @@ private:
     std::deque<QString> m_inputAnswers;
     std::deque<std::optional<QString>> m_fileAnswers;
     std::deque<std::optional<quint32>> m_colorAnswers;
-    std::deque<bool> m_printAnswers;
+    std::deque<PrintAnswer> m_printAnswers;
     QList<QImage> m_printed;
     QList<Call> m_calls;
     QStringList m_unexpected;

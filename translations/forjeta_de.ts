@@ -671,6 +671,16 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
         <source>Print Table</source>
         <translation>Tabelle drucken</translation>
     </message>
+    <message>
+        <source>Printing is not available: the print module could not be loaded.
+%1</source>
+        <translation>Drucken ist nicht möglich: Das Druckmodul konnte nicht geladen werden.
+%1</translation>
+    </message>
+    <message>
+        <source>The table could not be printed on %1.</source>
+        <translation>Die Tabelle konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
 </context>
 <context>
     <name>fj::ViewerDescriptionWindow</name>

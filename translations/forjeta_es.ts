@@ -671,6 +671,16 @@ Recover the unsaved changes?</source>
         <source>Print Table</source>
         <translation>Imprimir la tabla</translation>
     </message>
+    <message>
+        <source>Printing is not available: the print module could not be loaded.
+%1</source>
+        <translation>No se puede imprimir: no se pudo cargar el módulo de impresión.
+%1</translation>
+    </message>
+    <message>
+        <source>The table could not be printed on %1.</source>
+        <translation>No se pudo imprimir la tabla en %1.</translation>
+    </message>
 </context>
 <context>
     <name>fj::ViewerDescriptionWindow</name>

@@ -671,6 +671,16 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
         <source>Print Table</source>
         <translation>Imprimer le tableau</translation>
     </message>
+    <message>
+        <source>Printing is not available: the print module could not be loaded.
+%1</source>
+        <translation>Impression impossible&#xa0;: le module d&apos;impression n&apos;a pas pu être chargé.
+%1</translation>
+    </message>
+    <message>
+        <source>The table could not be printed on %1.</source>
+        <translation>Le tableau n&apos;a pas pu être imprimé sur %1.</translation>
+    </message>
 </context>
 <context>
     <name>fj::ViewerDescriptionWindow</name>

@@ -671,6 +671,16 @@ Recuperare le modifiche non salvate?</translation>
         <source>Print Table</source>
         <translation>Stampa la tavola</translation>
     </message>
+    <message>
+        <source>Printing is not available: the print module could not be loaded.
+%1</source>
+        <translation>Impossibile stampare: non è stato possibile caricare il modulo di stampa.
+%1</translation>
+    </message>
+    <message>
+        <source>The table could not be printed on %1.</source>
+        <translation>Non è stato possibile stampare la tabella su %1.</translation>
+    </message>
 </context>
 <context>
     <name>fj::ViewerDescriptionWindow</name>

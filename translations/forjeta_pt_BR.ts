@@ -671,6 +671,16 @@ Recuperar as alterações não salvas?</translation>
         <source>Print Table</source>
         <translation>Imprimir a tabela</translation>
     </message>
+    <message>
+        <source>Printing is not available: the print module could not be loaded.
+%1</source>
+        <translation>Não é possível imprimir: o módulo de impressão não pôde ser carregado.
+%1</translation>
+    </message>
+    <message>
+        <source>The table could not be printed on %1.</source>
+        <translation>Não foi possível imprimir a tabela em %1.</translation>
+    </message>
 </context>
 <context>
     <name>fj::ViewerDescriptionWindow</name>

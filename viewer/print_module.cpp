@@ -1,30 +1,47 @@
-// The viewer's print module: the system's print dialog, built as a module of its own
-// beside the program and opened on the first print (QtDesktop), so that Qt's print
+// The viewer's print plugin: the system's print dialog, built as a plugin of its own
+// beside the program and loaded on the first print (QtDesktop), so that Qt's print
 // support is loaded only when the user prints, never at start-up.
 
-#include "desktop.h"
+#include "print_plugin.h"
 
 #include <QApplication>
+#include <QObject>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
-// Asks for a printer in a modal dialog; when the user accepts, prints one page,
-// landscape, painted by request->paintPage, and returns true. False, with nothing
-// printed, on Cancel or when the printer cannot be painted on.
-extern "C" Q_DECL_EXPORT bool fj_print_dialog(const fj::PrintRequest *request)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    // A table is wider than high.
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(request->title);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    request->paintPage(painter, page.translated(-page.topLeft()));
-    return painter.end();
-}
+namespace fj {
+
+class PrintDialogModule : public QObject, public PrintDialogPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID FJ_PRINT_DIALOG_IID)
+    Q_INTERFACES(fj::PrintDialogPlugin)
+
+public:
+    // Asks for a printer in a modal dialog; when the user accepts, prints one page,
+    // landscape, painted by request.paintPage.
+    PrintAnswer printDialog(const PrintRequest &request) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        // A table is wider than high.
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setWindowTitle(request.title);
+        if (dialog.exec() != QDialog::Accepted)
+            return {PrintOutcome::Cancelled};
+        // Printing to a file names no printer.
+        const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return {PrintOutcome::Failed, where};
+        const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+        request.paintPage(painter, page.translated(-page.topLeft()));
+        if (!painter.end())
+            return {PrintOutcome::Failed, where};
+        return {PrintOutcome::Printed};
+    }
+};
+
+}  // namespace fj
+
+#include "print_module.moc"

@@ -220,7 +220,12 @@ void ViewerApp::Print()
     request.title = tr("Print Table");
     // On white, as large as the printable area allows, the by-line under the cells.
     request.paintPage = [this](QPainter &painter, const QRectF &page) { PaintTablePage(painter, page, m_document); };
-    m_desktop.printDialog(request);  // a cancelled dialog prints nothing and changes nothing
+    // A cancelled dialog prints nothing and changes nothing.
+    const PrintAnswer answer = m_desktop.printDialog(request);
+    if (answer.outcome == PrintOutcome::Unavailable)
+        showMessage(tr("Printing is not available: the print module could not be loaded.\n%1").arg(answer.problem));
+    else if (answer.outcome == PrintOutcome::Failed)
+        showMessage(tr("The table could not be printed on %1.").arg(answer.problem));
 }
 
 }  // namespace fj

@@ -4,6 +4,7 @@
 #include "cell_layout.h"
 #include "editor_app.h"
 #include "presentation_window.h"
+#include "print_plugin.h"
 #include "qt_desktop.h"
 #include "scripted_desktop.h"
 #include "screen_check.h"
@@ -12,7 +13,7 @@
 #include "viewer_fixtures.h"
 
 #include <QFile>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QLabel>
@@ -393,15 +394,33 @@ void GridTest::qtFileFilter()
 
 void GridTest::printModuleOpensOnlyWhenFound()
 {
-    // The module the viewer is built with has the print dialog.
-    QLibrary module(QStringLiteral(FJ_PRINT_MODULE));
-    QVERIFY2(module.resolve("fj_print_dialog"), qPrintable(module.errorString()));
+    // The module the viewer is built with is a plugin of this version of the interface.
     QVERIFY(QStringLiteral(FJ_PRINT_MODULE).endsWith(u'/' + PrintModuleFile()));
-    // Without its module, or without one named, a desktop prints nothing.
+    QPluginLoader built(QStringLiteral(FJ_PRINT_MODULE));
+    QVERIFY2(qobject_cast<PrintDialogPlugin *>(built.instance()), qPrintable(built.errorString()));
+
+    // Without its module, with a file that is no plugin, or with a plugin of another
+    // version, a desktop prints nothing and says why.
+    QTemporaryDir folder;
+    const QString junk = folder.filePath(u"lumeta-print.so"_qs);
+    QFile file(junk);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a library") > 0);
+    file.close();
+    const struct {
+        QString module;
+        QString named;  // what the reason names
+    } cases[] = {
+        {QString(), u"no print module"_qs},
+        {u"/nowhere/lumeta-print.so"_qs, u"/nowhere/lumeta-print.so"_qs},
+        {junk, junk},
+        {QStringLiteral(FJ_OTHER_VERSION_PRINT_MODULE), u"io.github.forjeta.PrintDialog/0"_qs},
+    };
     const PrintRequest request{.title = QStringLiteral("Print"), .paintPage = [](QPainter &, const QRectF &) { QFAIL("painted"); }};
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("nowhere")));
-    QVERIFY(!QtDesktop(QStringLiteral("/nowhere/lumeta-print.so")).printDialog(request));
-    QVERIFY(!QtDesktop().printDialog(request));
+    for (const auto &row : cases) {
+        const PrintAnswer answer = QtDesktop(row.module).printDialog(request);
+        QCOMPARE(answer.outcome, PrintOutcome::Unavailable);
+        QVERIFY2(answer.problem.contains(row.named), qPrintable(answer.problem));
+    }
 }
 
 QTEST_MAIN(GridTest)

@@ -81,7 +81,8 @@ private slots:
     void presentationEntriesWithoutAnEmptyBlock();
     void presentationFramesTheCurrentCellThickly();
     void printsTheTableOnOnePage();
-    void cancelledPrintDoesNothing();
+    void printThatPrintsNothingChangesNothing_data();
+    void printThatPrintsNothingChangesNothing();
 
 private:
     std::unique_ptr<ViewerRig> m_rig;
@@ -517,15 +518,40 @@ void ViewerShowingTest::printsTheTableOnOnePage()
     QVERIFY2(ink > 50, "the by-line shows");
 }
 
-void ViewerShowingTest::cancelledPrintDoesNothing()
+void ViewerShowingTest::printThatPrintsNothingChangesNothing_data()
 {
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("message");  // empty: the user cancelled, nothing to say
+    QTest::newRow("cancelled") << int(PrintOutcome::Cancelled) << QString() << QString();
+    QTest::newRow("no print module")
+        << int(PrintOutcome::Unavailable) << u"Cannot load library /x/lumeta-print.so"_qs
+        << u"Printing is not available: the print module could not be loaded.\nCannot load library /x/lumeta-print.so"_qs;
+    QTest::newRow("printer refused") << int(PrintOutcome::Failed) << u"/ro/table.pdf"_qs
+                                     << u"The table could not be printed on /ro/table.pdf."_qs;
+}
+
+void ViewerShowingTest::printThatPrintsNothingChangesNothing()
+{
+    QFETCH(int, outcome);
+    QFETCH(QString, problem);
+    QFETCH(QString, message);
     PointAt(*m_app, 30);
     const ElementDocument before = m_app->document();
     m_rig->desktop.clear();
-    m_rig->desktop.answerPrint(false);
+    m_rig->desktop.answerPrint(PrintAnswer{PrintOutcome(outcome), problem});
     m_app->tableWindow()->findChild<QAction *>(QStringLiteral("mnuPrint"))->trigger();
-    QCOMPARE(m_rig->desktop.calls().size(), 1);
     QVERIFY(m_rig->desktop.printedPages().isEmpty());
+    const QList<ScriptedDesktop::Call> &calls = m_rig->desktop.calls();
+    if (message.isEmpty()) {
+        QCOMPARE(calls.size(), 1);
+    } else {
+        // One message, saying why.
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls.back().kind, ScriptedDesktop::Call::Message);
+        QCOMPARE(calls.back().message.text, message);
+        QCOMPARE(calls.back().message.icon, MessageIcon::Exclamation);
+    }
     QCOMPARE(m_app->document(), before);
     QCOMPARE(m_app->currentIndex(), 30);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+// The print dialog as a Qt plugin. Qt's print support is loaded with the plugin on
+// the first print, not at start-up. The interface's identifier carries its version:
+// a change to PrintDialogPlugin or PrintRequest gives it a new one, so that a plugin
+// built for another version is refused by name instead of being called wrongly.
+
+#include "desktop.h"
+
+#include <QtPlugin>
+
+namespace fj {
+
+class PrintDialogPlugin {
+public:
+    virtual ~PrintDialogPlugin() = default;
+    // Answers as Desktop::printDialog does.
+    virtual PrintAnswer printDialog(const PrintRequest &request) = 0;
+};
+
+}  // namespace fj
+
+#define FJ_PRINT_DIALOG_IID "io.github.forjeta.PrintDialog/1"
+Q_DECLARE_INTERFACE(fj::PrintDialogPlugin, FJ_PRINT_DIALOG_IID)
