@@ -170,14 +170,16 @@ def point(x, y):
 
 
 def editor_selection():
-    """Hides a block of cells and leaves a column of four selected and coloured."""
+    """Hides a block of cells and leaves a column of four and one more cell selected,
+    coloured the blue (#3366CC) on which a one-colour selection mark would vanish."""
     click(*cell(3))
     click(*cell(40), held="Shift_L")
     click(*at(PROPERTIES, 120, 480, 400, 255))  # the "Visible/Enabled" box
     click(*cell(9))
     click(*cell(63), held="Shift_L")
     click(*cell(5), held="Control_L")
-    click(*palette(11))
+    fill(box("txtBackground"), "cc6633")  # blue, green, red
+    click(*box("cmdChangeBack"))
     settle(0.3)
 
 
