@@ -13,7 +13,7 @@
 # build when it does not exist yet; RUNS defaults to 21. With BASELINE_BUILD_DIR (a
 # built Release tree of another version, for a before and after), its two programs
 # run in the same rounds and print as lumeta-base and forjeta-base.
-# Needs: Xvfb, xwininfo (x11-utils), a C compiler and the X11 headers (libx11-dev).
+# Needs: Xvfb, a C compiler and the X11 headers (libx11-dev).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -22,7 +22,7 @@ build="$(realpath -m "${1:-$source_dir/build-bench}")"
 runs="${2:-21}"
 baseline="${3:+$(realpath -m "$3")}"
 
-for tool in Xvfb xwininfo cc; do
+for tool in Xvfb cc; do
     command -v "$tool" >/dev/null || { echo "bench_startup: $tool is not installed" >&2; exit 2; }
 done
 
@@ -45,14 +45,15 @@ fi
 [[ -f "$build/viewer/DEFAULT.FJD" ]] || { echo "bench_startup: no DEFAULT.FJD beside the viewer" >&2; exit 2; }
 
 scratch="$(mktemp -d)"
-display=99
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server takes the first free display and says which once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+for _ in $(seq 200); do [[ -s "$scratch/display" ]] && break; sleep 0.05; done
+[[ -s "$scratch/display" ]] || { echo "bench_startup: Xvfb did not start" >&2; exit 1; }
+display=$(head -n 1 "$scratch/display")
 cc -O2 -o "$scratch/map_clock" "$here/startup_probes/map_clock.c" -lX11
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
 # One run of one program: appends "first-map-ms last-map-ms peak-KiB cpu-ms" to its file.
 measure() {

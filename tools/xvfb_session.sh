@@ -1,6 +1,5 @@
 # Shared by the scripts that run a program on a virtual X screen; source it.
-#   xvfb_start NAME          starts Xvfb on a free display (from FIRST_DISPLAY, 99 unless
-#                            set) and exports DISPLAY
+#   xvfb_start NAME          starts Xvfb on a display it finds free and exports DISPLAY
 #   xvfb_run_program PATH    starts PATH there (xcb), sets program_pid
 #   xvfb_wait_shown NAME CAPTION...   waits until each window caption is mapped
 # The program and the X server end when the sourcing script exits, whatever its status.
@@ -20,12 +19,22 @@ xvfb_cleanup() {
 trap xvfb_cleanup EXIT
 
 xvfb_start() {
-    local name=$1 display=${FIRST_DISPLAY:-99}
-    while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-    Xvfb ":$display" -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
+    local name=$1 number_file
+    number_file=$(mktemp)
+    # The server takes the first free display itself and says which once it accepts
+    # clients: two scripts starting at once never pick the same one.
+    Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=":$display"
-    for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && return 0; sleep 0.05; done
+    for _ in $(seq 200); do
+        if [[ -s "$number_file" ]]; then
+            export DISPLAY=":$(head -n 1 "$number_file")"
+            rm -f "$number_file"
+            return 0
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    rm -f "$number_file"
     echo "$name: Xvfb did not start" >&2
     exit 1
 }
