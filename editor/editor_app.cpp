@@ -8,6 +8,7 @@
 #include "password.h"
 #include "properties_window.h"
 #include "text_room.h"
+#include "table_look.h"
 #include "table_window.h"
 #include "toolbox_window.h"
 
@@ -23,6 +24,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -52,10 +54,16 @@ EditorApp::EditorApp(Desktop &desktop, const QProcessEnvironment &environment)
 {
     for (QWidget *window : windowsToShow())
         window->installEventFilter(this);
+    m_places.setWorkArea([this] { return m_desktop.availableArea(); });
     m_places.keep(m_table.get(), m_table->clientArea(), m_table->clientPlace());
     for (QWidget *window : {static_cast<QWidget *>(m_description.get()), static_cast<QWidget *>(m_properties.get()),
                             static_cast<QWidget *>(m_toolBox.get())})
         m_places.keep(window, window->geometry());
+    // On a small screen the table is drawn smaller where the other windows need room.
+    m_places.letShrink(m_table.get(), [](double scale) { return TableSize(scale); }, [this](double scale) {
+        m_table->setZoom(scale);
+        m_table->layout()->activate();
+    });
     m_files.setDialogOwner(m_toolBox.get());
     connectTable();
     m_contrastHint = new ContrastHint(m_properties.get());

@@ -9,9 +9,13 @@
 // Without frames (no window manager) every position stays exactly as asked.
 
 #include <QList>
+#include <QSize>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+
+#include <functional>
+#include <optional>
 
 namespace fj {
 
@@ -26,5 +30,33 @@ struct FramedWindow {
 // frame of a window above it or to its left is in the way; then it moves down or
 // right by just that much, and so keeps its order among the windows.
 QList<QPoint> FitUnderFrames(const QList<FramedWindow> &windows, const QRect &workArea);
+
+// Whether every window's frame, its client area at `placed`, lies inside the work area.
+bool FitsInArea(const QList<FramedWindow> &windows, const QList<QPoint> &placed, const QRect &workArea);
+
+// Where the main window's content may shrink to, and the steps it takes on the way,
+// when the other windows find no room beside it on a small screen.
+inline constexpr double MainScales[] = {1.0, 0.95, 0.9, 0.85, 0.8, 0.75, 0.7, 0.65, 0.6, 0.55, 0.5};
+
+struct Arrangement {
+    QList<QPoint> clients;  // the client top-lefts, in the order of the windows
+    double mainScale = 1;   // the main window's content, 1: its own size
+};
+
+// For a screen whose available area does not hold the windows at their places: every
+// frame inside the area and no frame over another, so that no window covers another's
+// title bar or the main window (`windows[main]`, whose client size at a content scale
+// `mainClientAt` gives). The main window keeps its size where the others find room
+// around it, else shrinks by the steps of MainScales. Each window goes as near its
+// own place as the others leave room for. Nothing when even the smallest main window
+// leaves too little room.
+std::optional<Arrangement> ArrangeInArea(const QList<FramedWindow> &windows, qsizetype main,
+                                         const std::function<QSize(double)> &mainClientAt, const QRect &workArea);
+
+// The windows' places: where they fit the work area, FitUnderFrames's (on a large
+// screen, exactly the program's places); else ArrangeInArea's; and where even that
+// finds no room, FitUnderFrames's again.
+Arrangement PlaceInArea(const QList<FramedWindow> &windows, qsizetype main,
+                        const std::function<QSize(double)> &mainClientAt, const QRect &workArea);
 
 }  // namespace fj

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fj {
 
@@ -20,7 +21,7 @@ QMargins Larger(const QMargins &a, const QMargins &b)
 }
 
 // The part of the screen windows may use, without panels and docks.
-QRect WorkArea()
+QRect PrimaryWorkArea()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
@@ -28,7 +29,30 @@ QRect WorkArea()
 
 }  // namespace
 
-WindowPlaces::WindowPlaces(QObject *parent) : QObject(parent) {}
+QMargins WindowFrame(const QWindow &window)
+{
+    const QMargins frame = window.frameMargins();
+    const qreal ratio = window.devicePixelRatio();
+    if (frame.isNull() || ratio == std::floor(ratio))
+        return frame;
+    return frame + QMargins(1, 1, 1, 1);
+}
+
+WindowPlaces::WindowPlaces(QObject *parent) : QObject(parent), m_workArea(PrimaryWorkArea) {}
+
+void WindowPlaces::setWorkArea(std::function<QRect()> workArea)
+{
+    m_workArea = std::move(workArea);
+}
+
+void WindowPlaces::letShrink(QWidget *window, std::function<QSize(double)> areaAt, std::function<void(double)> zoom)
+{
+    m_shrinking = window;
+    m_areaAt = std::move(areaAt);
+    m_zoom = std::move(zoom);
+    m_fittedFor.clear();
+    fitUnderFrames();
+}
 
 void WindowPlaces::keep(QWidget *window, QWidget *area, const QRect &place)
 {
@@ -88,32 +112,51 @@ void WindowPlaces::fitUnderFrames()
 {
     // A window not shown yet is taken to get the largest frame seen so far.
     QMargins largest;
+    QList<std::optional<QMargins>> known;
     for (Kept &kept : m_windows) {
         if (!kept.window)
             continue;
         const QWindow *handle = kept.window->windowHandle();
         if (kept.window->isVisible() && handle && handle->isExposed())
-            kept.frame = handle->frameMargins();
+            kept.frame = WindowFrame(*handle);
         if (kept.frame)
             largest = Larger(largest, *kept.frame);
+        known.append(kept.frame);
     }
     QList<QMargins> frames;
     QList<FramedWindow> framed;
     std::vector<Kept *> order;
+    qsizetype shrinking = -1;
     for (Kept &kept : m_windows) {
         if (!kept.window)
             continue;
+        if (kept.window == m_shrinking)
+            shrinking = qsizetype(order.size());
         frames.append(kept.frame.value_or(largest));
         framed.append(FramedWindow{kept.place, aroundArea(kept, frames.constLast())});
         order.push_back(&kept);
     }
-    if (frames == m_fittedFor)
+    const QRect area = m_workArea();
+    const bool framesNew = known != m_knownFrames;
+    m_knownFrames = known;
+    if (frames == m_fittedFor && area == m_fittedIn)
         return;  // nothing new: windows the user moved stay where they are
     m_fittedFor = frames;
-    const QList<QPoint> fitted = FitUnderFrames(framed, WorkArea());
-    for (qsizetype i = 0; i < fitted.size(); ++i)
-        if (fitted[i] != order[size_t(i)]->fitted)
-            moveTo(*order[size_t(i)], fitted[i]);
+    m_fittedIn = area;
+    Arrangement fitted{FitUnderFrames(framed, area), 1};
+    if (shrinking >= 0) {
+        // Its area's place is held at its own size; only its size on the screen shrinks.
+        fitted = PlaceInArea(framed, shrinking, m_areaAt, area);
+        if (fitted.mainScale != m_scale) {
+            m_scale = fitted.mainScale;
+            m_zoom(m_scale);
+        }
+    }
+    for (qsizetype i = 0; i < fitted.clients.size(); ++i)
+        if (fitted.clients[i] != order[size_t(i)]->fitted || i == shrinking)
+            moveTo(*order[size_t(i)], fitted.clients[i]);
+    if (framesNew)
+        emit framesChanged();
 }
 
 bool WindowPlaces::eventFilter(QObject *watched, QEvent *event)

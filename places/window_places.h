@@ -6,7 +6,9 @@
 // - Each window is placed so that one of its parts (the whole client area, or the
 //   cell area under a menu bar) lands on the screen rectangle the program gives.
 // - Once the window manager's frames are known, the windows are fitted under them
-//   (FitUnderFrames); with no frames nothing moves.
+//   (FitUnderFrames); with no frames nothing moves. Where the places do not fit the
+//   screen's available area, the windows are arranged inside it (PlaceInArea), and a
+//   main window that may shrink does so as far as the others need.
 // - A window that is hidden and shown again comes back with its client area exactly
 //   where it was: a reparenting window manager hands a withdrawn window back at its
 //   frame's corner, and without this each hide and show would move it up by one
@@ -18,12 +20,20 @@
 #include <QPointer>
 #include <QRect>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QWidget;
+class QWindow;
 
 namespace fj {
+
+// The window manager's frame around `window`, device-independent pixels. At a
+// fractional screen scale the frame, rounded to whole pixels, may come out a pixel
+// short on a side: each side is then taken a pixel wider, so that windows placed by
+// it never overlap by that pixel.
+QMargins WindowFrame(const QWindow &window);
 
 class WindowPlaces : public QObject {
     Q_OBJECT
@@ -35,6 +45,18 @@ public:
     // (a closed window the program re-creates) is simply kept again.
     void keep(QWidget *window, QWidget *area, const QRect &place);
     void keep(QWidget *window, const QRect &place) { keep(window, window, place); }
+
+    // Where the windows must fit (the screen's available area); the primary screen's
+    // until set.
+    void setWorkArea(std::function<QRect()> workArea);
+    // `window` (kept) may shrink to make room for the others on a small screen:
+    // `areaAt` gives its area's size at a content scale, `zoom` sets that scale.
+    void letShrink(QWidget *window, std::function<QSize(double)> areaAt, std::function<void(double)> zoom);
+
+signals:
+    // The window manager's frames became known or changed: places computed from the
+    // frames are due again.
+    void framesChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,6 +82,13 @@ private:
 
     std::vector<Kept> m_windows;
     QList<QMargins> m_fittedFor;  // the frames the last fitting used
+    QRect m_fittedIn;             // and the work area
+    QList<std::optional<QMargins>> m_knownFrames;  // the frames seen, for framesChanged
+    std::function<QRect()> m_workArea;
+    QPointer<QWidget> m_shrinking;
+    std::function<QSize(double)> m_areaAt;
+    std::function<void(double)> m_zoom;
+    double m_scale = 1;
 };
 
 }  // namespace fj

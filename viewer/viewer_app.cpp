@@ -46,6 +46,13 @@ QString PrintModuleFile()
 ViewerApp::ViewerApp(Desktop &desktop, StartFolders folders, QString commandLine)
     : m_desktop(desktop), m_folders(std::move(folders)), m_commandLine(std::move(commandLine))
 {
+    m_places.setWorkArea([this] { return m_desktop.availableArea(); });
+    // The description window's place depends on the frames, which a window manager
+    // makes known only once the windows are up.
+    connect(&m_places, &WindowPlaces::framesChanged, this, [this] {
+        if (!m_presentation)
+            placeWindows();
+    });
 }
 
 ViewerApp::~ViewerApp()

@@ -76,7 +76,7 @@ ViewerApp::Places ViewerApp::placesAt(int percent) const
                     m_table->height() - inside.y() - client->height());
     QMargins frame;
     if (const QWindow *handle = m_table->windowHandle())
-        frame = handle->frameMargins();
+        frame = WindowFrame(*handle);
     around += frame;
 
     // The table grows right and down from its start-up place, and moves back as far
@@ -104,7 +104,7 @@ ViewerApp::Places ViewerApp::placesAt(int percent) const
     request.frame = frame;
     if (m_description)
         if (const QWindow *handle = m_description->windowHandle(); handle && m_description->isVisible())
-            request.frame = handle->frameMargins();
+            request.frame = WindowFrame(*handle);
     request.start = m_descriptionStart.topLeft();
     request.workArea = area;
     request.largest = scale;

@@ -1,11 +1,14 @@
 // Fitting a program's windows under window-manager frames, and the choice of window
 // system, both plain logic.
 
+#include "companion_place.h"
 #include "dialog_place.h"
 #include "platform_choice.h"
 #include "window_layout.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace fj {
 namespace {
@@ -95,6 +98,91 @@ TEST(FitUnderFrames, AWindowBesideAnotherMovesRight)
     const QList<QPoint> placed = FitUnderFrames(windows, Screen);
     EXPECT_EQ(placed[0], QPoint(10, 50));
     EXPECT_EQ(placed[1], QPoint(10 + 100 + 10 + 10, 60));
+}
+
+// The editor on a 1920x1080 screen with a 48-pixel panel at the bottom, under a window
+// manager whose frames have a 44-pixel title bar and 6-pixel borders, at the desktop
+// scales 1, 1.5 and 2: the program sees the screen, panel and frames divided by the
+// scale. Where the places fit, they stay as FitUnderFrames puts them; where not, no
+// frame meets another or leaves the available area, and the table shrinks only as
+// far as the others need.
+TEST(PlaceInArea, EditorAtEachDesktopScale)
+{
+    struct Case {
+        const char *name;
+        QRect area;
+        QMargins frame;
+        double tableScale;
+        bool classic;
+    };
+    const Case cases[] = {
+        {"scale 1", QRect(0, 0, 1920, 1032), QMargins(6, 44, 6, 6), 1, true},
+        {"scale 1, no window manager", QRect(0, 0, 1920, 1032), QMargins(), 1, true},
+        {"scale 1.5", QRect(0, 0, 1280, 688), QMargins(4, 29, 4, 4), 1, false},
+        {"scale 2", QRect(0, 0, 960, 516), QMargins(3, 22, 3, 3), 0.55, false},
+        {"scale 2, thin frames", QRect(0, 0, 960, 516), QMargins(1, 16, 1, 1), 0.6, false},
+    };
+    const auto tableAt = [](double scale) {
+        return QSize(int(std::lround(593 * scale)), int(std::lround(337 * scale)));
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<FramedWindow> windows =
+            Framed({EditorTable, EditorToolBox, EditorDescription, EditorProperties}, c.frame);
+        const Arrangement placed = PlaceInArea(windows, 0, tableAt, c.area);
+        EXPECT_EQ(placed.mainScale, c.tableScale);
+        if (c.classic) {
+            EXPECT_EQ(placed.clients, FitUnderFrames(windows, c.area));
+        }
+        QList<FramedWindow> shown = windows;
+        shown[0].client.setSize(tableAt(placed.mainScale));
+        QList<QRect> frames;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            frames.append(QRect(placed.clients[i], shown[i].client.size()).marginsAdded(c.frame));
+            EXPECT_TRUE(c.area.contains(frames.last())) << "window " << i << " leaves the area";
+        }
+        ExpectNoFrameCovers(shown, placed.clients);
+    }
+}
+
+// The viewer on the same screens: its description window goes beside the table,
+// growing smaller where the room is short, never over the table or its title bar.
+TEST(PlaceCompanion, ViewerAtEachDesktopScale)
+{
+    struct Case {
+        const char *name;
+        QRect area;
+        QMargins frame;
+        double scale;  // the description window's
+    };
+    const Case cases[] = {
+        {"scale 1", QRect(0, 0, 1920, 1032), QMargins(6, 44, 6, 6), 1},
+        {"scale 1.5", QRect(0, 0, 1280, 688), QMargins(4, 29, 4, 4), 1},
+        {"scale 2", QRect(0, 0, 960, 516), QMargins(3, 22, 3, 3), 0.8},
+    };
+    const QMargins menuBar(0, 19, 0, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CompanionRequest request;
+        request.content = ViewerTable;
+        request.mainFrame = ViewerTable.marginsAdded(c.frame + menuBar);
+        // The table window comes back inside the area, as the viewer puts it.
+        const QPoint in(std::max(0, c.area.left() - request.mainFrame.left()),
+                        std::max(0, c.area.top() - request.mainFrame.top()));
+        request.mainFrame.translate(in);
+        request.content.translate(in);
+        request.occupied = {request.content};
+        request.client = ViewerDescription.size();
+        request.frame = c.frame;
+        request.start = ViewerDescription.topLeft();
+        request.workArea = c.area;
+        const CompanionPlace place = PlaceCompanion(request);
+        EXPECT_EQ(place.scale, c.scale);
+        const QRect frame = place.client.marginsAdded(c.frame);
+        EXPECT_TRUE(c.area.contains(frame));
+        EXPECT_TRUE(c.area.contains(request.mainFrame.translated(place.mainShift)));
+        EXPECT_FALSE(frame.intersects(request.mainFrame.translated(place.mainShift)));
+    }
 }
 
 // X11 first where a Wayland session offers it, and Wayland next: the choice cannot

@@ -28,6 +28,8 @@ private slots:
     void focusOnTheToolboxItselfShowsAllWindows();
     void buttonsAndPaletteSquaresHaveTips();
     void addedControlsTouchNoOther();
+    void windowsFitTheAvailableArea_data();
+    void windowsFitTheAvailableArea();
 };
 
 // Records the order in which windows are hidden.
@@ -205,4 +207,45 @@ void WindowsTest::addedControlsTouchNoOther()
 }
 
 QTEST_MAIN(WindowsTest)
+
+void WindowsTest::windowsFitTheAvailableArea_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("area");  // without a 48-pixel panel at the bottom
+    QTest::addColumn<double>("zoom");  // the table's
+
+    // A 1920x1080 screen at the desktop scales 1, 1.5 and 2.
+    QTest::newRow("scale 1") << QSize(1920, 1080) << QRect(0, 0, 1920, 1032) << 1.0;
+    QTest::newRow("scale 1.5") << QSize(1280, 720) << QRect(0, 0, 1280, 688) << 1.0;
+    QTest::newRow("scale 2") << QSize(960, 540) << QRect(0, 0, 960, 516) << 0.65;
+}
+
+// The screen is known only once the start-up has begun: the windows are arranged
+// again when they show.
+void WindowsTest::windowsFitTheAvailableArea()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QRect, area);
+    QFETCH(double, zoom);
+    EditorRig rig(QString(), [&](ScriptedDesktop &desktop) {
+        desktop.setScreenSize(screen);
+        desktop.setAvailableArea(area);
+        if (screen.height() < 768)
+            desktop.answerMessage(MessageAnswer::Yes);  // the small screen's warning
+    });
+    QVERIFY(rig.started());
+    TableWindow &table = rig.app().tableWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QCOMPARE(table.zoom(), zoom);
+    if (zoom == 1.0 && area.height() > 1000)
+        QCOMPARE(table.clientArea()->mapToGlobal(QPoint(0, 0)), table.clientPlace().topLeft());
+    const QList<QWidget *> windows = Windows(rig.app());
+    for (QWidget *window : windows) {
+        QVERIFY2(area.contains(window->frameGeometry()), qPrintable(window->objectName()));
+        for (QWidget *other : windows)
+            QVERIFY2(window == other || !window->frameGeometry().intersects(other->frameGeometry()),
+                     qPrintable(window->objectName() + QStringLiteral(" meets ") + other->objectName()));
+    }
+}
+
 #include "windows_test.moc"
