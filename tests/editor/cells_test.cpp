@@ -113,15 +113,6 @@ static QString Difference(const ElementDocument &actual, const ElementDocument &
         QVERIFY2(difference.isEmpty(), qPrintable(difference));             \
     } while (false)
 
-static QList<int> Selected(EditorRig &rig)
-{
-    QList<int> cells;
-    for (int i = 1; i <= CellCount; ++i)
-        if (rig.app().model().isSelected(i))
-            cells << i;
-    return cells;
-}
-
 // Actions: "click N", "shift N", "ctrl N" (clicks), "copy", "cut", "paste", "clear",
 // "hide" (Ctrl+C, Ctrl+X, Ctrl+V, Delete, Ctrl+H in the table), "drag A B" and
 // "ctrl-drag A B" (cell A dragged onto cell B, Ctrl held at the drop).
@@ -242,7 +233,7 @@ void CellsTest::commands()
 
     Act(rig, actions);
     COMPARE_DOCUMENTS(rig.document(), expected);
-    QCOMPARE(Selected(rig), selected);
+    QCOMPARE(rig.selected(), selected);
     // The current element shown as a plain click shows it.
     QCOMPARE(rig.app().model().selectedIndex(), current);
     QCOMPARE(rig.app().tableWindow().currentCell(), current);
@@ -262,7 +253,7 @@ void CellsTest::commands()
     for (int n = 0; n < steps; ++n)
         rig.tableShortcut(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     COMPARE_DOCUMENTS(rig.document(), expected);
-    QCOMPARE(Selected(rig), selected);
+    QCOMPARE(rig.selected(), selected);
     QCOMPARE(rig.app().hasChanges(), steps > 0);
     QVERIFY(rig.desktop.scriptUsedUp());
     QVERIFY(rig.desktop.unexpected().isEmpty());
@@ -370,7 +361,7 @@ void CellsTest::aPressAndReleaseWithoutADragIsAPlainClick()
     for (int k = 1; k <= EntryCount; ++k)
         QCOMPARE(nudged.record(7).entry(k), EntryPlaceholder(k));
     COMPARE_DOCUMENTS(nudged.document(), clicked.document());
-    QCOMPARE(Selected(nudged), QList<int>{7});
+    QCOMPARE(nudged.selected(), QList<int>{7});
     QCOMPARE(nudged.properties("lblElementID")->property("text").toString(),
              QStringLiteral("Forjan - Element ID # 7"));
     QCOMPARE(nudged.app().history().stack().count(), clicked.app().history().stack().count());
@@ -404,7 +395,7 @@ void CellsTest::theDragOutlinesWhereTheCellsWouldGo()
     QCOMPARE(marked(DropMark::None).size(), CellCount);
     QTest::mouseRelease(grid, Qt::LeftButton, {}, rig.cell(90)->geometry().center());
     QVERIFY(!rig.app().hasChanges());
-    QCOMPARE(Selected(rig), (QList<int>{21, 22}));
+    QCOMPARE(rig.selected(), (QList<int>{21, 22}));
 }
 
 void CellsTest::theContextMenuCarriesTheCommandsAndTheirKeys()
@@ -420,7 +411,7 @@ void CellsTest::theContextMenuCarriesTheCommandsAndTheirKeys()
             items << action->text() + u' ' + action->shortcut().toString();
     QCOMPARE(items, (QStringList{"Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V", "C&lear Del", "&Hide Ctrl+H"}));
     // A right click outside the selection selected the cell, as a plain click.
-    QCOMPARE(Selected(rig), QList<int>{20});
+    QCOMPARE(rig.selected(), QList<int>{20});
     QTest::keyClick(&menu, Qt::Key_C);
     QCOMPARE(rig.app().toolBox().notice(), QStringLiteral("1 cell copied"));
 
@@ -436,7 +427,7 @@ void CellsTest::theContextMenuCarriesTheCommandsAndTheirKeys()
     Act(rig, {"click 21", "shift 22", "hide"});
     rig.rightClickCell(22);
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QCOMPARE(Selected(rig), (QList<int>{21, 22}));
+    QCOMPARE(rig.selected(), (QList<int>{21, 22}));
     QCOMPARE(menu.actions().constLast()->objectName(), QStringLiteral("mnuHideShow"));
     QCOMPARE(menu.actions().constLast()->text(), QStringLiteral("&Show"));
     menu.close();

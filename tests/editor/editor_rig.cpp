@@ -70,6 +70,15 @@ EditorRig::~EditorRig()
         QTest::qFail(qPrintable(faults.join(QStringLiteral("; "))), __FILE__, __LINE__);
 }
 
+QList<int> EditorRig::selected() const
+{
+    QList<int> cells;
+    for (int i = 1; i <= CellCount; ++i)
+        if (m_app->model().isSelected(i))
+            cells << i;
+    return cells;
+}
+
 QWidget *EditorRig::properties(const QString &name) const
 {
     return m_app->propertiesWindow().findChild<QWidget *>(name);

@@ -9,6 +9,7 @@
 #include "grid_cell.h"
 #include "scripted_desktop.h"
 
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -42,6 +43,8 @@ public:
     const ElementRecord &record(int i) const { return document().record(i); }
     const FileHeaderRecord &header() const { return document().header; }
     bool started() const { return m_started; }
+    // The selected cells, in index order.
+    QList<int> selected() const;
 
     // A file in the rig's own temporary folder.
     QString path(const QString &name) const { return m_folder.filePath(name); }

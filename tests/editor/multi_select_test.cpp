@@ -53,15 +53,6 @@ static void Act(EditorRig &rig, const QStringList &actions)
     }
 }
 
-static QList<int> Selected(EditorRig &rig)
-{
-    QList<int> cells;
-    for (int i = 1; i <= CellCount; ++i)
-        if (rig.app().model().isSelected(i))
-            cells << i;
-    return cells;
-}
-
 // The cells the table marks as selected: none while one cell alone is selected, since
 // the current cell has its own frame.
 static QList<int> Marked(EditorRig &rig)
@@ -108,7 +99,7 @@ void MultiSelectTest::selections()
     QFETCH(int, current);
     EditorRig rig;
     Act(rig, actions);
-    QCOMPARE(Selected(rig), selected);
+    QCOMPARE(rig.selected(), selected);
     QCOMPARE(rig.app().model().selectedIndex(), current);
     QCOMPARE(rig.app().tableWindow().currentCell(), current);
     QCOMPARE(rig.properties("lblElementID")->property("text").toString(),
@@ -137,7 +128,7 @@ void MultiSelectTest::typedThenShiftClickedMarksOnlyTheSelection()
     QCOMPARE(rig.app().model().selectedIndex(), f);
     rig.clickCell(ts, Qt::ShiftModifier);
     const QList<int> column{20, 38, 56, 74, 92, 110};
-    QCOMPARE(Selected(rig), column);
+    QCOMPARE(rig.selected(), column);
     QCOMPARE(Marked(rig), column);
     for (int i = 1; i <= CellCount; ++i)
         QVERIFY2(rig.app().tableWindow().cellMarkedCurrent(i) == (i == ts), qPrintable(QString::number(i)));
@@ -204,7 +195,7 @@ void MultiSelectTest::changesApplyToEverySelectedCell()
         QCOMPARE(Field(rig.record(i), field), expected);
     }
     QCOMPARE(rig.record(3), untouched);
-    QCOMPARE(Selected(rig), (QList<int>{1, 2, 19, 20}));
+    QCOMPARE(rig.selected(), (QList<int>{1, 2, 19, 20}));
     if (field == QLatin1String("back"))
         QCOMPARE(rig.app().tableWindow().cellBackColor(2), ColorFromBgr(value));
     if (field == QLatin1String("hidden")) {
@@ -226,7 +217,7 @@ void MultiSelectTest::plainClickAfterAManyCellEditSelectsAsBefore()
     Act(rig, {"click 5", "ctrl 7"});
     rig.click(rig.properties("lblQbColors(12)"));
     rig.clickCell(5);
-    QCOMPARE(Selected(rig), QList<int>{5});
+    QCOMPARE(rig.selected(), QList<int>{5});
     for (int k = 1; k <= EntryCount; ++k)
         rig.typeEntry(k, QStringLiteral("text %1").arg(k));
     rig.clickCell(7);
