@@ -102,7 +102,9 @@ void WindowPlaces::moveTo(Kept &kept, QPoint areaTopLeft)
 {
     kept.fitted = areaTopLeft;
     const QRect client = clientFor(kept, areaTopLeft);
-    if (kept.hiddenAt)
+    // A window placed while hidden comes up there, whatever the window system reports
+    // for it meanwhile (it may hand back the place it had when last shown).
+    if (kept.hiddenAt || !kept.window->isVisible())
         kept.hiddenAt = client;
     if (kept.window->geometry() != client)
         kept.window->setGeometry(client);

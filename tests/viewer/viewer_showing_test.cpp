@@ -73,6 +73,7 @@ private slots:
     void browsingAtDoubleSize();
     void zoomMakesRoom_data();
     void zoomMakesRoom();
+    void descriptionPlacedWhileHidden();
     void presentationPutsEveryWindowBack_data();
     void presentationPutsEveryWindowBack();
     void browsingInPresentation();
@@ -261,6 +262,32 @@ void ViewerShowingTest::zoomMakesRoom()
     table->findChild<QAction *>(QStringLiteral("mnuActualSize"))->trigger();
     QCOMPARE(m_app->zoomPercent(), 100);
     QCOMPARE(Windows(*m_app), start);
+}
+
+void ViewerShowingTest::descriptionPlacedWhileHidden()
+{
+    // A zoom step places the description window also while it is hidden: it comes up
+    // where that step puts it, even when the window system's report of an earlier
+    // place arrives after the window went.
+    m_rig->desktop.setScreenSize(QSize(3840, 2160));
+    m_app->Zoom(ZoomCommand::In);
+    m_app->Zoom(ZoomCommand::In);
+    QCoreApplication::processEvents();
+    const QRect placed = m_app->descriptionWindow()->geometry();  // at 150%, seen shown
+    m_app->Zoom(ZoomCommand::Actual);
+    PointAt(*m_app, NoInfoCell + 1);
+    QVERIFY(m_app->descriptionWindow()->isVisible());
+
+    // One step while shown, a key onto an element without information, one more step;
+    // the reports come in with the next pointer move, which shows the window again.
+    m_app->Zoom(ZoomCommand::In);
+    Press(*m_app, Qt::Key_Right);
+    QCOMPARE(m_app->currentIndex(), NoInfoCell);
+    QVERIFY(!m_app->descriptionWindow()->isVisible());
+    m_app->Zoom(ZoomCommand::In);
+    PointAt(*m_app, 20);
+    QVERIFY(m_app->descriptionWindow()->isVisible());
+    QCOMPARE(m_app->descriptionWindow()->geometry(), placed);
 }
 
 void ViewerShowingTest::presentationPutsEveryWindowBack_data()
