@@ -1,15 +1,19 @@
 // The viewer soak's model of the viewer: its start-up with the choice of file, loading,
-// ShowElement's rules for the description window, and what a pointer move over a
-// cell changes. The soak runs these beside the real viewer and compares.
+// ShowElement's rules for the description window, what a pointer move over a cell
+// changes, the cell a typed text finds and the zoom steps. The soak runs these beside
+// the real viewer and compares.
 
 #include "viewer_soak.h"
 
+#include "cell_navigation.h"
 #include "element_file.h"
 #include "system_services.h"
 #include "table_window.h"
 
 #include <QDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace fj::soak {
 
@@ -26,6 +30,15 @@ void ViewerSoak::start(const QString &commandLine)
     m_app.reset();
     m_desktop.clear();
     m_expectedMessages.clear();
+    m_tableTyping = {};
+    m_presentationTyping = {};
+    m_tablePlaces.clear();
+    m_descriptionPlaces.clear();
+    m_placesStale = false;
+    m_beforePresentation.clear();
+    // Screens from the smallest the viewer takes to one with room for every zoom step.
+    static const QSize Screens[] = {{1920, 1080}, {1024, 768}, {1280, 1024}, {3840, 2160}};
+    m_desktop.setScreenSize(Screens[m_random.weighted({4, 1, 2, 2})]);
 
     // The start-up as its rules go: an empty table, element 1, the chosen file, and the
     // description window shown whatever happened.
@@ -42,6 +55,7 @@ void ViewerSoak::start(const QString &commandLine)
         defaultStep();
     }
     m_model.descriptionVisible = true;
+    m_placesStale = false;  // the windows are placed for the table the start-up shows
 
     m_app = std::make_unique<ViewerApp>(m_desktop, StartFolders{m_folder, m_folder}, commandLine);
     expect(m_app->start(), QStringLiteral("the viewer did not start"));
@@ -72,6 +86,12 @@ bool ViewerSoak::load(const QString &path)
     }
     ++m_figures.loads;
     m_model.document = std::move(outcome.document);
+    // The room beside the table depends on its shown cells; the windows stay where they
+    // are until a zoom step places them for this table.
+    m_model.zoomCeiling.reset();
+    m_tablePlaces.clear();
+    m_descriptionPlaces.clear();
+    m_placesStale = true;
     m_model.quickInfo.clear();
     // Hiding a closed window creates it again, hidden.
     m_model.descriptionExists = true;
@@ -108,6 +128,49 @@ void ViewerSoak::hover(int i)
         return;
     m_model.quickInfo = m_model.document.record(i).quickInfo;
     showElement(i);
+}
+
+int ViewerSoak::findByTyping(const QString &typed) const
+{
+    const auto shown = [this](int i) { return i != 0 && m_model.document.record(i).hidden != FlagYes; };
+    const auto inReadingOrder = [&](const auto &accept) {
+        for (int row = 0; row < GridRows; ++row)
+            for (int column = 0; column < GridColumns; ++column)
+                if (const int i = CellAtSpot(row, column); shown(i) && accept(m_model.document.record(i)))
+                    return i;
+        return 0;
+    };
+    if (const int bySymbol = inReadingOrder([&](const ElementRecord &record) {
+            return record.symbol.startsWith(typed, Qt::CaseInsensitive);
+        }))
+        return bySymbol;
+    return inReadingOrder([&](const ElementRecord &record) {
+        const QString name = record.entry(1);
+        if (name.startsWith(typed, Qt::CaseInsensitive))
+            return true;
+        const QStringList parts = name.split(u'/');
+        return std::any_of(parts.begin(), parts.end(),
+                           [&](const QString &part) { return part.trimmed().startsWith(typed, Qt::CaseInsensitive); });
+    });
+}
+
+std::optional<int> ViewerSoak::zoomAfter(ZoomCommand command) const
+{
+    const int zoom = m_model.zoom;
+    const auto at = std::find(ZoomSteps.begin(), ZoomSteps.end(), zoom);
+    switch (command) {
+    case ZoomCommand::Actual:
+        return 100;
+    case ZoomCommand::Out:
+        return at == ZoomSteps.begin() ? zoom : *(at - 1);
+    case ZoomCommand::In:
+        if (at + 1 == ZoomSteps.end())
+            return zoom;
+        if (m_model.zoomCeiling)
+            return zoom < *m_model.zoomCeiling ? *(at + 1) : zoom;
+        return std::nullopt;
+    }
+    return zoom;
 }
 
 }  // namespace fj::soak

@@ -36,10 +36,11 @@ void ViewerSoakTest::randomUseFollowsTheBrowsingRules()
         f = soak.figures();
         failure = soak.failure();
     }
-    std::printf("viewer soak: %d actions in %.1f s; %d pointer moves; %d files loaded, %d failed loads left the "
+    std::printf("viewer soak: %d actions in %.1f s; %d pointer moves; %d keys typed to find, %d of them found a cell; "
+                "%d zoom steps, %d refused for room; %d presentations; %d files loaded, %d failed loads left the "
                 "table as it was; %d exits and starts; %d Qt warnings; %s\n",
-                f.actions, double(timer.elapsed()) / 1000.0, f.hovers, f.loads, f.failedLoads, f.restarts,
-                WarningCount(), kept ? "0 failures" : "FAILED");
+                f.actions, double(timer.elapsed()) / 1000.0, f.hovers, f.typed, f.typedFinds, f.zooms, f.zoomsRefused,
+                f.presentations, f.loads, f.failedLoads, f.restarts, WarningCount(), kept ? "0 failures" : "FAILED");
     if (!kept)
         std::printf("%s\nReplay with FJ_SOAK_SEED=%u FJ_SOAK_ACTIONS=%d\n", qPrintable(failure), seed, f.actions + 1);
     std::fflush(stdout);
