@@ -45,8 +45,9 @@ fi
 [[ -f "$build/viewer/DEFAULT.FJD" ]] || { echo "bench_startup: no DEFAULT.FJD beside the viewer" >&2; exit 2; }
 
 scratch="$(mktemp -d)"
-# The server takes the first free display and says which once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+# The server takes the first free display and says which once it accepts clients; it
+# stays up between the programs instead of resetting when the last one leaves.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 for _ in $(seq 200); do [[ -s "$scratch/display" ]] && break; sleep 0.05; done

@@ -23,7 +23,7 @@ xvfb_start() {
     number_file=$(mktemp)
     # The server takes the first free display itself and says which once it accepts
     # clients: two scripts starting at once never pick the same one.
-    Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 200); do
         if [[ -s "$number_file" ]]; then
