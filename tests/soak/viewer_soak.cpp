@@ -452,7 +452,7 @@ const ZoomWay ZoomWays[] = {{ZoomCommand::In, Qt::Key_Plus, "mnuZoomIn", u"Zoom 
 
 void ViewerSoak::zoom()
 {
-    const ZoomWay &way = ZoomWays[m_random.weighted({3, 1, 3, 2})];
+    const ZoomWay &way = ZoomWays[m_random.weighted({4, 2, 3, 1})];
     const QString key = QKeySequence(Qt::CTRL | way.key).toString();
     if (m_model.presenting) {
         // The zoom belongs to the table window, which is away: the keys do nothing.
