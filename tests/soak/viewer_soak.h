@@ -76,7 +76,7 @@ private:
         std::optional<int> zoomCeiling;
         bool presenting = false;
     };
-    // What a grid has been typed so far, and when its last key came: a pause of a
+    // What has been typed into a grid so far, and when its last key came: a pause of a
     // second or more starts a new text.
     struct Typing {
         QString text;
