@@ -1,6 +1,7 @@
 #include "program_icon.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 
 namespace fj {
@@ -28,9 +29,39 @@ QIcon ProgramIcon()
     return Snowflake();
 }
 
+namespace {
+
+// Sets the icon a moment after the first window has painted: drawing the snowflake at
+// the sizes the window system asks for costs as much as a frame, and the start-up
+// windows, which map and paint one after another, come first.
+class IconAfterFirstPaint : public QObject {
+public:
+    explicit IconAfterFirstPaint(QObject *application) : QObject(application) { application->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_waiting) {
+            m_waiting = true;
+            QTimer::singleShot(IconDelayMs, this, [this] {
+                QApplication::setWindowIcon(ProgramIcon());
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Longer than any start-up takes from its first frame to its last, too short to see.
+    static constexpr int IconDelayMs = 200;
+    bool m_waiting = false;
+};
+
+}  // namespace
+
 void SetProgramIconSoon()
 {
-    QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(ProgramIcon()); });
+    new IconAfterFirstPaint(qApp);  // the application owns it until it has done its job
 }
 
 }  // namespace fj

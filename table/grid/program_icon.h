@@ -12,9 +12,9 @@ namespace fj {
 // The icon, drawn at whatever size is asked for. Needs a QGuiApplication.
 QIcon ProgramIcon();
 
-// Gives the running application the program's icon as soon as its event loop runs.
-// The first windows map without waiting for the drawing, which their first frame
-// does not need, and take the icon a moment later.
+// Gives the running application the program's icon a moment after its first window
+// has painted. The start-up windows map and paint without waiting for the drawing,
+// which their first frames do not need, and take the icon a moment later.
 void SetProgramIconSoon();
 
 // The snowflake drawn at side x side device-independent pixels.

@@ -4,6 +4,7 @@
 #include "cell_layout.h"
 #include "editor_app.h"
 #include "presentation_window.h"
+#include "program_icon.h"
 #include "print_plugin.h"
 #include "qt_desktop.h"
 #include "scripted_desktop.h"
@@ -43,6 +44,7 @@ private slots:
     void displaySettingsLookup();
     void qtFileFilter();
     void printModuleOpensOnlyWhenFound();
+    void iconComesAfterFirstPaint();
 };
 
 void GridTest::cellGeometry_data()
@@ -421,6 +423,20 @@ void GridTest::printModuleOpensOnlyWhenFound()
         QCOMPARE(answer.outcome, PrintOutcome::Unavailable);
         QVERIFY2(answer.problem.contains(row.named), qPrintable(answer.problem));
     }
+}
+
+void GridTest::iconComesAfterFirstPaint()
+{
+    QApplication::setWindowIcon(QIcon());
+    SetProgramIconSoon();
+    QCoreApplication::processEvents();
+    QVERIFY(QApplication::windowIcon().isNull());  // nothing painted yet
+    QWidget window;
+    window.resize(120, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(!QApplication::windowIcon().pixmap(QSize(32, 32)).isNull());
 }
 
 QTEST_MAIN(GridTest)
