@@ -168,6 +168,9 @@ bool ViewerApp::LoadForViewing(const QString &path)
     m_document = std::move(outcome.document);
     m_shownFolder = FolderOf(path);
     RefreshCells(*m_table, m_document);
+    // Zoomed, the windows' places depend on which cells are shown: the new table's.
+    if (m_zoom != 100 && !m_presentation)
+        placeWindows();
     description().hide();
     m_table->quickInfoLabel()->clear();
     ShowElement(1);

@@ -74,6 +74,7 @@ private slots:
     void zoomMakesRoom_data();
     void zoomMakesRoom();
     void descriptionPlacedWhileHidden();
+    void openingWhileZoomedPlacesAgain();
     void presentationPutsEveryWindowBack_data();
     void presentationPutsEveryWindowBack();
     void browsingInPresentation();
@@ -288,6 +289,45 @@ void ViewerShowingTest::descriptionPlacedWhileHidden()
     PointAt(*m_app, 20);
     QVERIFY(m_app->descriptionWindow()->isVisible());
     QCOMPARE(m_app->descriptionWindow()->geometry(), placed);
+}
+
+void ViewerShowingTest::openingWhileZoomedPlacesAgain()
+{
+    // Zoomed on a full table, the user opens one with a large block of hidden cells:
+    // the windows go where the same zoom step puts them for the new table, as if it
+    // had been open from the start.
+    cleanup();
+    m_rig = std::make_unique<ViewerRig>();
+    QVERIFY(PlaceFile(m_rig->inProgramFolder(QStringLiteral("DEFAULT.FJD")), FileKind::Good,
+                      MakeDocument(QStringLiteral("Z"))));
+    ElementDocument gappy = MakeDocument(QStringLiteral("G"));
+    for (int i = 20; i <= 100; ++i)
+        gappy.record(i).hidden = FlagYes;
+    const QString other = m_rig->inWorkingFolder(QStringLiteral("gappy.fjd"));
+    QVERIFY(PlaceFile(other, FileKind::Good, gappy));
+    m_rig->desktop.setScreenSize(QSize(1920, 1080));
+    m_rig->desktop.setAvailableArea(QRect(0, 32, 1920, 1048));
+    QVERIFY(m_rig->start());
+    m_app = &m_rig->app();
+    // At 250% the description window no longer fits under or beside the table.
+    const auto zoomIn = [this] {
+        for (int step = 0; step < 4; ++step)
+            m_app->Zoom(ZoomCommand::In);
+        QCOMPARE(m_app->zoomPercent(), 250);
+    };
+    const auto places = [this] {
+        return QList<QRect>{m_app->tableWindow()->geometry(), m_app->descriptionWindow()->geometry()};
+    };
+    zoomIn();
+    const QList<QRect> onFull = places();
+
+    m_rig->desktop.answerFile(other);
+    m_app->OpenFromDialog();
+    const QList<QRect> opened = places();
+    m_app->Zoom(ZoomCommand::Actual);
+    zoomIn();
+    QCOMPARE(opened, places());
+    QVERIFY2(opened != onFull, "the new table's gap gives the description window another place");
 }
 
 void ViewerShowingTest::presentationPutsEveryWindowBack_data()
