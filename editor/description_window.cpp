@@ -24,7 +24,10 @@ DescriptionWindow::DescriptionWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmDescription"));
     setWindowTitle(tr("Forjan - Element Properties"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A dialog-type window, not a tool window: a window manager may hide a program's
+    // tool windows while another program is active (KWin does by default), and this
+    // one must stay in view beside the other program's windows.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(WindowFont());
     setGeometry(TwipsRect(2085, 6315, 5490, 4155));

@@ -110,7 +110,10 @@ PropertiesWindow::PropertiesWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmProperties"));
     setWindowTitle(tr("Forjan - Properties"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A dialog-type window, not a tool window: a window manager may hide a program's
+    // tool windows while another program is active (KWin does by default), and this
+    // one must stay in view beside the other program's windows.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(WindowFont());
     setGeometry(TwipsRect(7815, 5895, 6240, 5085));

@@ -27,16 +27,24 @@ QRect PrimaryWorkArea()
     return screen ? screen->availableGeometry() : QRect();
 }
 
-}  // namespace
-
-QMargins WindowFrame(const QWindow &window)
+// The window manager's frame around `window`, device-independent pixels; nothing while
+// it cannot be told. A window being framed (again) reads for a moment as unframed, or
+// with sides below zero, as Qt measures it against a parent that is not its frame yet.
+// At a fractional screen scale the frame, rounded to whole pixels, may come out a
+// pixel short on a side: each side is then taken a pixel wider, so that windows placed
+// by it never overlap by that pixel.
+std::optional<QMargins> WindowFrame(const QWindow &window)
 {
     const QMargins frame = window.frameMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return std::nullopt;
     const qreal ratio = window.devicePixelRatio();
     if (frame.isNull() || ratio == std::floor(ratio))
         return frame;
     return frame + QMargins(1, 1, 1, 1);
 }
+
+}  // namespace
 
 WindowPlaces::WindowPlaces(QObject *parent) : QObject(parent), m_workArea(PrimaryWorkArea) {}
 
@@ -59,17 +67,18 @@ void WindowPlaces::keep(QWidget *window, QWidget *area, const QRect &place)
     std::erase_if(m_windows, [](const Kept &kept) { return kept.window.isNull(); });
     Kept *kept = find(window);
     if (!kept) {
-        m_windows.push_back(Kept{window, area, place, place.topLeft(), {}, {}});
+        m_windows.push_back(Kept{window, area, place, {}, {}, {}});
         kept = &m_windows.back();
         window->installEventFilter(this);
     } else {
-        *kept = Kept{window, area, place, place.topLeft(), kept->frame, {}};
+        *kept = Kept{window, area, place, {}, kept->frame, {}};
     }
     // The window's own layout (a menu bar, say) decides where the area lies in it.
     window->ensurePolished();
     if (QLayout *layout = window->layout())
         layout->activate();
-    moveTo(*kept, place.topLeft());
+    // One move, to where the frames let it go, not two in a row: a window manager may
+    // answer the first after the second and leave the window at the first.
     m_fittedFor.clear();  // a new window: fit everything again
     fitUnderFrames();
 }
@@ -119,8 +128,11 @@ void WindowPlaces::fitUnderFrames()
         if (!kept.window)
             continue;
         const QWindow *handle = kept.window->windowHandle();
+        // A window shown again may read as unframed until the window manager has
+        // framed it again: a window once framed keeps its frame until another comes.
         if (kept.window->isVisible() && handle && handle->isExposed())
-            kept.frame = WindowFrame(*handle);
+            if (const std::optional<QMargins> frame = WindowFrame(*handle); frame && (!frame->isNull() || !kept.frame))
+                kept.frame = frame;
         if (kept.frame)
             largest = Larger(largest, *kept.frame);
         known.append(kept.frame);
@@ -159,6 +171,22 @@ void WindowPlaces::fitUnderFrames()
             moveTo(*order[size_t(i)], fitted.clients[i]);
     if (framesNew)
         emit framesChanged();
+}
+
+std::optional<QMargins> WindowPlaces::frameOf(const QWidget *window) const
+{
+    std::optional<QMargins> largest;
+    for (const Kept &kept : m_windows) {
+        if (kept.window == window && kept.frame)
+            return kept.frame;
+        if (kept.frame)
+            largest = Larger(largest.value_or(QMargins()), *kept.frame);
+    }
+    // Not shown yet: the frame it has already, where the window system tells it early.
+    if (const QWindow *handle = window->windowHandle())
+        if (const std::optional<QMargins> frame = WindowFrame(*handle); frame && !frame->isNull())
+            return frame;
+    return largest;
 }
 
 bool WindowPlaces::eventFilter(QObject *watched, QEvent *event)

@@ -25,15 +25,8 @@
 #include <vector>
 
 class QWidget;
-class QWindow;
 
 namespace fj {
-
-// The window manager's frame around `window`, device-independent pixels. At a
-// fractional screen scale the frame, rounded to whole pixels, may come out a pixel
-// short on a side: each side is then taken a pixel wider, so that windows placed by
-// it never overlap by that pixel.
-QMargins WindowFrame(const QWindow &window);
 
 class WindowPlaces : public QObject {
     Q_OBJECT
@@ -53,6 +46,11 @@ public:
     // `areaAt` gives its area's size at a content scale, `zoom` sets that scale.
     void letShrink(QWidget *window, std::function<QSize(double)> areaAt, std::function<void(double)> zoom);
 
+    // The window manager's frame around a kept window once it was shown; before, the
+    // frame it has already where the window system tells it early, else the largest
+    // frame seen so far.
+    std::optional<QMargins> frameOf(const QWidget *window) const;
+
 signals:
     // The window manager's frames became known or changed: places computed from the
     // frames are due again.
@@ -66,7 +64,7 @@ private:
         QPointer<QWidget> window;
         QPointer<QWidget> area;
         QRect place;                    // as the program asked
-        QPoint fitted;                  // where the area's top-left goes under the frames
+        std::optional<QPoint> fitted;   // where the area's top-left goes under the frames
         std::optional<QMargins> frame;  // the window manager's, once the window was shown
         std::optional<QRect> hiddenAt;  // the client area when the window was last hidden
     };

@@ -36,7 +36,9 @@ void MakeDisplayOnly(QWidget *box)
 }  // namespace
 
 ViewerDescriptionWindow::ViewerDescriptionWindow(QWidget *tableWindow)
-    : QWidget(tableWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    // A dialog-type window over the table, not a tool window: a window manager may hide
+    // a program's tool windows while another program is active (KWin does by default).
+    : QWidget(tableWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDescription"));
     setWindowTitle(tr("Forjan - Element Properties"));

@@ -74,9 +74,7 @@ ViewerApp::Places ViewerApp::placesAt(int percent) const
     const QPoint inside = client->mapTo(m_table.get(), QPoint(0, 0));
     QMargins around(inside.x(), inside.y(), m_table->width() - inside.x() - client->width(),
                     m_table->height() - inside.y() - client->height());
-    QMargins frame;
-    if (const QWindow *handle = m_table->windowHandle())
-        frame = WindowFrame(*handle);
+    const QMargins frame = m_places.frameOf(m_table.get()).value_or(QMargins());
     around += frame;
 
     // The table grows right and down from its start-up place, and moves back as far
@@ -101,10 +99,7 @@ ViewerApp::Places ViewerApp::placesAt(int percent) const
                                   QPoint(at(line.left() + line.width()) - 1, at(line.top() + line.height()) - 1))
                                 .translated(cells.topLeft()));
     request.client = m_description ? m_description->ownSize() : m_descriptionStart.size();
-    request.frame = frame;
-    if (m_description)
-        if (const QWindow *handle = m_description->windowHandle(); handle && m_description->isVisible())
-            request.frame = WindowFrame(*handle);
+    request.frame = m_description ? m_places.frameOf(m_description).value_or(frame) : frame;
     request.start = m_descriptionStart.topLeft();
     request.workArea = area;
     request.largest = scale;
