@@ -12,10 +12,16 @@
                           Escape brings the table window back to its place
     wm_check.py editor    the editor is up: no window covers another's title bar or
                           client area
+    wm_check.py both      the editor and the viewer are up: whichever of their
+                          windows is active, every window of both stays on the screen
 
+In each case every window lies inside the screen's available area (without panels).
 Reads the windows with xwininfo and xprop; moves the pointer through XTEST.
-DISPLAY names the screen; the program is already running there.
+DISPLAY names the screen; the program is already running there. WM_CHECK_SCALE is the
+scale the programs draw at (QT_SCALE_FACTOR), 1 unless set.
 """
+import ctypes
+import os
 import re
 import subprocess
 import sys
@@ -26,32 +32,61 @@ import x_input
 VIEWER = {"table": "Lumora - Periodic Table of Elements", "description": "Forjan - Element Properties"}
 EDITOR = {"table": "Forjan - Periodic Table of Elements", "description": "Forjan - Element Properties",
           "properties": "Forjan - Properties", "toolbox": "Forjan"}
-CELL_AREA = (593, 337)  # the table's cells and quick-info line, pixels
+CELL_AREA = (593, 337)  # the table's cells and quick-info line, pixels at scale 1
+SCALE = float(os.environ.get("WM_CHECK_SCALE", "1"))
 
 
-def window(caption):
+def window_id(caption, program):
+    """The id of the window with this caption that `program` (its X class) made."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    for line in tree.splitlines():
+        found = re.match(r'\s*(0x[0-9a-f]+) "(.*)": \("[^"]*" "([^"]*)"\)', line)
+        if found and found.group(2) == caption and found.group(3) == program:
+            return found.group(1)
+    return None
+
+
+def window(caption, program=None):
     """The client area (x, y, width, height) on the screen and the frame (left, right,
-    top, bottom) of the mapped window with this caption; None while it is not mapped."""
-    info = subprocess.run(["xwininfo", "-name", caption], capture_output=True, text=True).stdout
+    top, bottom) of the mapped window with this caption (of this program, where the
+    caption alone may name two); None while it is not mapped."""
+    which = ["-name", caption]
+    if program:
+        number = window_id(caption, program)
+        if number is None:
+            return None
+        which = ["-id", number]
+    info = subprocess.run(["xwininfo"] + which, capture_output=True, text=True).stdout
     if "IsViewable" not in info:
         return None
     number = {key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
               for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
     client = (number["Absolute upper-left X"], number["Absolute upper-left Y"], number["Width"], number["Height"])
-    extents = subprocess.run(["xprop", "-name", caption, "_NET_FRAME_EXTENTS"], capture_output=True,
+    extents = subprocess.run(["xprop"] + which + ["_NET_FRAME_EXTENTS"], capture_output=True,
                              text=True).stdout
     found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
     frame = tuple(int(v) for v in found.groups()) if found else (0, 0, 0, 0)
     return client, frame
 
 
-def wait_for(caption, shown=True, seconds=10):
+def wait_for(caption, shown=True, seconds=10, program=None):
     end = time.time() + seconds
     while time.time() < end:
-        if (window(caption) is not None) == shown:
-            return window(caption)
+        if (window(caption, program) is not None) == shown:
+            return window(caption, program)
         time.sleep(0.05)
     sys.exit(f"wm_check: the window \"{caption}\" did not {'show' if shown else 'hide'}")
+
+
+def work_area():
+    """The screen's available area (x, y, width, height), as the window manager says;
+    the whole screen where it says nothing (KWin, with no panel)."""
+    root = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True, text=True).stdout
+    found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", root)
+    if found:
+        return tuple(int(v) for v in found.groups())
+    info = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
+    return (0, 0, int(re.search(r"Width:\s+(\d+)", info).group(1)), int(re.search(r"Height:\s+(\d+)", info).group(1)))
 
 
 def overlap(a, b):
@@ -69,9 +104,10 @@ def check_nothing_covered(captions):
         kept[name] = (x, y - top, w, h + top)  # its title bar and client area
     faults = [f"the {a} window covers the title bar or client area of the {b} window"
               for a in frames for b in kept if a != b and overlap(frames[a], kept[b])]
-    for name in captions:
-        if frames[name][1] < 0:
-            faults.append(f"the {name} window's title bar is off the screen")
+    ax, ay, aw, ah = work_area()
+    for name, (x, y, w, h) in frames.items():
+        if x < ax or y < ay or x + w > ax + aw or y + h > ay + ah:
+            faults.append(f"the {name} window {frames[name]} leaves the available area {(ax, ay, aw, ah)}")
     if faults:
         sys.exit("wm_check: " + "; ".join(faults) + f"\n  frames: {frames}")
 
@@ -84,9 +120,10 @@ def hover(point):
 def check_description_stays():
     (tx, ty, tw, th), _ = wait_for(VIEWER["table"])
     # The cells fill the bottom of the table's client area, under its menu bar.
-    top = ty + th - CELL_AREA[1]
-    group_one = (tx + x_input.px(120 + 247), top + x_input.px(120 + 127))   # no information
-    hydrogen = (tx + x_input.px(120 + 247), top + x_input.px(600 + 187))    # information
+    zoom = tw / CELL_AREA[0]
+    top = ty + th - round(CELL_AREA[1] * zoom)
+    group_one = (tx + round(x_input.px(120 + 247) * zoom), top + round(x_input.px(120 + 127) * zoom))  # no information
+    hydrogen = (tx + round(x_input.px(120 + 247) * zoom), top + round(x_input.px(600 + 187) * zoom))   # information
     hover(hydrogen)
     first, _ = wait_for(VIEWER["description"])
     for turn in range(1, 11):
@@ -177,6 +214,51 @@ def check_presentation():
     print(f"wm_check: the presented table spans {span[0]}x{span[1]} of the {width}x{height} screen")
 
 
+def activate(caption, program):
+    """Asks the window manager to make this window the active one, as a task bar does."""
+    x11 = x_input.x11
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    client_message, substructure = 33, (1 << 19) | (1 << 20)
+    event = ClientMessage(type=client_message, window=int(window_id(caption, program), 16), format=32,
+                          message_type=x11.XInternAtom(x_input.display, b"_NET_ACTIVE_WINDOW", 0))
+    event.data[0] = 2  # from a pager or task bar: the user's own choice
+    x11.XSendEvent(x_input.display, x11.XDefaultRootWindow(x_input.display), 0, substructure, ctypes.byref(event))
+    x_input.settle(0.1)
+    end = time.time() + 5
+    while time.time() < end:
+        active = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True, text=True).stdout
+        found = re.search(r"window id # (0x[0-9a-f]+)", active)
+        if found and int(found.group(1), 16) == int(window_id(caption, program), 16):
+            return
+        time.sleep(0.05)
+    sys.exit(f"wm_check: the window manager did not make \"{caption}\" of {program} active")
+
+
+def check_both_stay_shown():
+    """Whichever window is active, the editor's table or toolbox or the viewer's table,
+    every window of both programs stays on the screen."""
+    programs = {"lumeta": VIEWER, "forjeta": EDITOR}
+    for program, name in (("forjeta", "table"), ("forjeta", "toolbox"), ("lumeta", "table"), ("forjeta", "toolbox")):
+        activate(programs[program][name], program)
+        time.sleep(0.5)  # a window manager that hides windows does so at once
+        hidden = [f"{caption} ({other})" for other, captions in programs.items() for caption in captions.values()
+                  if window(caption, other) is None]
+        if hidden:
+            sys.exit(f"wm_check: while the {name} window of {program} is active, these windows are not on the "
+                     "screen: " + ", ".join(hidden))
+    print("wm_check: whichever program is active, every window of both stays on the screen")
+
+
 def main():
     if sys.argv[1:] == ["viewer"]:
         check_nothing_covered(VIEWER)
@@ -185,6 +267,8 @@ def main():
         check_presentation()
     elif sys.argv[1:] == ["editor"]:
         check_nothing_covered(EDITOR)
+    elif sys.argv[1:] == ["both"]:
+        check_both_stay_shown()
     else:
         sys.exit(__doc__)
 
