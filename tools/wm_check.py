@@ -151,12 +151,13 @@ def check_zoom_makes_room():
         # (H and He on the standard layout), stay uncovered.
         bars = (tx - tl, ty - tt, tw + tl + tr, cells_top - ty + tt)
         first = (tx + round(120 / 15 * scale), cells_top + round(600 / 15 * scale), round(33 * scale), round(25 * scale))
-        last = (tx + round(8535 / 15 * scale), first[1], first[2], first[3])
+        last = (tx + round(8280 / 15 * scale), first[1], first[2], first[3])
         for what, area in (("title bar or menu bar", bars), ("first cell", first), ("last cell", last)):
             if overlap(description, area):
                 sys.exit(f"wm_check: zoom step {step}: the description window {description} covers the "
                          f"table's {what} {area}")
-    if tw <= start["table"][2]:
+    # At scale 2 a 1920x1080 screen leaves no room for a larger step.
+    if tw <= start["table"][2] and SCALE < 2:
         sys.exit("wm_check: Ctrl+Plus did not zoom the table")
     x_input.press_keys(["ctrl+0"])
     time.sleep(0.5)

@@ -74,7 +74,7 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 if [[ -n "${panel:-}" ]]; then
-    coproc PANEL { python3 "$here/x_panel.py" "$panel"; }
+    coproc PANEL { exec python3 "$here/x_panel.py" "$panel"; }
     panel_pid=$PANEL_PID
     read -r -t 10 -u "${PANEL[0]}" _ || { echo "wm_check: the panel did not show" >&2; exit 1; }
     # The window manager leaves the panel's strip out of the available area.
