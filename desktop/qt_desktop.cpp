@@ -174,8 +174,9 @@ PrintAnswer QtDesktop::printDialog(const PrintRequest &request)
         if (m_printModule.isEmpty())
             return {PrintOutcome::Unavailable, QStringLiteral("no print module")};
         QPluginLoader loader(m_printModule);
-        const QString iid = loader.metaData().value(QStringLiteral("IID")).toString();
-        if (!loader.metaData().isEmpty() && iid != QStringLiteral(FJ_PRINT_DIALOG_IID))
+        const QJsonObject metaData = loader.metaData();  // read from the file, without loading it
+        const QString iid = metaData.value(QStringLiteral("IID")).toString();
+        if (!metaData.isEmpty() && iid != QStringLiteral(FJ_PRINT_DIALOG_IID))
             return {PrintOutcome::Unavailable,
                     QStringLiteral("%1: its interface is %2, not %3").arg(m_printModule, iid, QStringLiteral(FJ_PRINT_DIALOG_IID))};
         // The plugin stays loaded once loaded.

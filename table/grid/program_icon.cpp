@@ -41,8 +41,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_waiting) {
-            m_waiting = true;
+        if (event->type() == QEvent::Paint) {
+            // Its job is done here: no later event of the program passes through it.
+            qApp->removeEventFilter(this);
             QTimer::singleShot(IconDelayMs, this, [this] {
                 QApplication::setWindowIcon(ProgramIcon());
                 deleteLater();
@@ -54,7 +55,6 @@ protected:
 private:
     // Longer than any start-up takes from its first frame to its last, too short to see.
     static constexpr int IconDelayMs = 200;
-    bool m_waiting = false;
 };
 
 }  // namespace
