@@ -14,11 +14,13 @@
 #include "viewer_fixtures.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPluginLoader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +47,7 @@ private slots:
     void qtFileFilter();
     void printModuleOpensOnlyWhenFound();
     void iconComesAfterFirstPaint();
+    void snowflakeIsTheInstalledIcon();
 };
 
 void GridTest::cellGeometry_data()
@@ -437,6 +440,37 @@ void GridTest::iconComesAfterFirstPaint()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(!QApplication::windowIcon().pixmap(QSize(32, 32)).isNull());
+}
+
+// The programs draw the snowflake themselves; the desktop shows the installed SVG. The
+// two pictures must stay one: compared pixel by pixel at two sizes.
+void GridTest::snowflakeIsTheInstalledIcon()
+{
+    QSvgRenderer svg(QStringLiteral(FJ_SNOWFLAKE_SVG));
+    QVERIFY(svg.isValid());
+    for (const int side : {32, 128}) {
+        QImage installed(side, side, QImage::Format_ARGB32_Premultiplied);
+        installed.fill(Qt::transparent);
+        QPainter painter(&installed);
+        svg.render(&painter);
+        painter.end();
+        const QImage drawn = ProgramIcon().pixmap(QSize(side, side)).toImage().convertToFormat(installed.format());
+        QCOMPARE(drawn.size(), installed.size());
+        int worst = 0;
+        qint64 total = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const QRgb a = installed.pixel(x, y), b = drawn.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                worst = std::max(worst, d);
+                total += d;
+            }
+        }
+        // Edges may round apart by a shade; a moved or missing stroke differs by far more.
+        QVERIFY2(worst <= 16 && total <= side * side / 4, qPrintable(QStringLiteral("at %1 px: worst %2, total %3").arg(side).arg(worst).arg(total)));
+        QCOMPARE(ProgramPixmap(side).size(), QSize(side, side) * qApp->devicePixelRatio());
+    }
 }
 
 QTEST_MAIN(GridTest)
