@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 here=$(pwd)
 
 packages=(g++ cmake ninja-build pkg-config file dpkg-dev
-  qt6-base-dev qt6-svg-dev libgl-dev libssl-dev libacl1-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libssl-dev libacl1-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   fonts-liberation bodr

@@ -1,5 +1,7 @@
 #include "window_places.h"
 
+#include "window_frame.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -7,8 +9,13 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
 
 namespace fj {
 
@@ -27,21 +34,52 @@ QRect PrimaryWorkArea()
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// The window manager's frame around `window`, device-independent pixels; nothing while
-// it cannot be told. A window being framed (again) reads for a moment as unframed, or
-// with sides below zero, as Qt measures it against a parent that is not its frame yet.
-// At a fractional screen scale the frame, rounded to whole pixels, may come out a
-// pixel short on a side: each side is then taken a pixel wider, so that windows placed
-// by it never overlap by that pixel.
-std::optional<QMargins> WindowFrame(const QWindow &window)
+// An X server's reply, freed with it.
+template <typename T>
+struct Reply : std::unique_ptr<T, decltype(&std::free)> {
+    explicit Reply(T *reply) : std::unique_ptr<T, decltype(&std::free)>(reply, &std::free) {}
+};
+
+// What tells a window's frame: Qt's reading and, on X11, the frame extents the window
+// manager keeps on the window (_NET_FRAME_EXTENTS), where it keeps them.
+FrameReading ReadFrame(const QWindow &window)
 {
-    const QMargins frame = window.frameMargins();
-    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
-        return std::nullopt;
-    const qreal ratio = window.devicePixelRatio();
-    if (frame.isNull() || ratio == std::floor(ratio))
-        return frame;
-    return frame + QMargins(1, 1, 1, 1);
+    FrameReading reading{window.frameMargins(), false, std::nullopt, window.devicePixelRatio()};
+    // Only windows of Qt's X11 platform are X windows (its offscreen one may have an
+    // X connection of its own, but no X windows).
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *x = x11 ? x11->connection() : nullptr;
+    if (!x || QGuiApplication::platformName() != u"xcb" || !window.handle())
+        return reading;
+    const auto id = xcb_window_t(window.winId());
+    const auto intern = [x](std::string_view name) {
+        return xcb_intern_atom(x, 1, uint16_t(name.size()), name.data());
+    };
+    const xcb_intern_atom_cookie_t extentsAsked = intern("_NET_FRAME_EXTENTS");
+    const xcb_intern_atom_cookie_t supportedAsked = intern("_NET_SUPPORTED");
+    const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(x, id);
+    const Reply extents(xcb_intern_atom_reply(x, extentsAsked, nullptr));
+    const Reply supported(xcb_intern_atom_reply(x, supportedAsked, nullptr));
+    const Reply tree(xcb_query_tree_reply(x, treeAsked, nullptr));
+    if (!extents || !supported || !tree || extents->atom == XCB_ATOM_NONE || supported->atom == XCB_ATOM_NONE)
+        return reading;
+    // The window manager lists on the root window what it keeps.
+    const xcb_get_property_cookie_t listAsked
+        = xcb_get_property(x, 0, tree->root, supported->atom, XCB_ATOM_ATOM, 0, 4096);
+    const xcb_get_property_cookie_t ownAsked = xcb_get_property(x, 0, id, extents->atom, XCB_ATOM_CARDINAL, 0, 4);
+    const Reply list(xcb_get_property_reply(x, listAsked, nullptr));
+    const Reply own(xcb_get_property_reply(x, ownAsked, nullptr));
+    if (!list || list->type != XCB_ATOM_ATOM || list->format != 32)
+        return reading;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(list.get()));
+    reading.extentsKept = std::find(atoms, atoms + list->value_len, extents->atom) != atoms + list->value_len;
+    if (reading.extentsKept && own && own->type == XCB_ATOM_CARDINAL && own->format == 32 && own->value_len == 4) {
+        // Left, right, top, bottom, in the screen's pixels.
+        const auto *sides = static_cast<const uint32_t *>(xcb_get_property_value(own.get()));
+        const auto dip = [&](uint32_t side) { return int(std::lround(side / reading.ratio)); };
+        reading.extents = QMargins(dip(sides[0]), dip(sides[2]), dip(sides[1]), dip(sides[3]));
+    }
+    return reading;
 }
 
 }  // namespace
@@ -128,11 +166,10 @@ void WindowPlaces::fitUnderFrames()
         if (!kept.window)
             continue;
         const QWindow *handle = kept.window->windowHandle();
-        // A window shown again may read as unframed until the window manager has
-        // framed it again: a window once framed keeps its frame until another comes.
+        // A window shown again reads falsely until the window manager has framed it
+        // again (FrameAfter says which readings to believe).
         if (kept.window->isVisible() && handle && handle->isExposed())
-            if (const std::optional<QMargins> frame = WindowFrame(*handle); frame && (!frame->isNull() || !kept.frame))
-                kept.frame = frame;
+            kept.frame = FrameAfter(kept.frame, ReadFrame(*handle));
         if (kept.frame)
             largest = Larger(largest, *kept.frame);
         known.append(kept.frame);
@@ -184,7 +221,7 @@ std::optional<QMargins> WindowPlaces::frameOf(const QWidget *window) const
     }
     // Not shown yet: the frame it has already, where the window system tells it early.
     if (const QWindow *handle = window->windowHandle())
-        if (const std::optional<QMargins> frame = WindowFrame(*handle); frame && !frame->isNull())
+        if (const std::optional<QMargins> frame = FrameAfter(std::nullopt, ReadFrame(*handle)); frame && !frame->isNull())
             return frame;
     return largest;
 }

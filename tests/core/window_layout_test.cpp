@@ -1,9 +1,10 @@
-// Fitting a program's windows under window-manager frames, and the choice of window
-// system, both plain logic.
+// Fitting a program's windows under window-manager frames, which frame readings to
+// believe, and the choice of window system, all plain logic.
 
 #include "companion_place.h"
 #include "dialog_place.h"
 #include "platform_choice.h"
+#include "window_frame.h"
 #include "window_layout.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,65 @@ TEST(PlaceCompanion, ViewerAtEachDesktopScale)
         EXPECT_TRUE(c.area.contains(request.mainFrame.translated(place.mainShift)));
         EXPECT_FALSE(frame.intersects(request.mainFrame.translated(place.mainShift)));
     }
+}
+
+// The readings of the viewer's description window as KWin shows it, hides it and shows
+// it again (6-pixel borders, a 44-pixel title bar), as seen in a trace: while KWin
+// frames the window again it has no frame extents, and Qt holds the reading it took
+// then over the next exposures, after the extents are back. The frame held never
+// changes once known.
+TEST(FrameAfter, AWindowShownAgainKeepsItsFrame)
+{
+    const QMargins oxygen(6, 44, 6, 6);
+    struct Step {
+        const char *what;
+        FrameReading reading;
+        std::optional<QMargins> held;
+    };
+    const Step steps[] = {
+        {"first shown, not framed yet", {{}, true, std::nullopt}, std::nullopt},
+        {"framed", {oxygen, true, oxygen}, oxygen},
+        {"shown again, no frame for a parent", {{0, 0, -438, -274}, true, std::nullopt}, oxygen},
+        {"framed again", {oxygen, true, oxygen}, oxygen},
+        {"shown again, at its new frame's corner", {{0, 0, 12, 50}, true, std::nullopt}, oxygen},
+        {"framed again, Qt's reading not", {{0, 0, 12, 50}, true, oxygen}, oxygen},
+        {"the same on the next exposure", {{0, 0, 12, 50}, true, oxygen}, oxygen},
+        {"both agree again", {oxygen, true, oxygen}, oxygen},
+    };
+    std::optional<QMargins> held;
+    for (const Step &step : steps) {
+        held = FrameAfter(held, step.reading);
+        EXPECT_EQ(held, step.held) << step.what;
+    }
+}
+
+TEST(FrameAfter, WhichReadingToBelieve)
+{
+    const QMargins frame(6, 44, 6, 6);
+    const QMargins other(4, 30, 4, 4);
+    struct Case {
+        const char *name;
+        std::optional<QMargins> known;
+        FrameReading reading;
+        std::optional<QMargins> held;
+    };
+    const Case cases[] = {
+        // A window manager that keeps frame extents: they alone count.
+        {"the extents over Qt's reading", frame, {{0, 0, 12, 50}, true, other}, other},
+        {"no extents: not framed yet", std::nullopt, {frame, true, std::nullopt}, std::nullopt},
+        {"unframed extents never replace a frame", frame, {frame, true, QMargins()}, frame},
+        // One that keeps none, or no window manager: Qt's reading, where it is one.
+        {"a new frame", frame, {other, false, std::nullopt}, other},
+        {"a side below zero", frame, {{0, 0, -10, 4}, false, std::nullopt}, frame},
+        {"unframed while framed before", frame, {{}, false, std::nullopt}, frame},
+        {"unframed from the start", std::nullopt, {{}, false, std::nullopt}, QMargins()},
+        // A pixel wider on each side at a fractional scale, where there is a frame.
+        {"scale 1.5", std::nullopt, {frame, true, frame, 1.5}, QMargins(7, 45, 7, 7)},
+        {"scale 2", std::nullopt, {frame, true, frame, 2}, frame},
+        {"unframed at scale 1.5", std::nullopt, {{}, false, std::nullopt, 1.5}, QMargins()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FrameAfter(c.known, c.reading), c.held) << c.name;
 }
 
 // X11 first where a Wayland session offers it, and Wayland next: the choice cannot
