@@ -40,46 +40,61 @@ struct Reply : std::unique_ptr<T, decltype(&std::free)> {
     explicit Reply(T *reply) : std::unique_ptr<T, decltype(&std::free)>(reply, &std::free) {}
 };
 
-// What tells a window's frame: Qt's reading and, on X11, the frame extents the window
-// manager keeps on the window (_NET_FRAME_EXTENTS), where it keeps them.
-FrameReading ReadFrame(const QWindow &window)
+// What tells the windows' frames: Qt's readings and, on X11, the frame extents the
+// window manager keeps on each window (_NET_FRAME_EXTENTS), where it keeps them. The
+// list of what it keeps and every window's extents come in one round trip; the atoms
+// and the root window are asked for once, the first time.
+std::vector<FrameReading> ReadFrames(const std::vector<const QWindow *> &windows, X11Names &names)
 {
-    FrameReading reading{window.frameMargins(), false, std::nullopt, window.devicePixelRatio()};
+    std::vector<FrameReading> readings;
+    for (const QWindow *window : windows)
+        readings.push_back({window->frameMargins(), false, std::nullopt, window->devicePixelRatio()});
     // Only windows of Qt's X11 platform are X windows (its offscreen one may have an
     // X connection of its own, but no X windows).
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *x = x11 ? x11->connection() : nullptr;
-    if (!x || QGuiApplication::platformName() != u"xcb" || !window.handle())
-        return reading;
-    const auto id = xcb_window_t(window.winId());
-    const auto intern = [x](std::string_view name) {
-        return xcb_intern_atom(x, 1, uint16_t(name.size()), name.data());
-    };
-    const xcb_intern_atom_cookie_t extentsAsked = intern("_NET_FRAME_EXTENTS");
-    const xcb_intern_atom_cookie_t supportedAsked = intern("_NET_SUPPORTED");
-    const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(x, id);
-    const Reply extents(xcb_intern_atom_reply(x, extentsAsked, nullptr));
-    const Reply supported(xcb_intern_atom_reply(x, supportedAsked, nullptr));
-    const Reply tree(xcb_query_tree_reply(x, treeAsked, nullptr));
-    if (!extents || !supported || !tree || extents->atom == XCB_ATOM_NONE || supported->atom == XCB_ATOM_NONE)
-        return reading;
+    if (!x || QGuiApplication::platformName() != u"xcb" || windows.empty())
+        return readings;
+    if (!names.root) {
+        const auto intern = [x](std::string_view name) {
+            return xcb_intern_atom(x, 0, uint16_t(name.size()), name.data());
+        };
+        const xcb_intern_atom_cookie_t extentsAsked = intern("_NET_FRAME_EXTENTS");
+        const xcb_intern_atom_cookie_t supportedAsked = intern("_NET_SUPPORTED");
+        const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(x, xcb_window_t(windows.front()->winId()));
+        const Reply extents(xcb_intern_atom_reply(x, extentsAsked, nullptr));
+        const Reply supported(xcb_intern_atom_reply(x, supportedAsked, nullptr));
+        const Reply tree(xcb_query_tree_reply(x, treeAsked, nullptr));
+        if (!extents || !supported || !tree)
+            return readings;
+        names = {extents->atom, supported->atom, tree->root};
+    }
     // The window manager lists on the root window what it keeps.
     const xcb_get_property_cookie_t listAsked
-        = xcb_get_property(x, 0, tree->root, supported->atom, XCB_ATOM_ATOM, 0, 4096);
-    const xcb_get_property_cookie_t ownAsked = xcb_get_property(x, 0, id, extents->atom, XCB_ATOM_CARDINAL, 0, 4);
+        = xcb_get_property(x, 0, names.root, names.supported, XCB_ATOM_ATOM, 0, 4096);
+    std::vector<xcb_get_property_cookie_t> ownAsked;
+    for (const QWindow *window : windows)
+        ownAsked.push_back(xcb_get_property(x, 0, xcb_window_t(window->winId()), names.extents, XCB_ATOM_CARDINAL, 0, 4));
     const Reply list(xcb_get_property_reply(x, listAsked, nullptr));
-    const Reply own(xcb_get_property_reply(x, ownAsked, nullptr));
+    std::vector<Reply<xcb_get_property_reply_t>> own;
+    for (const xcb_get_property_cookie_t asked : ownAsked)
+        own.emplace_back(xcb_get_property_reply(x, asked, nullptr));
     if (!list || list->type != XCB_ATOM_ATOM || list->format != 32)
-        return reading;
+        return readings;
     const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(list.get()));
-    reading.extentsKept = std::find(atoms, atoms + list->value_len, extents->atom) != atoms + list->value_len;
-    if (reading.extentsKept && own && own->type == XCB_ATOM_CARDINAL && own->format == 32 && own->value_len == 4) {
-        // Left, right, top, bottom, in the screen's pixels.
-        const auto *sides = static_cast<const uint32_t *>(xcb_get_property_value(own.get()));
-        const auto dip = [&](uint32_t side) { return int(std::lround(side / reading.ratio)); };
-        reading.extents = QMargins(dip(sides[0]), dip(sides[2]), dip(sides[1]), dip(sides[3]));
+    const bool extentsKept = std::find(atoms, atoms + list->value_len, names.extents) != atoms + list->value_len;
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        FrameReading &reading = readings[i];
+        reading.extentsKept = extentsKept;
+        const Reply<xcb_get_property_reply_t> &sides = own[i];
+        if (extentsKept && sides && sides->type == XCB_ATOM_CARDINAL && sides->format == 32 && sides->value_len == 4) {
+            // Left, right, top, bottom, in the screen's pixels.
+            const auto *side = static_cast<const uint32_t *>(xcb_get_property_value(sides.get()));
+            const auto dip = [&](uint32_t pixels) { return int(std::lround(pixels / reading.ratio)); };
+            reading.extents = QMargins(dip(side[0]), dip(side[2]), dip(side[1]), dip(side[3]));
+        }
     }
-    return reading;
+    return readings;
 }
 
 }  // namespace
@@ -162,14 +177,23 @@ void WindowPlaces::fitUnderFrames()
     // A window not shown yet is taken to get the largest frame seen so far.
     QMargins largest;
     QList<std::optional<QMargins>> known;
+    // A window shown again reads falsely until the window manager has framed it again
+    // (FrameAfter says which readings to believe).
+    std::vector<Kept *> shown;
+    std::vector<const QWindow *> handles;
+    for (Kept &kept : m_windows) {
+        const QWindow *handle = kept.window ? kept.window->windowHandle() : nullptr;
+        if (kept.window && kept.window->isVisible() && handle && handle->handle() && handle->isExposed()) {
+            shown.push_back(&kept);
+            handles.push_back(handle);
+        }
+    }
+    const std::vector<FrameReading> readings = ReadFrames(handles, m_x11);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->frame = FrameAfter(shown[i]->frame, readings[i]);
     for (Kept &kept : m_windows) {
         if (!kept.window)
             continue;
-        const QWindow *handle = kept.window->windowHandle();
-        // A window shown again reads falsely until the window manager has framed it
-        // again (FrameAfter says which readings to believe).
-        if (kept.window->isVisible() && handle && handle->isExposed())
-            kept.frame = FrameAfter(kept.frame, ReadFrame(*handle));
         if (kept.frame)
             largest = Larger(largest, *kept.frame);
         known.append(kept.frame);
@@ -220,8 +244,9 @@ std::optional<QMargins> WindowPlaces::frameOf(const QWidget *window) const
             largest = Larger(largest.value_or(QMargins()), *kept.frame);
     }
     // Not shown yet: the frame it has already, where the window system tells it early.
-    if (const QWindow *handle = window->windowHandle())
-        if (const std::optional<QMargins> frame = FrameAfter(std::nullopt, ReadFrame(*handle)); frame && !frame->isNull())
+    if (const QWindow *handle = window->windowHandle(); handle && handle->handle())
+        if (const std::optional<QMargins> frame = FrameAfter(std::nullopt, ReadFrames({handle}, m_x11).front());
+            frame && !frame->isNull())
             return frame;
     return largest;
 }

@@ -28,6 +28,14 @@ class QWidget;
 
 namespace fj {
 
+// The X atoms and root window that reading the window manager's frames needs, asked
+// for once; all zero until then, and off X11.
+struct X11Names {
+    quint32 extents = 0;    // _NET_FRAME_EXTENTS
+    quint32 supported = 0;  // _NET_SUPPORTED
+    quint32 root = 0;
+};
+
 class WindowPlaces : public QObject {
     Q_OBJECT
 public:
@@ -87,6 +95,7 @@ private:
     std::function<QSize(double)> m_areaAt;
     std::function<void(double)> m_zoom;
     double m_scale = 1;
+    mutable X11Names m_x11;  // filled by the first frame reading, frameOf's included
 };
 
 }  // namespace fj

@@ -108,7 +108,7 @@ QIcon ProgramIcon()
 namespace {
 
 // Sets the icon a moment after the first window has painted: drawing the snowflake at
-// the sizes the window system asks for costs as much as a frame, and the start-up
+// the sizes the window system asks for costs about half a frame, and the start-up
 // windows, which map and paint one after another, come first.
 class IconAfterFirstPaint : public QObject {
 public:
