@@ -4,6 +4,7 @@
 #include "colors.h"
 #include "contrast_hint.h"
 #include "description_window.h"
+#include "file_access.h"
 #include "keyboard_access.h"
 #include "password.h"
 #include "properties_window.h"
@@ -126,13 +127,13 @@ void EditorApp::keepForRecovery()
 void EditorApp::offerRecovery()
 {
     for (LeftRecovery &left : m_recovery.leftBehind()) {
-        QFile file(left.path);
-        // Far larger than any table: a file this big is not one of ours.
+        // Far larger than any table: a file this big is not one of ours. A link, a
+        // FIFO or a device in its place is refused unread.
         constexpr qint64 Largest = 64 << 20;
         std::optional<RecoveredTable> table;
-        if (file.open(QIODevice::ReadOnly) && file.size() <= Largest)
-            table = DecodeRecovery(file.readAll());
-        file.close();
+        const FileRead read = ReadRegularFile(left.path, {.bound = Largest, .links = LinkUse::Refuse});
+        if (read.bytes)
+            table = DecodeRecovery(*read.bytes);
         if (!table) {
             const QString aside = RecoveryFolderKeeper::setAside(left.path);
             left.lock.reset();

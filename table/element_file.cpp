@@ -1,17 +1,13 @@
 #include "element_file.h"
 
 #include "cp1252.h"
+#include "file_access.h"
 #include "native_path.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <array>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fj {
 
@@ -203,63 +199,21 @@ ReadOutcome DecodeElementFile(QByteArrayView bytes, const PasswordGate &gate)
 
 std::optional<QByteArray> ReadFileHead(const QString &path, QString *error)
 {
-    const QByteArray native = EncodePath(path);
-    struct stat info {};
-    // A FIFO or a device is refused before it is opened, and opened without blocking
-    // in case it appears between the look and the open.
-    if (path.isEmpty() || ::stat(native.constData(), &info) != 0) {
-        if (error)
-            *error = path.isEmpty() ? QStringLiteral("no file name") : SystemReason(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        if (error)
-            *error = QStringLiteral("not a regular file");
-        return std::nullopt;
-    }
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (error)
-            *error = SystemReason(errno);
-        return std::nullopt;
-    }
-    QByteArray head;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    int readError = ok ? 0 : EINVAL;
-    if (ok) {
-        head.resize(FileLength);
-        qsizetype filled = 0;
-        while (filled < FileLength) {
-            const ssize_t got = ::read(fd, head.data() + filled, size_t(FileLength - filled));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                ok = false;
-                readError = errno;
-                break;
-            }
-            if (got == 0)
-                break;
-            filled += got;
-        }
-        head.truncate(filled);
-    }
-    ::close(fd);
-    if (!ok) {
-        if (error)
-            *error = readError == EINVAL ? QStringLiteral("not a regular file") : SystemReason(readError);
-        return std::nullopt;
-    }
-    return head;
+    FileRead read = ReadRegularFile(path, {.bound = FileLength, .overBound = OverBound::ReadHead});
+    if (!read.bytes && error)
+        *error = read.fault.describe();
+    return std::move(read.bytes);
 }
 
 ReadOutcome ReadElementFile(const QString &path, const PasswordGate &gate)
 {
-    QString error;
-    const std::optional<QByteArray> head = ReadFileHead(path, &error);
-    if (!head)
-        return Failed(ReadResult::NotOpened, ReadFault{0, {}, -1, error});
-    return DecodeElementFile(*head, gate);
+    FileRead read = ReadRegularFile(path, {.bound = FileLength, .overBound = OverBound::ReadHead});
+    if (!read.bytes) {
+        ReadOutcome outcome = Failed(ReadResult::NotOpened, ReadFault{0, {}, -1, read.fault.describe()});
+        outcome.fileFault = read.fault;
+        return outcome;
+    }
+    return DecodeElementFile(*read.bytes, gate);
 }
 
 QString ReadMessage(ReadResult result)

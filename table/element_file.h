@@ -9,6 +9,7 @@
 // nothing. Writing leaves the file on disk as it was unless the whole write succeeded.
 
 #include "element_document.h"
+#include "file_access.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -53,6 +54,7 @@ struct ReadOutcome {
     ReadResult result = ReadResult::NotOpened;
     ElementDocument document;  // meaningful for Loaded only
     ReadFault fault;
+    FileReadFault fileFault;  // NotOpened: why the file could not be read
 };
 
 // Decodes the first bytes of a file (at most FileLength are looked at) into exactly

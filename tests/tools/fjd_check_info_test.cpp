@@ -61,7 +61,7 @@ TEST(FjdCheck, SaysForEachFileWhetherItIsGoodOrWhereItIsDamaged)
         EXPECT_TRUE(lines[n].startsWith(paths[n] + QStringLiteral(": ") + QString::fromUtf8(cases[n].line)))
             << cases[n].name << ": " << lines[n].toStdString();
     EXPECT_EQ(lines[std::size(cases)], paths[std::size(cases)] + QStringLiteral(": cannot be read: No such file or directory"));
-    EXPECT_EQ(lines.last(), folder.path() + QStringLiteral(": cannot be read: not a regular file"));
+    EXPECT_EQ(lines.last(), folder.path() + QStringLiteral(": cannot be read: a folder, not a regular file"));
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.isEmpty());
 }

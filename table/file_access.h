@@ -1,0 +1,66 @@
+#pragma once
+
+// The one way any program reads a file it is given or keeps: regular files only, read
+// to a bound. A FIFO, a device, a socket or a folder (or a link to one) is refused
+// with its kind named, before a byte is read; the file is opened without blocking
+// (a FIFO that appears between the look and the open cannot hold the program) and
+// looked at again through the open descriptor. A file larger than the caller's bound
+// is refused before it is read, or only its first bytes are read where the caller
+// asks for that; a file that grows while it is read, or a kernel file that gives no
+// size (/proc), is still never read past the bound.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <sys/stat.h>
+
+namespace fj {
+
+// What a mode stands for, in words: "a folder", "a FIFO (named pipe)", "a character
+// device", ...
+QString FileKindText(mode_t mode);
+
+struct FileReadFault {
+    enum class Kind { None, NoName, CannotOpen, IsLink, NotRegular, TooLarge, CannotRead };
+    Kind kind = Kind::None;
+    int systemError = 0;  // CannotOpen, CannotRead: the system's error number
+    mode_t mode = 0;      // NotRegular: what was found there
+    qint64 size = 0;      // TooLarge: the file's size (or at least that much)
+    qint64 limit = 0;     // TooLarge: the caller's bound
+
+    // The missing file, which some callers treat apart from a file that cannot be read.
+    bool missing() const;
+    // Plain words without the path: "a FIFO (named pipe), not a regular file",
+    // "Permission denied", "2 MiB, more than the 64 KiB such a file may have".
+    QString describe() const;
+};
+
+enum class LinkUse { Follow, Refuse };     // Refuse: a link at the last name is refused
+enum class OverBound { Refuse, ReadHead };  // ReadHead: only the first `bound` bytes are read
+
+struct ReadRule {
+    qint64 bound = 0;
+    OverBound overBound = OverBound::Refuse;
+    LinkUse links = LinkUse::Follow;
+};
+
+struct FileRead {
+    std::optional<QByteArray> bytes;  // nothing when the read failed
+    qint64 fileSize = 0;              // the size the system gave, also when only the head was read
+    FileReadFault fault;
+};
+
+// Opens a regular file for reading, relative to a held folder (AT_FDCWD: the working
+// folder), without blocking; -1 with *fault otherwise. *info gets what fstat says of
+// the open file. The descriptor is the caller's to close.
+int OpenRegularFile(int folder, const QByteArray &name, LinkUse links, struct stat *info, FileReadFault *fault);
+
+// The file's bytes under the rule; a failure carries its cause.
+FileRead ReadRegularFile(const QString &path, const ReadRule &rule);
+FileRead ReadRegularFileAt(int folder, const QByteArray &name, const ReadRule &rule);
+
+// "PATH: reason", one line, for a failed read.
+QString ReadFailureLine(const QString &path, const FileReadFault &fault);
+
+}  // namespace fj
