@@ -13,17 +13,15 @@ namespace fj {
 
 namespace {
 
-QString Tr(const char *text) { return QCoreApplication::translate("fj::FileAccess", text); }
-
 QString SizeText(qint64 bytes)
 {
     constexpr qint64 KiB = 1024;
     constexpr qint64 MiB = 1024 * KiB;
     if (bytes >= MiB && bytes % MiB == 0)
-        return Tr("%1 MiB").arg(bytes / MiB);
+        return QCoreApplication::translate("fj::FileAccess", "%1 MiB").arg(bytes / MiB);
     if (bytes >= KiB && bytes % KiB == 0)
-        return Tr("%1 KiB").arg(bytes / KiB);
-    return Tr("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("fj::FileAccess", "%1 KiB").arg(bytes / KiB);
+    return QCoreApplication::translate("fj::FileAccess", "%1 bytes").arg(bytes);
 }
 
 int Fail(FileReadFault *fault, FileReadFault value)
@@ -45,18 +43,18 @@ FileRead Failed(FileReadFault fault)
 QString FileKindText(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return Tr("a folder");
+        return QCoreApplication::translate("fj::FileAccess", "a folder");
     if (S_ISFIFO(mode))
-        return Tr("a FIFO (named pipe)");
+        return QCoreApplication::translate("fj::FileAccess", "a FIFO (named pipe)");
     if (S_ISCHR(mode))
-        return Tr("a character device");
+        return QCoreApplication::translate("fj::FileAccess", "a character device");
     if (S_ISBLK(mode))
-        return Tr("a block device");
+        return QCoreApplication::translate("fj::FileAccess", "a block device");
     if (S_ISSOCK(mode))
-        return Tr("a socket");
+        return QCoreApplication::translate("fj::FileAccess", "a socket");
     if (S_ISLNK(mode))
-        return Tr("a link");
-    return Tr("not a regular file");
+        return QCoreApplication::translate("fj::FileAccess", "a link");
+    return QCoreApplication::translate("fj::FileAccess", "not a regular file");
 }
 
 bool FileReadFault::missing() const { return kind == Kind::CannotOpen && systemError == ENOENT; }
@@ -67,17 +65,17 @@ QString FileReadFault::describe() const
     case Kind::None:
         return QString();
     case Kind::NoName:
-        return Tr("no file name");
+        return QCoreApplication::translate("fj::FileAccess", "no file name");
     case Kind::CannotOpen:
         return SystemReason(systemError);
     case Kind::IsLink:
-        return Tr("a link, which is not followed here");
+        return QCoreApplication::translate("fj::FileAccess", "a link, which is not followed here");
     case Kind::NotRegular:
-        return Tr("%1, not a regular file").arg(FileKindText(mode));
+        return QCoreApplication::translate("fj::FileAccess", "%1, not a regular file").arg(FileKindText(mode));
     case Kind::TooLarge:
-        return Tr("more than %1, far larger than such a file").arg(SizeText(limit));
+        return QCoreApplication::translate("fj::FileAccess", "more than %1, far larger than such a file").arg(SizeText(limit));
     case Kind::CannotRead:
-        return Tr("read error: %1").arg(SystemReason(systemError));
+        return QCoreApplication::translate("fj::FileAccess", "read error: %1").arg(SystemReason(systemError));
     }
     return QString();
 }

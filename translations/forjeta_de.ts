@@ -267,6 +267,69 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>fj::FileAccess</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>ein FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>ein Link</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>a link, which is not followed here</source>
+        <translation>ein Link, dem hier nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <translation>%1, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>more than %1, far larger than such a file</source>
+        <translation>mehr als %1, weit größer als eine solche Datei</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>Lesefehler: %1</translation>
+    </message>
+</context>
+<context>
     <name>fj::FileCommands</name>
     <message>
         <source>Save changes to current file?</source>

@@ -267,6 +267,69 @@ Recover the unsaved changes?</source>
     </message>
 </context>
 <context>
+    <name>fj::FileAccess</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>un FIFO (tubería con nombre)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>un enlace</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>falta el nombre del archivo</translation>
+    </message>
+    <message>
+        <source>a link, which is not followed here</source>
+        <translation>un enlace, que aquí no se sigue</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <translation>%1, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>more than %1, far larger than such a file</source>
+        <translation>más de %1, mucho más grande que un archivo así</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>error de lectura: %1</translation>
+    </message>
+</context>
+<context>
     <name>fj::FileCommands</name>
     <message>
         <source>Save changes to current file?</source>

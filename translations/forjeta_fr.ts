@@ -267,6 +267,69 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>fj::FileAccess</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>un FIFO (tube nommé)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>un lien</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>aucun nom de fichier</translation>
+    </message>
+    <message>
+        <source>a link, which is not followed here</source>
+        <translation>un lien, qui n’est pas suivi ici</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <translation>%1, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>more than %1, far larger than such a file</source>
+        <translation>plus de %1, bien plus qu’un tel fichier</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>erreur de lecture : %1</translation>
+    </message>
+</context>
+<context>
     <name>fj::FileCommands</name>
     <message>
         <source>Save changes to current file?</source>

@@ -267,6 +267,69 @@ Recuperare le modifiche non salvate?</translation>
     </message>
 </context>
 <context>
+    <name>fj::FileAccess</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>una FIFO (pipe con nome)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo a blocchi</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>un collegamento</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>nessun nome di file</translation>
+    </message>
+    <message>
+        <source>a link, which is not followed here</source>
+        <translation>un collegamento, che qui non viene seguito</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <translation>%1, non un file regolare</translation>
+    </message>
+    <message>
+        <source>more than %1, far larger than such a file</source>
+        <translation>più di %1, molto più grande di un tale file</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>errore di lettura: %1</translation>
+    </message>
+</context>
+<context>
     <name>fj::FileCommands</name>
     <message>
         <source>Save changes to current file?</source>

@@ -267,6 +267,69 @@ Recuperar as alterações não salvas?</translation>
     </message>
 </context>
 <context>
+    <name>fj::FileAccess</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>um FIFO (pipe nomeado)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>um dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>um dispositivo de blocos</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>um link</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>nenhum nome de arquivo</translation>
+    </message>
+    <message>
+        <source>a link, which is not followed here</source>
+        <translation>um link, que aqui não é seguido</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <translation>%1, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>more than %1, far larger than such a file</source>
+        <translation>mais de %1, muito maior que um arquivo assim</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>erro de leitura: %1</translation>
+    </message>
+</context>
+<context>
     <name>fj::FileCommands</name>
     <message>
         <source>Save changes to current file?</source>
