@@ -116,6 +116,10 @@ public:
     // Size of the primary screen in device-independent pixels.
     virtual QSize screenSize() = 0;
 
+    // The primary screen's scale: device pixels to one device-independent pixel (1.5
+    // on a 1920 x 1080 display the desktop scales to 1280 x 720).
+    virtual double screenScale() = 0;
+
     // The part of the primary screen windows may use, without panels and docks, in
     // device-independent pixels.
     virtual QRect availableArea() = 0;

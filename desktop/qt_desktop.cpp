@@ -207,6 +207,12 @@ QSize QtDesktop::screenSize()
     return screen ? screen->size() : QSize(1024, 768);
 }
 
+double QtDesktop::screenScale()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 QRect QtDesktop::availableArea()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

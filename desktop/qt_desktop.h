@@ -27,6 +27,7 @@ public:
     const QMimeData *clipboard() override;
     void setClipboard(std::unique_ptr<QMimeData> data) override;
     QSize screenSize() override;
+    double screenScale() override;
     QRect availableArea() override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
 

@@ -51,6 +51,8 @@ public:
         m_available = QRect(QPoint(0, 0), size);
     }
     void setAvailableArea(const QRect &area) { m_available = area; }
+    // The desktop's scale: the screen set above is then in scaled pixels.
+    void setScreenScale(double scale) { m_scale = scale; }
     void setStartProgramResult(bool started) { m_startResult = started; }
     // Two scripted desktops that share one clipboard, as two programs on one desktop do.
     void shareClipboard(ScriptedDesktop &other) { m_clipboard = other.m_clipboard; }
@@ -81,6 +83,7 @@ public:
     const QMimeData *clipboard() override { return m_clipboard->get(); }
     void setClipboard(std::unique_ptr<QMimeData> data) override { *m_clipboard = std::move(data); }
     QSize screenSize() override { return m_screen; }
+    double screenScale() override { return m_scale; }
     QRect availableArea() override { return m_available; }
     bool startProgram(const QString &program, const QStringList &arguments) override;
     void endProgram() override;
@@ -97,6 +100,7 @@ private:
     std::shared_ptr<std::unique_ptr<QMimeData>> m_clipboard = std::make_shared<std::unique_ptr<QMimeData>>();
     QSize m_screen{1920, 1080};
     QRect m_available{0, 0, 1920, 1080};
+    double m_scale = 1;
     bool m_startResult = true;
     bool m_ended = false;
 };

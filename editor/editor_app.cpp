@@ -8,6 +8,7 @@
 #include "keyboard_access.h"
 #include "password.h"
 #include "properties_window.h"
+#include "screen_check.h"
 #include "text_room.h"
 #include "table_look.h"
 #include "table_window.h"

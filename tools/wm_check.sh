@@ -85,31 +85,27 @@ if [[ -n "${panel:-}" ]]; then
 fi
 export WM_CHECK_SCALE=$scale
 
-# At a scale above 1 the screen is smaller than the programs ask for: they warn once,
-# and the check answers Yes (go on).
-start() {  # start PROGRAM WARNING_CAPTION
+# A 1920x1080 screen passes the programs' screen check at any scale: they come up with
+# no question (a question would keep the table window from showing).
+start() {  # start PROGRAM
     xvfb_run_program env QT_SCALE_FACTOR="$scale" "$1"
-    if [[ $scale != 1 ]]; then
-        xvfb_wait_shown wm_check "$2"
-        python3 "$here/x_input.py" keys y
-    fi
 }
 
 viewer_shown=("Lumora - Periodic Table of Elements" "Forjan - Element Properties")
 editor_shown=("Forjan - Periodic Table of Elements" "Forjan - Element Properties" "Forjan - Properties" "Forjan")
 
-start "$build/viewer/lumeta" "Lumora v1.0"
+start "$build/viewer/lumeta"
 xvfb_wait_shown wm_check "${viewer_shown[0]}"
 python3 "$here/wm_check.py" viewer
 kill "$program_pid"; wait "$program_pid" 2>/dev/null || true
 
-start "$build/editor/forjeta" "Forjan"
+start "$build/editor/forjeta"
 xvfb_wait_shown wm_check "${editor_shown[0]}"
 python3 "$here/wm_check.py" editor
 
 # Both at once: the editor is up; the viewer comes up beside it.
 other_pid=$program_pid
-start "$build/viewer/lumeta" "Lumora v1.0"
+start "$build/viewer/lumeta"
 xvfb_wait_shown wm_check "${viewer_shown[0]}"
 python3 "$here/wm_check.py" both
 echo "wm_check: the windows keep their places under $wm at scale $scale"

@@ -6,6 +6,7 @@
 #include "desktop.h"
 #include "element_file.h"
 #include "native_path.h"
+#include "screen_check.h"
 #include "system_services.h"
 #include "table_window.h"
 

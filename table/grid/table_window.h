@@ -26,7 +26,6 @@ class QLabel;
 namespace fj {
 
 class CellGrid;
-class Desktop;
 
 enum class TableVariant { Viewer, Editor };
 
@@ -109,10 +108,5 @@ void RefreshCell(TableWindow &window, int i, const ElementRecord &record);
 // The same for a cell of any grid showing the document (the viewer's presentation
 // too); hideHidden: as the viewer variant.
 void RefreshGridCell(CellGrid &grid, int i, const ElementRecord &record, bool hideHidden);
-
-// The start-up display check. True: start-up goes on. False: the program has been
-// ended through the desktop (after starting the display settings on No) and the
-// caller must return at once.
-bool CheckScreenSize(Desktop &desktop, const QString &title);
 
 }  // namespace fj

@@ -282,26 +282,48 @@ void GridTest::surfacesBrowseAlike()
 
 void GridTest::screenCheck_data()
 {
+    // The screen as the desktop reports it (scaled pixels) and its scale; the message
+    // names the device's pixels, as the display settings show them.
     QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("shown");
     using Answer = std::optional<MessageAnswer>;
     QTest::addColumn<Answer>("answer");  // nothing: no message expected
     QTest::addColumn<bool>("goesOn");
-    QTest::newRow("1024x768 passes") << QSize(1024, 768) << Answer() << true;
-    QTest::newRow("1920x1080 passes") << QSize(1920, 1080) << Answer() << true;
-    QTest::newRow("1280x720, Yes") << QSize(1280, 720) << Answer(MessageAnswer::Yes) << true;
-    QTest::newRow("1023x768, Cancel") << QSize(1023, 768) << Answer(MessageAnswer::Cancel) << false;
-    QTest::newRow("800x600, Yes") << QSize(800, 600) << Answer(MessageAnswer::Yes) << true;
-    QTest::newRow("800x600, No") << QSize(800, 600) << Answer(MessageAnswer::No) << false;
-    QTest::newRow("800x600, Cancel") << QSize(800, 600) << Answer(MessageAnswer::Cancel) << false;
+    const QSize hd(1920, 1080);
+    QTest::newRow("1024x768 passes") << QSize(1024, 768) << 1.0 << QSize() << Answer() << true;
+    QTest::newRow("1920x1080 passes") << hd << 1.0 << QSize() << Answer() << true;
+    QTest::newRow("1920x1080 at 1.5 passes") << QSize(1280, 720) << 1.5 << QSize() << Answer() << true;
+    QTest::newRow("1920x1080 at 2 passes") << QSize(960, 540) << 2.0 << QSize() << Answer() << true;
+    QTest::newRow("1920x1080 at 1.25 passes") << QSize(1536, 864) << 1.25 << QSize() << Answer() << true;
+    QTest::newRow("1366x768 at 1.25 passes") << QSize(1093, 614) << 1.25 << QSize() << Answer() << true;
+    QTest::newRow("1280x720, Yes") << QSize(1280, 720) << 1.0 << QSize(1280, 720) << Answer(MessageAnswer::Yes)
+                                   << true;
+    QTest::newRow("1280x720 at 2, Yes") << QSize(640, 360) << 2.0 << QSize(1280, 720)
+                                        << Answer(MessageAnswer::Yes) << true;
+    QTest::newRow("1600x900 at 1.5 passes") << QSize(1067, 600) << 1.5 << QSize() << Answer() << true;
+    QTest::newRow("1024x600 at 1.5, Cancel") << QSize(683, 400) << 1.5 << QSize(1024, 600)
+                                             << Answer(MessageAnswer::Cancel) << false;
+    QTest::newRow("1023x768, Cancel") << QSize(1023, 768) << 1.0 << QSize(1023, 768)
+                                      << Answer(MessageAnswer::Cancel) << false;
+    QTest::newRow("800x600, Yes") << QSize(800, 600) << 1.0 << QSize(800, 600) << Answer(MessageAnswer::Yes) << true;
+    QTest::newRow("800x600, No") << QSize(800, 600) << 1.0 << QSize(800, 600) << Answer(MessageAnswer::No) << false;
+    QTest::newRow("800x600 at 1.5, No") << QSize(533, 400) << 1.5 << QSize(800, 600) << Answer(MessageAnswer::No)
+                                        << false;
+    QTest::newRow("800x600, Cancel") << QSize(800, 600) << 1.0 << QSize(800, 600) << Answer(MessageAnswer::Cancel)
+                                     << false;
 }
 
 void GridTest::screenCheck()
 {
     QFETCH(QSize, screen);
+    QFETCH(double, scale);
+    QFETCH(QSize, shown);
     QFETCH(std::optional<MessageAnswer>, answer);
     QFETCH(bool, goesOn);
     ScriptedDesktop desktop;
     desktop.setScreenSize(screen);
+    desktop.setScreenScale(scale);
     desktop.setStartProgramResult(false);  // a failed start changes nothing
     if (answer)
         desktop.answerMessage(*answer);
@@ -330,7 +352,8 @@ void GridTest::screenCheck()
         QCOMPARE(message.buttons, MessageButtons::YesNoCancel);
         QCOMPARE(message.defaultButton, 2);  // No: Enter at once ends the program
         QVERIFY(message.systemModal);
-        QVERIFY(message.text.contains(QStringLiteral(" of %1x%2 might").arg(screen.width()).arg(screen.height())));
+        QVERIFY2(message.text.contains(QStringLiteral(" of %1x%2 might").arg(shown.width()).arg(shown.height())),
+                 qPrintable(message.text));
     }
     if (answer == MessageAnswer::No && settings) {
         QCOMPARE(desktop.calls().at(1).program, settings->program);

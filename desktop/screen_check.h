@@ -1,7 +1,7 @@
 #pragma once
 
-// The start-up display check (CheckScreenSize, declared with the table window) and
-// the pieces it is made of, so that each can be checked on its own.
+// The start-up display check both programs make before their first window, and the
+// pieces it is made of, so that each can be checked on its own.
 
 #include <QSize>
 #include <QString>
@@ -13,6 +13,14 @@ namespace fj {
 
 inline constexpr int MinimumScreenWidth = 1024;
 inline constexpr int MinimumScreenHeight = 768;
+
+class Desktop;
+
+// The screen's size in the device's own pixels, the resolution its display settings
+// show: its size in twips (15 to a device-independent pixel) divided by its twips per
+// device pixel, which the desktop's scale divides. A 1280 x 720 screen at scale 1.5 is
+// a 1920 x 1080 display.
+QSize DevicePixels(QSize independentPixels, double scale);
 
 // The warning shown for a screen below 1024 x 768, naming its resolution.
 QString ScreenSizeWarning(QSize screen);
@@ -28,5 +36,10 @@ struct ProgramCall {
 // programs that is installed, looked up on PATH (or in the given folders), or nothing
 // when none is.
 std::optional<ProgramCall> FindDisplaySettings(const QStringList &folders = {});
+
+// The start-up display check, on the screen's device pixels. True: start-up goes on.
+// False: the program has been ended through the desktop (after starting the display
+// settings on No) and the caller must return at once.
+bool CheckScreenSize(Desktop &desktop, const QString &title);
 
 }  // namespace fj

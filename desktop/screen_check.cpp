@@ -1,12 +1,12 @@
 #include "screen_check.h"
 
 #include "desktop.h"
-#include "table_window.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
 
 #include <array>
+#include <cmath>
 
 namespace fj {
 
@@ -29,7 +29,25 @@ constexpr std::array<SettingsProgram, 8> DisplaySettingsPrograms{{
     {u"arandr", nullptr},
 }};
 
+// The programs' unit: twips to one device-independent pixel.
+constexpr float TwipsPerIndependentPixel = 15;
+
 }  // namespace
+
+QSize DevicePixels(QSize independentPixels, double scale)
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        scale = 1;
+    const float twipsPerPixel = TwipsPerIndependentPixel / float(scale);
+    // A device has whole pixels, which the window system rounded into the independent
+    // size: the nearest whole number is the device's, and where two are as near (1600
+    // pixels at scale 1.5 are 1067 scaled, as 1601 are) the even one, as the widths and
+    // heights of displays are.
+    const auto pixels = [twipsPerPixel](int independent) {
+        return int(std::nearbyint(float(independent) * TwipsPerIndependentPixel / twipsPerPixel));
+    };
+    return QSize(pixels(independentPixels.width()), pixels(independentPixels.height()));
+}
 
 QString ScreenSizeWarning(QSize screen)
 {
@@ -58,7 +76,7 @@ std::optional<ProgramCall> FindDisplaySettings(const QStringList &folders)
 
 bool CheckScreenSize(Desktop &desktop, const QString &title)
 {
-    const QSize screen = desktop.screenSize();
+    const QSize screen = DevicePixels(desktop.screenSize(), desktop.screenScale());
     if (screen.width() >= MinimumScreenWidth && screen.height() >= MinimumScreenHeight)
         return true;
 
