@@ -79,6 +79,11 @@ QString InstallTranslations(QCoreApplication &app, const QLocale &locale)
     return language;
 }
 
+QString SampleFileName(const QString &catalogue)
+{
+    return catalogue.isEmpty() ? QStringLiteral("DEFAULT.FJD") : QStringLiteral("DEFAULT.%1.FJD").arg(catalogue);
+}
+
 QString InstallTranslations(QCoreApplication &app)
 {
     return InstallTranslations(app, QLocale::system());

@@ -24,6 +24,10 @@ QString ChooseCatalogue(const QStringList &uiLanguages, const QString &messagesL
 // The messages locale the C library uses: LC_ALL, else LC_MESSAGES, else LANG.
 QString MessagesLocale();
 
+// The sample table's file in a catalogue's language: "DEFAULT.de.FJD" for "de", and
+// "DEFAULT.FJD", the English one, for none.
+QString SampleFileName(const QString &catalogue);
+
 // Loads the program's catalogue and Qt's for `locale` into translators that `app`
 // owns. Returns the catalogue's language, empty when the program stays English.
 QString InstallTranslations(QCoreApplication &app, const QLocale &locale);

@@ -5,6 +5,7 @@
 #include "element_file.h"
 #include "native_path.h"
 #include "password.h"
+#include "program_language.h"
 #include "system_services.h"
 
 #include <QCoreApplication>
@@ -57,13 +58,15 @@ void FileCommands::NewFile()
     m_history.clear();
 }
 
-QString FindSampleTable(const QString &programFolder)
+QString FindSampleTable(const QString &programFolder, const QString &catalogue)
 {
     const QDir folder(programFolder);
-    for (const QString &beside : {QStringLiteral("../lumeta/DEFAULT.FJD"), QStringLiteral("../viewer/DEFAULT.FJD")}) {
-        const QString path = QDir::cleanPath(folder.absoluteFilePath(beside));
-        if (FileExists(path))
-            return path;
+    for (const QString &viewer : {QStringLiteral("../lumeta"), QStringLiteral("../viewer")}) {
+        const QString english = QDir::cleanPath(folder.absoluteFilePath(viewer + QStringLiteral("/DEFAULT.FJD")));
+        if (!FileExists(english))
+            continue;
+        const QString own = QDir::cleanPath(folder.absoluteFilePath(viewer + u'/' + SampleFileName(catalogue)));
+        return FileExists(own) ? own : english;
     }
     return QString();
 }
@@ -216,13 +219,25 @@ std::optional<QString> FileCommands::chooseFile(FileDialogKind kind)
                               .fileName = m_state.dialogFileName,
                               .folder = dialogFolder(),
                               .owner = m_dialogOwner};
-    if (kind == FileDialogKind::Open && !m_sampleTable.isEmpty())
+    if (kind == FileDialogKind::Open && !m_sampleTable.isEmpty()) {
         request.places = QStringList{QFileInfo(m_sampleTable).absolutePath()};
+        // Before the user has a folder of their own, the dialog starts on the sample.
+        if (!hasOwnFolder()) {
+            request.folder = request.places.constFirst();
+            request.fileName = QFileInfo(m_sampleTable).fileName();
+        }
+    }
     std::optional<QString> path = m_desktop.fileDialog(request);
     if (!path || path->isEmpty())
         return std::nullopt;  // a cancelled dialog keeps the name it proposed
     m_state.dialogFileName = *path;
     return path;
+}
+
+bool FileCommands::hasOwnFolder() const
+{
+    return (m_state.hasFileName && QDir::isAbsolutePath(m_state.currentFileName))
+           || QDir::isAbsolutePath(m_state.dialogFileName);
 }
 
 QString FileCommands::dialogFolder() const

@@ -20,7 +20,9 @@ namespace fj {
 
 // Where the sample table lies for an editor in programFolder: beside the viewer,
 // installed (lib/lumeta) or built (viewer/). Empty when there is none.
-QString FindSampleTable(const QString &programFolder);
+// The one in the interface's language (catalogue "de": DEFAULT.de.FJD) where it is
+// there, else the English one.
+QString FindSampleTable(const QString &programFolder, const QString &catalogue = QString());
 
 class EditHistory;
 class EditorModel;
@@ -83,6 +85,8 @@ public:
 private:
     // The sample table or one of its translations.
     bool isSampleTable(const QString &path) const;
+    // A saved file, or a file the last dialog gave, says where the user keeps tables.
+    bool hasOwnFolder() const;
     // The file dialog in its open or save form; nothing when cancelled.
     std::optional<QString> chooseFile(FileDialogKind kind);
     // Where the file dialog starts: beside the current file, else the name last

@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     // stay where the editor puts them.
     fj::PlatformArguments platform(argc, argv, fj::ChoosePlatform(QProcessEnvironment::systemEnvironment()));
     QApplication application(platform.argc(), platform.argv());
-    fj::InstallTranslations(application);
+    const QString language = fj::InstallTranslations(application);
     QApplication::setApplicationName(QStringLiteral("forjeta"));
     fj::SetProgramIconSoon();
     // Closing a window only hides it; the editor ends through Exit alone.
@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
 
     fj::QtDesktop desktop;
     fj::EditorApp editor(desktop, QProcessEnvironment::systemEnvironment());
-    editor.setSampleTable(fj::FindSampleTable(fj::ProgramFolder()));
+    editor.setSampleTable(fj::FindSampleTable(fj::ProgramFolder(), language));
     if (!editor.start())
         return 0;
     // forjeta FILE opens FILE, as Open File would.

@@ -17,13 +17,14 @@ int main(int argc, char *argv[])
     // stay where the viewer puts them.
     fj::PlatformArguments platform(argc, argv, fj::ChoosePlatform(QProcessEnvironment::systemEnvironment()));
     QApplication app(platform.argc(), platform.argv());
-    fj::InstallTranslations(app);
+    const QString language = fj::InstallTranslations(app);
     fj::SetUpViewerApplication();
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
 
     fj::QtDesktop desktop(QDir(fj::ProgramFolder()).filePath(fj::PrintModuleFile()));
     fj::ViewerApp viewer(desktop, fj::CurrentStartFolders(), arguments.join(u' '));
+    viewer.setLanguage(language);
     if (!viewer.start() || desktop.ended())
         return 0;
     return QApplication::exec();

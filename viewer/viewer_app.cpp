@@ -6,6 +6,7 @@
 #include "desktop.h"
 #include "element_file.h"
 #include "native_path.h"
+#include "program_language.h"
 #include "screen_check.h"
 #include "system_services.h"
 #include "table_window.h"
@@ -151,6 +152,13 @@ void ViewerApp::chooseFile()
 
 void ViewerApp::defaultStep()
 {
+    // The sample in the interface's language first; the English one where there is
+    // none, or where it cannot be shown.
+    if (!m_language.isEmpty()) {
+        const QString own = QDir(m_folders.program).filePath(SampleFileName(m_language));
+        if (FileExists(own) && LoadForViewing(own))
+            return;
+    }
     const QString path = QDir(m_folders.program).filePath(DefaultFileName);
     if (FileExists(path))
         LoadForViewing(path);  // a bad default file leaves only the reader's message

@@ -49,6 +49,10 @@ public:
     ViewerApp(Desktop &desktop, StartFolders folders, QString commandLine);
     ~ViewerApp() override;
 
+    // The interface's language, as its catalogue is named ("de", "pt_BR"; empty for
+    // English): with no file named, the sample in it is shown where there is one.
+    void setLanguage(const QString &catalogue) { m_language = catalogue; }
+
     // Start-up: the screen check, an empty table, the chosen file, then the windows
     // come up. False when the screen check ended the program: then no window was shown.
     bool start();
@@ -130,6 +134,7 @@ private:
     StartFolders m_folders;
     QString m_shownFolder;  // the folder of the file shown, where Open... starts
     QString m_commandLine;
+    QString m_language;
     ElementDocument m_document;
 
     // Browsing state.

@@ -343,10 +343,14 @@ void FileCommandsTest::sampleTableIsAStartNeverSavedOver()
     QCOMPARE(sample, rig.path("lumeta/DEFAULT.FJD"));
     rig.app().setSampleTable(sample);
 
-    // The open dialog offers the sample's folder.
+    // The open dialog offers the sample's folder, and starts on the sample until the
+    // user has a folder of their own.
     rig.desktop.answerFile(sample);
     rig.runTask(Task::OpenFile);
-    QCOMPARE(rig.desktop.calls().constFirst().fileDialog.places, QStringList{rig.path("lumeta")});
+    const FileDialogRequest first = rig.desktop.calls().constFirst().fileDialog;
+    QCOMPARE(first.places, QStringList{rig.path("lumeta")});
+    QCOMPARE(first.folder, rig.path("lumeta"));
+    QCOMPARE(first.fileName, QStringLiteral("DEFAULT.FJD"));
     QCOMPARE(rig.record(1).symbol, QStringLiteral("H"));
     QCOMPARE(rig.app().fileState(), (FileState{"untitled.fjd", false, "untitled.fjd"}));
 
@@ -373,6 +377,20 @@ void FileCommandsTest::sampleTableIsAStartNeverSavedOver()
     rig.runTask(Task::OpenFile);
     QCOMPARE(rig.record(1).symbol, QStringLiteral("Be"));
     QCOMPARE(rig.app().fileState(), (FileState{rig.path("DEFAULT.de.FJD"), true, rig.path("DEFAULT.de.FJD")}));
+    rig.desktop.clear();
+    rig.desktop.cancelFile();
+    rig.runTask(Task::OpenFile);
+    QCOMPARE(rig.desktop.calls().constFirst().fileDialog.folder, rig.path(QString()));
+
+    // The sample in the interface's language where there is one, else the English one.
+    QVERIFY(PlaceTable(rig.path("lumeta/DEFAULT.de.FJD"), QStringLiteral("B")));
+    QCOMPARE(FindSampleTable(rig.path("forjeta"), QStringLiteral("de")), rig.path("lumeta/DEFAULT.de.FJD"));
+    QCOMPARE(FindSampleTable(rig.path("forjeta"), QStringLiteral("fr")), sample);
+    EditorRig german;
+    german.app().setSampleTable(FindSampleTable(rig.path("forjeta"), QStringLiteral("de")));
+    german.desktop.cancelFile();
+    german.runTask(Task::OpenFile);
+    QCOMPARE(german.desktop.calls().constFirst().fileDialog.fileName, QStringLiteral("DEFAULT.de.FJD"));
 }
 
 void FileCommandsTest::givenFile_data()

@@ -82,6 +82,7 @@ ViewerRig::~ViewerRig()
 bool ViewerRig::start(const QString &commandLine)
 {
     m_app = std::make_unique<ViewerApp>(desktop, StartFolders{m_folder.path(), m_working.path()}, commandLine);
+    m_app->setLanguage(language);
     return m_app->start();
 }
 

@@ -49,6 +49,7 @@ public:
     QString inWorkingFolder(const QString &name) const { return m_working.filePath(name); }
 
     ScriptedDesktop desktop;
+    QString language;  // the interface's catalogue; empty: English
     // Builds the viewer and runs its start-up.
     bool start(const QString &commandLine = QString());
     ViewerApp &app() { return *m_app; }

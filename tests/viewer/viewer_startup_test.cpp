@@ -52,6 +52,8 @@ class ViewerStartupTest : public QObject {
 private slots:
     void choiceOfFile_data();
     void choiceOfFile();
+    void sampleInTheInterfacesLanguage_data();
+    void sampleInTheInterfacesLanguage();
     void relativePathLookup_data();
     void relativePathLookup();
     void screenCheckEndsBeforeAnyWindow_data();
@@ -142,6 +144,37 @@ void ViewerStartupTest::choiceOfFile()
     QCOMPARE(app.descriptionWindow()->entryText(1), u' ' + app.document().record(1).entry(1));
     QCOMPARE(app.tableWindow()->quickInfoLabel()->text(), QString());
     QCOMPARE(QDir::currentPath(), currentFolder);  // the start changes no process state
+}
+
+void ViewerStartupTest::sampleInTheInterfacesLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<FileKind>("translated");  // DEFAULT.de.FJD beside the program
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("shown");
+    using K = FileKind;
+    QTest::newRow("German: the German sample") << "de" << K::Good << QStringList() << "NEW";
+    QTest::newRow("English: the English one") << "" << K::Good << QStringList() << "DEF";
+    QTest::newRow("French, none in French: the English one") << "fr" << K::Good << QStringList() << "DEF";
+    QTest::newRow("a bad German one: its message, then the English one")
+        << "de" << K::NotFjd << QStringList{HeaderMessage} << "DEF";
+}
+
+void ViewerStartupTest::sampleInTheInterfacesLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(FileKind, translated);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, shown);
+    ViewerRig rig;
+    rig.language = language;
+    QVERIFY(PlaceFile(rig.inProgramFolder(QStringLiteral("DEFAULT.FJD")), FileKind::Good,
+                      MakeDocument(QStringLiteral("DEF"))));
+    QVERIFY(PlaceFile(rig.inProgramFolder(QStringLiteral("DEFAULT.de.FJD")), translated,
+                      MakeDocument(QStringLiteral("NEW"))));
+    QVERIFY(rig.start());
+    QCOMPARE(rig.desktop.messageTexts(), messages);
+    QCOMPARE(ShownTag(rig.app()), shown);
 }
 
 void ViewerStartupTest::relativePathLookup_data()
