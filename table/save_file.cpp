@@ -16,8 +16,11 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <linux/magic.h>
 #include <optional>
+#include <utility>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/xattr.h>
@@ -58,8 +61,6 @@ QByteArray ParentOf(const QByteArray &folder)
     return slash == 0 ? QByteArrayLiteral("/") : folder.left(slash);
 }
 
-QByteArray NameOf(const QByteArray &path) { return path.mid(path.lastIndexOf('/') + 1); }
-
 // A path as a message shows it: whole, so that the user knows which folder is meant.
 QString Shown(const QByteArray &path) { return QFileInfo(DecodePath(path)).absoluteFilePath(); }
 
@@ -83,9 +84,43 @@ QString NotRegular(mode_t mode)
     return QCoreApplication::translate("fj::SaveFile", "%1, not a regular file; nothing was written").arg(KindOf(mode));
 }
 
+// A descriptor closed with its holder.
+class Held {
+public:
+    Held() = default;
+    explicit Held(int fd) : m_fd(fd) {}
+    Held(Held &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Held &operator=(Held &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
+    }
+    ~Held() { reset(); }
+    int get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+    void reset()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// Where the save goes, found once: the folder, held open, and the name in it. Every
+// later step is made relative to the held folder, so that a folder of the path
+// swapped for a link after the walk changes nothing.
 struct Target {
-    QByteArray path;  // no link in any of its folders, nor at its end
+    Held folder;         // O_PATH descriptor of the folder the file is in
+    QByteArray name;     // one name, no slash
+    QByteArray path;     // the whole path as found, for messages only
     bool exists = false;
+    Held file;           // O_PATH descriptor of the existing file
     struct stat info {};
 };
 
@@ -96,18 +131,46 @@ struct Component {
 
 // The kernel's rule for links with its protection on: in a sticky folder that anyone
 // may write to, a link is followed only for its owner or when the folder's owner made it.
-bool MayFollow(const QByteArray &folder, const struct stat &link)
+bool MayFollow(int folder, const struct stat &link)
 {
     struct stat place {};
-    if (::stat(folder.isEmpty() ? "." : folder.constData(), &place) != 0)
+    if (::fstat(folder, &place) != 0)
         return false;
     const bool shared = (place.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
     return !shared || link.st_uid == ::geteuid() || link.st_uid == place.st_uid;
 }
 
-// The file the path names, found one name at a time with every link followed under
-// the rule above. Nothing, with *error, when a link may not be followed, a link points
-// nowhere, or the system refuses a look-up.
+Held OpenPath(int at, const char *name)
+{
+    int fd = -1;
+    do
+        fd = ::openat(at, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return Held(fd);
+}
+
+// The link's text, read through its own descriptor: what was looked at is what is read.
+std::optional<QByteArray> LinkText(int link, const struct stat &info, QString *error)
+{
+    // The kernel's own links (/proc/self) give no size: the buffer grows until the text fits.
+    QByteArray text(std::max<qsizetype>(qsizetype(info.st_size) + 1, 256), Qt::Uninitialized);
+    ssize_t length = 0;
+    while ((length = ::readlinkat(link, "", text.data(), size_t(text.size()))) >= text.size()
+           && text.size() < MaxLinkText)
+        text.resize(text.size() * 2);
+    if (length < 0 || length >= text.size()) {
+        Fail(error, SystemReason(length < 0 ? errno : ENAMETOOLONG));
+        return std::nullopt;
+    }
+    text.truncate(length);
+    return text;
+}
+
+// The file the path names, found one name at a time from a held folder: each name is
+// opened without following it, a link met on the way is followed under the rule
+// above by reading its text through its own descriptor, and each folder is entered
+// by the descriptor that was looked at. Nothing, with *error, when a link may not be
+// followed, a link points nowhere, or the system refuses a look-up.
 std::optional<Target> Resolve(const QByteArray &path, QString *error)
 {
     std::deque<Component> rest;
@@ -117,20 +180,23 @@ std::optional<Target> Resolve(const QByteArray &path, QString *error)
             if (!name->isEmpty() && *name != ".")
                 rest.push_front({*name, fromLink});
     };
-    QByteArray folder = path.startsWith('/') ? QByteArrayLiteral("/") : QByteArray();
+    const bool absolute = path.startsWith('/');
+    Held folder = OpenPath(AT_FDCWD, absolute ? "/" : ".");
+    QByteArray shown = absolute ? QByteArrayLiteral("/") : QByteArray();  // the folder's path, for messages
+    if (!folder) {
+        Fail(error, SystemReason(errno));
+        return std::nullopt;
+    }
     putFirst(path, false);
     int hops = 0;
     while (!rest.empty()) {
         const Component next = rest.front();
         rest.pop_front();
-        if (next.name == "..") {
-            folder = ParentOf(folder);
-            continue;
-        }
-        const QByteArray candidate = Join(folder, next.name);
+        const QByteArray candidate = next.name == ".." ? ParentOf(shown) : Join(shown, next.name);
+        Held found = OpenPath(folder.get(), next.name.constData());
         struct stat info {};
-        if (::lstat(candidate.constData(), &info) != 0) {
-            if (errno != ENOENT || !rest.empty()) {
+        if (!found) {
+            if (errno != ENOENT || !rest.empty() || next.name == "..") {
                 Fail(error, SystemReason(errno));
                 return std::nullopt;
             }
@@ -141,49 +207,54 @@ std::optional<Target> Resolve(const QByteArray &path, QString *error)
                                 .arg(Shown(candidate)));
                 return std::nullopt;
             }
-            return Target{candidate, false, {}};
+            return Target{std::move(folder), next.name, candidate, false, Held(), {}};
+        }
+        if (::fstat(found.get(), &info) != 0) {
+            Fail(error, SystemReason(errno));
+            return std::nullopt;
         }
         if (S_ISLNK(info.st_mode)) {
             if (++hops > MaxLinkHops) {
                 Fail(error, SystemReason(ELOOP));
                 return std::nullopt;
             }
-            if (!MayFollow(folder, info)) {
+            if (!MayFollow(folder.get(), info)) {
                 Fail(error, QCoreApplication::translate("fj::SaveFile",
                                                         "%1 is a link that another user made in the shared folder "
                                                         "%2; it is not followed, so nothing was written")
-                                .arg(Shown(candidate), Shown(folder.isEmpty() ? QByteArrayLiteral(".") : folder)));
+                                .arg(Shown(candidate), Shown(shown.isEmpty() ? QByteArrayLiteral(".") : shown)));
                 return std::nullopt;
             }
-            // The kernel's own links (/proc/self) give no size: the buffer grows until the text fits.
-            QByteArray text(std::max<qsizetype>(qsizetype(info.st_size) + 1, 256), Qt::Uninitialized);
-            ssize_t length = 0;
-            while ((length = ::readlink(candidate.constData(), text.data(), size_t(text.size()))) >= text.size()
-                   && text.size() < MaxLinkText)
-                text.resize(text.size() * 2);
-            if (length < 0 || length >= text.size()) {
-                Fail(error, SystemReason(length < 0 ? errno : ENAMETOOLONG));
+            const std::optional<QByteArray> text = LinkText(found.get(), info, error);
+            if (!text)
                 return std::nullopt;
+            if (text->startsWith('/')) {
+                folder = OpenPath(AT_FDCWD, "/");
+                shown = QByteArrayLiteral("/");
+                if (!folder) {
+                    Fail(error, SystemReason(errno));
+                    return std::nullopt;
+                }
             }
-            text.truncate(length);
-            if (text.startsWith('/'))
-                folder = QByteArrayLiteral("/");
-            putFirst(text, true);
+            putFirst(*text, true);
             if (rest.empty())  // a link to "." or "/": a folder
                 break;
             continue;
         }
-        if (rest.empty())
-            return Target{candidate, true, info};
+        if (rest.empty() && next.name != "..") {
+            Target target{std::move(folder), next.name, candidate, true, std::move(found), info};
+            return target;
+        }
         if (!S_ISDIR(info.st_mode)) {
             Fail(error, SystemReason(ENOTDIR));
             return std::nullopt;
         }
-        folder = candidate;
+        folder = std::move(found);
+        shown = candidate;
     }
-    // The path ends at a folder ("/", "..", a link to one).
-    Target target{folder.isEmpty() ? QByteArrayLiteral(".") : folder, true, {}};
-    if (::stat(target.path.constData(), &target.info) != 0) {
+    // The path ends at a folder ("/", "..", a link to one): refused as one.
+    Target target{Held(), QByteArray(), shown.isEmpty() ? QByteArrayLiteral(".") : shown, true, std::move(folder), {}};
+    if (::fstat(target.file.get(), &target.info) != 0) {
         Fail(error, SystemReason(errno));
         return std::nullopt;
     }
@@ -192,11 +263,11 @@ std::optional<Target> Resolve(const QByteArray &path, QString *error)
 
 // The kernel's own file systems show settings and process state as files; a save
 // there would change the system, not keep a table.
-bool IsKernelFileSystem(const QByteArray &path)
+bool IsKernelFileSystem(int fd)
 {
     constexpr unsigned long ConfigFsMagic = 0x62656570;  // not in the system's list of magic numbers
     struct statfs system {};
-    if (::statfs(path.constData(), &system) != 0)
+    if (::fstatfs(fd, &system) != 0)
         return false;
     switch (static_cast<unsigned long>(system.f_type)) {
     case PROC_SUPER_MAGIC:
@@ -221,6 +292,14 @@ bool IsKernelFileSystem(const QByteArray &path)
     }
 }
 
+// The file system's flags of an open file or folder (append-only, immutable); 0
+// when the file system keeps none.
+int InodeFlags(int fd)
+{
+    int flags = 0;
+    return ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? flags : 0;
+}
+
 // Writes all of the data at the file's current offset; false with errno set.
 bool WriteAll(int fd, QByteArrayView data)
 {
@@ -239,17 +318,16 @@ bool WriteAll(int fd, QByteArrayView data)
     return true;
 }
 
-QByteArray TemporaryName(const QByteArray &target)
+QByteArray TemporaryName(const QByteArray &name)
 {
-    return FolderOf(target) + "/." + NameOf(target).left(MaxTempStem) + '.'
-        + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    return "." + name.left(MaxTempStem) + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
 }
 
 // The rename is durable only once the folder's entry is on disk. A failure here only
 // weakens durability after a power cut and is not a failed save.
-void SyncFolder(const QByteArray &folder)
+void SyncFolder(int folder)
 {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -258,20 +336,55 @@ void SyncFolder(const QByteArray &folder)
 
 bool FolderRefuses(int reason) { return reason == EACCES || reason == EPERM || reason == EROFS; }
 
-QString NoNewFile(const QByteArray &target)
+QString NoNewFile(const Target &target)
 {
     return QCoreApplication::translate("fj::SaveFile", "the folder %1 does not allow a new file; save elsewhere")
-        .arg(Shown(FolderOf(target)));
+        .arg(Shown(FolderOf(target.path)));
 }
+
+// The old file as its attributes are read: an open descriptor where the saver may
+// read it, else the system's name for the held file (/proc/self/fd/N), which leads to
+// exactly the file that was looked at, never to what its name points to now.
+struct OldFile {
+    Held readable;
+    QByteArray held;
+
+    explicit OldFile(const Target &target)
+    {
+        readable = Held(::openat(target.folder.get(), target.name.constData(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat info {};
+        if (readable && (::fstat(readable.get(), &info) != 0 || info.st_ino != target.info.st_ino
+                         || info.st_dev != target.info.st_dev))
+            readable.reset();
+        held = "/proc/self/fd/" + QByteArray::number(target.file.get());
+    }
+    acl_t accessList() const
+    {
+        return readable ? ::acl_get_fd(readable.get()) : ::acl_get_file(held.constData(), ACL_TYPE_ACCESS);
+    }
+    bool extendedAccessList() const
+    {
+        return (readable ? ::acl_extended_fd(readable.get()) : ::acl_extended_file(held.constData())) == 1;
+    }
+    ssize_t listAttributes(char *names, size_t size) const
+    {
+        return readable ? ::flistxattr(readable.get(), names, size) : ::listxattr(held.constData(), names, size);
+    }
+    ssize_t attribute(const char *name, void *value, size_t size) const
+    {
+        return readable ? ::fgetxattr(readable.get(), name, value, size) : ::getxattr(held.constData(), name, value, size);
+    }
+};
 
 // The old file's access list onto the new file. A new file may also have inherited
 // one from its folder's default, which the old file did not have: that one goes.
-bool KeepAccessList(const Target &old, int fd, mode_t mode, QString *error)
+bool KeepAccessList(const OldFile &old, int fd, mode_t mode, QString *error)
 {
-    const bool oldExtended = ::acl_extended_file_nofollow(old.path.constData()) == 1;
+    const bool oldExtended = old.extendedAccessList();
     if (!oldExtended && ::acl_extended_fd(fd) != 1)
         return true;
-    acl_t list = oldExtended ? ::acl_get_file(old.path.constData(), ACL_TYPE_ACCESS) : ::acl_from_mode(mode);
+    acl_t list = oldExtended ? old.accessList() : ::acl_from_mode(mode);
     const bool kept = list && ::acl_set_fd(fd, list) == 0;
     const int reason = errno;
     if (list)
@@ -302,16 +415,15 @@ QString AttributesUnread(int reason)
         .arg(SystemReason(reason));
 }
 
-bool KeepExtendedAttributes(const Target &old, int fd, QString *error)
+bool KeepExtendedAttributes(const OldFile &old, int fd, QString *error)
 {
-    const char *path = old.path.constData();
     QByteArray names;
     for (;;) {
-        const ssize_t size = ::llistxattr(path, nullptr, 0);
+        const ssize_t size = old.listAttributes(nullptr, 0);
         if (size < 0)
             return errno == ENOTSUP || Fail(error, AttributesUnread(errno));
         names.resize(size);
-        const ssize_t got = ::llistxattr(path, names.data(), size_t(names.size()));
+        const ssize_t got = old.listAttributes(names.data(), size_t(names.size()));
         if (got >= 0) {
             names.truncate(got);
             break;
@@ -326,11 +438,11 @@ bool KeepExtendedAttributes(const Target &old, int fd, QString *error)
         QByteArray value;
         ssize_t size = -1;
         for (int attempt = 0; attempt < 3 && size < 0; ++attempt) {
-            size = ::lgetxattr(path, name.constData(), nullptr, 0);
+            size = old.attribute(name.constData(), nullptr, 0);
             if (size < 0)
                 break;
             value.resize(size);
-            size = ::lgetxattr(path, name.constData(), value.data(), size_t(value.size()));
+            size = old.attribute(name.constData(), value.data(), size_t(value.size()));
             if (size < 0 && errno != ERANGE)
                 break;
         }
@@ -352,65 +464,87 @@ bool KeepExtendedAttributes(const Target &old, int fd, QString *error)
 // The old file's owner, group, mode, access list and attributes onto the new one.
 // Where the owner cannot be given (the saver is not allowed to), the saver owns the
 // new file, and the group and mode stay where the system allows.
-bool KeepAttributes(const Target &old, int fd, QString *error)
+bool KeepAttributes(const Target &target, int fd, QString *error)
 {
     struct stat made {};
     if (::fstat(fd, &made) != 0)
         return Fail(error, SystemReason(errno));
-    bool ownerKept = made.st_uid == old.info.st_uid;
-    if (!ownerKept || made.st_gid != old.info.st_gid) {
-        if (::fchown(fd, old.info.st_uid, old.info.st_gid) == 0) {
+    const struct stat &info = target.info;
+    bool ownerKept = made.st_uid == info.st_uid;
+    if (!ownerKept || made.st_gid != info.st_gid) {
+        if (::fchown(fd, info.st_uid, info.st_gid) == 0) {
             ownerKept = true;
         } else if (errno != EPERM) {
             return Fail(error, SystemReason(errno));
-        } else if (made.st_gid != old.info.st_gid && ::fchown(fd, uid_t(-1), old.info.st_gid) != 0 && errno != EPERM) {
+        } else if (made.st_gid != info.st_gid && ::fchown(fd, uid_t(-1), info.st_gid) != 0 && errno != EPERM) {
             return Fail(error, SystemReason(errno));
         }
     }
     // After the owner: a change of owner clears the set-ID bits. A file that now
     // belongs to the saver does not run as its old owner or group.
-    mode_t mode = old.info.st_mode & 07777;
+    mode_t mode = info.st_mode & 07777;
     if (!ownerKept)
         mode &= ~mode_t(S_ISUID | S_ISGID);
     if (::fchmod(fd, mode) != 0)
         return Fail(error, SystemReason(errno));
+    const OldFile old(target);
     return KeepAccessList(old, fd, mode, error) && KeepExtendedAttributes(old, fd, error);
 }
 
 enum class Outcome { Saved, Failed, NeedsName };
 
-// Gives the nameless file a hidden name beside the target; NeedsName when the system
-// offers no way to (no /proc and no privilege), so the save starts again with a named file.
-Outcome LinkNameless(int fd, const QByteArray &target, QByteArray &tempPath, QString *error)
+// Gives the nameless file a name in the held folder: `name` itself when nothing is
+// there (a new file never has a temporary name), else a hidden one beside it.
+// NeedsName when the system offers no way to (no /proc and no privilege), so the save
+// starts again with a named file.
+Outcome LinkNameless(int fd, const Target &target, QByteArray &tempName, QString *error)
 {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    const int folder = target.folder.get();
+    const auto link = [&](const QByteArray &name) {
+        return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0
+            || ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0;
+    };
+    if (!target.exists) {
+        if (link(target.name)) {
+            tempName.clear();
+            return Outcome::Saved;
+        }
+        if (errno != EEXIST) {
+            if (errno == ENOENT || errno == EPERM || errno == EACCES || errno == EOPNOTSUPP)
+                return Outcome::NeedsName;
+            Fail(error, SystemReason(errno));
+            return Outcome::Failed;
+        }
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = TemporaryName(target);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, tempPath.constData(), AT_SYMLINK_FOLLOW) == 0
-            || ::linkat(fd, "", AT_FDCWD, tempPath.constData(), AT_EMPTY_PATH) == 0)
+        tempName = TemporaryName(target.name);
+        if (link(tempName))
             return Outcome::Saved;
         if (errno == EEXIST)
             continue;
+        tempName.clear();
         if (errno == ENOENT || errno == EPERM || errno == EACCES || errno == EOPNOTSUPP)
             return Outcome::NeedsName;
         Fail(error, SystemReason(errno));
         return Outcome::Failed;
     }
+    tempName.clear();
     Fail(error, SystemReason(EEXIST));
     return Outcome::Failed;
 }
 
-// A new file beside the target: nameless when `nameless` and the system supports it
+// A new file in the held folder: nameless when `nameless` and the system supports it
 // (then a kill leaves nothing behind), else under a hidden random name. -1 with
 // *error; NeedsName in `outcome` when a nameless file cannot be made here.
-int CreateNew(const QByteArray &target, bool exists, bool nameless, QByteArray &tempPath, Outcome &outcome,
-              QString *error)
+int CreateNew(const Target &target, bool nameless, QByteArray &tempName, Outcome &outcome, QString *error)
 {
-    const mode_t mode = exists ? 0600 : 0666;
+    const mode_t mode = target.exists ? 0600 : 0666;
+    const int folder = target.folder.get();
     outcome = Outcome::Failed;
     if (nameless) {
-        tempPath.clear();
-        const int fd = ::open(FolderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        tempName.clear();
+        const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         if (fd >= 0)
             return fd;
         if (FolderRefuses(errno))
@@ -422,30 +556,37 @@ int CreateNew(const QByteArray &target, bool exists, bool nameless, QByteArray &
         return -1;
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = TemporaryName(target);
-        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        tempName = TemporaryName(target.name);
+        const int fd = ::openat(folder, tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0)
             return fd;
         if (errno != EEXIST) {
+            tempName.clear();
             Fail(error, FolderRefuses(errno) ? NoNewFile(target) : SystemReason(errno));
             return -1;
         }
     }
+    tempName.clear();
     Fail(error, SystemReason(EEXIST));
     return -1;
 }
 
 Outcome Replace(const Target &target, QByteArrayView data, bool nameless, QString *error)
 {
-    QByteArray tempPath;
+    QByteArray tempName;
     Outcome outcome = Outcome::Failed;
-    const int fd = CreateNew(target.path, target.exists, nameless, tempPath, outcome, error);
+    const int folder = target.folder.get();
+    const int fd = CreateNew(target, nameless, tempName, outcome, error);
     if (fd < 0)
         return outcome;
+    // Every way out after this removes the temporary name, if one was made.
+    const auto removeTemporary = [&] {
+        if (!tempName.isEmpty())
+            ::unlinkat(folder, tempName.constData(), 0);
+    };
     const auto abandon = [&](int reason, Outcome how = Outcome::Failed) {
         ::close(fd);
-        if (!tempPath.isEmpty())
-            ::unlink(tempPath.constData());
+        removeTemporary();
         if (how == Outcome::Failed && reason != 0)
             Fail(error, SystemReason(reason));
         return how;
@@ -455,26 +596,52 @@ Outcome Replace(const Target &target, QByteArrayView data, bool nameless, QStrin
     if (!WriteAll(fd, data) || ::fsync(fd) != 0)
         return abandon(errno);
     if (nameless) {
-        const Outcome named = LinkNameless(fd, target.path, tempPath, error);
-        if (named != Outcome::Saved) {
-            tempPath.clear();  // no name was made
+        const Outcome named = LinkNameless(fd, target, tempName, error);
+        if (named != Outcome::Saved)
             return abandon(0, named);
-        }
     }
     if (::close(fd) != 0) {
         const int reason = errno;
-        ::unlink(tempPath.constData());
+        removeTemporary();
         Fail(error, SystemReason(reason));
         return Outcome::Failed;
     }
-    if (::rename(tempPath.constData(), target.path.constData()) != 0) {
+    if (!tempName.isEmpty() && ::renameat(folder, tempName.constData(), folder, target.name.constData()) != 0) {
         const int reason = errno;
-        ::unlink(tempPath.constData());
+        removeTemporary();
         Fail(error, SystemReason(reason));
         return Outcome::Failed;
     }
-    SyncFolder(FolderOf(target.path));
+    SyncFolder(folder);
     return Outcome::Saved;
+}
+
+// A folder whose entries may not be removed or replaced (append-only, immutable), or
+// a file that may not be replaced, is refused before anything is written: the save
+// would fail at its last step, with the new file already made.
+bool RefusesReplacement(const Target &target, QString *error)
+{
+    const Held folder(::openat(target.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    const int folderFlags = folder ? InodeFlags(folder.get()) : 0;
+    if (folderFlags & (FS_APPEND_FL | FS_IMMUTABLE_FL))
+        return Fail(error, (folderFlags & FS_IMMUTABLE_FL)
+                               ? QCoreApplication::translate("fj::SaveFile",
+                                                             "the folder %1 is immutable: nothing in it may change; "
+                                                             "nothing was written")
+                                     .arg(Shown(FolderOf(target.path)))
+                               : QCoreApplication::translate("fj::SaveFile",
+                                                             "the folder %1 is append-only: no file in it may be "
+                                                             "replaced; nothing was written")
+                                     .arg(Shown(FolderOf(target.path))));
+    if (!target.exists)
+        return true;
+    const OldFile old(target);
+    const int fileFlags = old.readable ? InodeFlags(old.readable.get()) : 0;
+    if (fileFlags & (FS_APPEND_FL | FS_IMMUTABLE_FL))
+        return Fail(error, QCoreApplication::translate("fj::SaveFile",
+                                                       "the file may not be replaced (it is immutable or "
+                                                       "append-only); nothing was written"));
+    return true;
 }
 
 }  // namespace
@@ -497,9 +664,11 @@ bool SaveFileSafely(const QString &path, QByteArrayView data, QString *error)
         return Fail(error, NotRegular(target->info.st_mode));
     if (native.endsWith('/'))
         return Fail(error, SystemReason(target->exists ? ENOTDIR : EISDIR));
-    if (IsKernelFileSystem(target->exists ? target->path : FolderOf(target->path)))
+    if (IsKernelFileSystem(target->exists ? target->file.get() : target->folder.get()))
         return Fail(error, QCoreApplication::translate("fj::SaveFile",
                                                        "a kernel file (under /proc, /sys or the like); nothing was written"));
+    if (!RefusesReplacement(*target, error))
+        return false;
 
     switch (Replace(*target, data, true, error)) {
     case Outcome::Saved:

@@ -591,6 +591,18 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
         <source>the extended attribute %1 could not be kept: %2</source>
         <translation>das erweiterte Attribut %1 konnte nicht erhalten werden: %2</translation>
     </message>
+    <message>
+        <source>the folder %1 is immutable: nothing in it may change; nothing was written</source>
+        <translation>der Ordner %1 ist unveränderlich: nichts darin darf sich ändern; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the folder %1 is append-only: no file in it may be replaced; nothing was written</source>
+        <translation>in den Ordner %1 darf nur angefügt werden: keine Datei darin darf ersetzt werden; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the file may not be replaced (it is immutable or append-only); nothing was written</source>
+        <translation>die Datei darf nicht ersetzt werden (sie ist unveränderlich oder nur zum Anfügen); es wurde nichts geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>fj::ScreenCheck</name>

@@ -591,6 +591,18 @@ Recover the unsaved changes?</source>
         <source>the extended attribute %1 could not be kept: %2</source>
         <translation>no se pudo conservar el atributo extendido %1: %2</translation>
     </message>
+    <message>
+        <source>the folder %1 is immutable: nothing in it may change; nothing was written</source>
+        <translation>la carpeta %1 es inmutable: nada en ella puede cambiar; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>the folder %1 is append-only: no file in it may be replaced; nothing was written</source>
+        <translation>la carpeta %1 solo admite añadir: ningún archivo en ella puede reemplazarse; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>the file may not be replaced (it is immutable or append-only); nothing was written</source>
+        <translation>el archivo no puede reemplazarse (es inmutable o solo admite añadir); no se escribió nada</translation>
+    </message>
 </context>
 <context>
     <name>fj::ScreenCheck</name>

@@ -591,6 +591,18 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
         <source>the extended attribute %1 could not be kept: %2</source>
         <translation>l&apos;attribut étendu %1 n&apos;a pas pu être conservé&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>the folder %1 is immutable: nothing in it may change; nothing was written</source>
+        <translation>le dossier %1 est immuable : rien ne peut y changer ; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>the folder %1 is append-only: no file in it may be replaced; nothing was written</source>
+        <translation>le dossier %1 est en ajout seul : aucun fichier ne peut y être remplacé ; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>the file may not be replaced (it is immutable or append-only); nothing was written</source>
+        <translation>le fichier ne peut pas être remplacé (il est immuable ou en ajout seul) ; rien n’a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>fj::ScreenCheck</name>

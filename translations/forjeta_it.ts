@@ -591,6 +591,18 @@ Recuperare le modifiche non salvate?</translation>
         <source>the extended attribute %1 could not be kept: %2</source>
         <translation>non è stato possibile mantenere l&apos;attributo esteso %1: %2</translation>
     </message>
+    <message>
+        <source>the folder %1 is immutable: nothing in it may change; nothing was written</source>
+        <translation>la cartella %1 è immutabile: nulla al suo interno può cambiare; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>the folder %1 is append-only: no file in it may be replaced; nothing was written</source>
+        <translation>la cartella %1 è di sola aggiunta: nessun file al suo interno può essere sostituito; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>the file may not be replaced (it is immutable or append-only); nothing was written</source>
+        <translation>il file non può essere sostituito (è immutabile o di sola aggiunta); non è stato scritto nulla</translation>
+    </message>
 </context>
 <context>
     <name>fj::ScreenCheck</name>

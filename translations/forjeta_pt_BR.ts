@@ -591,6 +591,18 @@ Recuperar as alterações não salvas?</translation>
         <source>the extended attribute %1 could not be kept: %2</source>
         <translation>não foi possível manter o atributo estendido %1: %2</translation>
     </message>
+    <message>
+        <source>the folder %1 is immutable: nothing in it may change; nothing was written</source>
+        <translation>a pasta %1 é imutável: nada nela pode mudar; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>the folder %1 is append-only: no file in it may be replaced; nothing was written</source>
+        <translation>a pasta %1 só aceita acréscimos: nenhum arquivo nela pode ser substituído; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>the file may not be replaced (it is immutable or append-only); nothing was written</source>
+        <translation>o arquivo não pode ser substituído (é imutável ou só aceita acréscimos); nada foi gravado</translation>
+    </message>
 </context>
 <context>
     <name>fj::ScreenCheck</name>
