@@ -5,6 +5,7 @@
 #include "file_reading.h"
 #include "input_file.h"
 #include "json_form.h"
+#include "xlsx_form.h"
 
 #include "cp1252.h"
 #include "password.h"
@@ -17,7 +18,10 @@ namespace fj {
 
 namespace {
 
-bool IsCsvName(const QString &path) { return QFileInfo(path).suffix().compare(u"csv", Qt::CaseInsensitive) == 0; }
+bool HasSuffix(const QString &path, QStringView suffix)
+{
+    return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
@@ -29,12 +33,16 @@ int RunExport(const QStringList &arguments, FjdIo &io)
                                  QStringLiteral("One row per element for a spreadsheet, instead of JSON."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Write to OUT instead of standard output."), QStringLiteral("OUT"));
+    const QCommandLineOption xlsx(QStringLiteral("xlsx"),
+                                  QStringLiteral("A workbook for a spreadsheet, every text a text cell, instead of JSON."));
     parser.addOption(csv);
+    parser.addOption(xlsx);
     parser.addOption(output);
     const QString summary = QStringLiteral(
         "Prints the table as JSON: {\"header\": {...}, \"elements\": [216 objects in cell order]}, with the\n"
         "integers as stored and the password in its stored form (empty or a digest). With --csv: two rows\n"
-        "for the header, then a title row and one row per element, colours as six hex digits, blue first.");
+        "for the header, then a title row and one row per element, colours as six hex digits, blue first.\n"
+        "With --xlsx (and -o): a workbook of two sheets, Header and Elements, that no spreadsheet rewrites.");
     if (const std::optional<int> status = ParseCommandLine(parser, arguments, io, summary, QStringLiteral("FILE"), 1, 1))
         return *status;
     QString problem;
@@ -48,7 +56,20 @@ int RunExport(const QStringList &arguments, FjdIo &io)
                     CryptoAvailable() ? QStringLiteral("the stored password could not be turned into a digest")
                                       : QCoreApplication::translate("fjd", "the cryptography library %1 could not be loaded").arg(CryptoLibraryName()));
     document->header.password = *password;
-    const QByteArray text = parser.isSet(csv) ? DocumentToCsv(*document) : DocumentToJson(*document);
+    if (parser.isSet(csv) && parser.isSet(xlsx))
+        return UsageError(io, QStringLiteral("export"), QStringLiteral("--csv and --xlsx exclude each other"));
+    if (parser.isSet(xlsx) && !parser.isSet(output))
+        return UsageError(io, QStringLiteral("export"), QStringLiteral("a workbook is written to a file only (-o OUT.xlsx)"));
+    QByteArray text;
+    if (parser.isSet(xlsx)) {
+        QString problem;
+        std::optional<QByteArray> workbook = DocumentToXlsx(*document, &problem);
+        if (!workbook)
+            return Fail(io, QStringLiteral("export"), problem);
+        text = std::move(*workbook);
+    } else {
+        text = parser.isSet(csv) ? DocumentToCsv(*document) : DocumentToJson(*document);
+    }
     if (!parser.isSet(output)) {
         io.out.write(text);
         return ExitOk;
@@ -62,16 +83,19 @@ int RunExport(const QStringList &arguments, FjdIo &io)
 int RunImport(const QStringList &arguments, FjdIo &io)
 {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("JSON or CSV from 'fjd export' ('-': standard input)."));
+    parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("JSON, CSV or XLSX from 'fjd export' ('-': standard input)."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The FJD file to write."), QStringLiteral("FILE"));
     const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("Read INPUT as CSV whatever its name."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Read INPUT as JSON whatever its name."));
+    const QCommandLineOption xlsx(QStringLiteral("xlsx"), QStringLiteral("Read INPUT as a workbook whatever its name."));
     parser.addOption(output);
     parser.addOption(csv);
     parser.addOption(json);
+    parser.addOption(xlsx);
     const QString summary = QStringLiteral(
-        "Makes an FJD file from the JSON or CSV that 'fjd export' prints (CSV when INPUT ends in .csv).\n"
+        "Makes an FJD file from the JSON, CSV or workbook that 'fjd export' writes (CSV when INPUT ends\n"
+        "in .csv, a workbook when it ends in .xlsx).\n"
         "The file is replaced in one step, and only when every record fits and every character can be\n"
         "stored. A password given in the clear is stored as its digest.");
     if (const std::optional<int> status = ParseCommandLine(parser, arguments, io, summary, QStringLiteral("INPUT -o FILE"), 1, 1))
@@ -79,16 +103,20 @@ int RunImport(const QStringList &arguments, FjdIo &io)
     const QString command = QStringLiteral("import");
     if (!parser.isSet(output))
         return UsageError(io, command, QStringLiteral("the file to write is missing (-o FILE)"));
-    if (parser.isSet(csv) && parser.isSet(json))
-        return UsageError(io, command, QStringLiteral("--csv and --json exclude each other"));
+    if (int(parser.isSet(csv)) + int(parser.isSet(json)) + int(parser.isSet(xlsx)) > 1)
+        return UsageError(io, command, QStringLiteral("--csv, --json and --xlsx exclude each other"));
 
     const QString input = parser.positionalArguments().first();
     QString error;
     const std::optional<QByteArray> bytes = ReadInput(input, io.in, &error);
     if (!bytes)
         return Fail(io, command, input + QStringLiteral(": ") + error);
-    const bool asCsv = parser.isSet(csv) || (!parser.isSet(json) && IsCsvName(input));
-    std::optional<ElementDocument> document = asCsv ? DocumentFromCsv(*bytes, &error) : DocumentFromJson(*bytes, &error);
+    const bool named = parser.isSet(csv) || parser.isSet(json) || parser.isSet(xlsx);
+    const bool asCsv = parser.isSet(csv) || (!named && HasSuffix(input, u"csv"));
+    const bool asXlsx = parser.isSet(xlsx) || (!named && HasSuffix(input, u"xlsx"));
+    std::optional<ElementDocument> document = asXlsx ? DocumentFromXlsx(*bytes, &error)
+        : asCsv                                      ? DocumentFromCsv(*bytes, &error)
+                                                     : DocumentFromJson(*bytes, &error);
     if (!document)
         return Fail(io, command, input + QStringLiteral(": ") + error);
 
