@@ -145,7 +145,11 @@ void CellGrid::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
     const QPoint point = event->position().toPoint();
     if (m_pressed != 0 && m_dropPreview && (event->buttons() & Qt::LeftButton)) {
-        if (!m_dragging && (point - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        // A drag starts once the pointer has left the pressed cell (and gone the
+        // desktop's drag distance): inside it, however far it moves, a release there is
+        // a click.
+        if (!m_dragging && !CellBox(m_pressed, m_scale).contains(point)
+            && (point - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
             m_dragging = true;
             // The pointer belongs to the drag now: no click follows the release.
         }

@@ -15,11 +15,12 @@
 // Under the cells lies the quick-info line lblQuickInfo, which grows with the scale.
 //
 // Where the owner allows it (the editor), cells can be dragged and have a context menu:
-// - a left press on a cell and a move past the desktop's drag distance start a drag;
+// - a left press on a cell and a move out of it (past the desktop's drag distance)
+//   start a drag;
 //   the cells it would cover are outlined (as the owner's preview tells), the pointer
 //   shows a move, a copy (Ctrl held) or a refusal, and releasing over a cell asks to
 //   drop there; Escape or a release off the cells ends it with nothing asked. A press
-//   and release without such a move stays a click;
+//   and release over the same cell stays a click, however far the pointer moved in it;
 // - a right click on a cell, the Menu key or Shift+F10 (over the current cell) ask
 //   for the cell's context menu.
 //

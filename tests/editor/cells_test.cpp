@@ -30,7 +30,8 @@ private slots:
     void pastingWhatIsNotCellsChangesNothing();
     void cellsGoFromOneEditorToAnother();
     void otherProgramsReadTabSeparatedText();
-    void aPressAndReleaseWithoutADragIsAPlainClick();
+    void aPressAndReleaseOverOneCellIsAPlainClick_data();
+    void aPressAndReleaseOverOneCellIsAPlainClick();
     void theDragOutlinesWhereTheCellsWouldGo();
     void theContextMenuCarriesTheCommandsAndTheirKeys();
     void aScreenReaderHearsWhatAPasteDid();
@@ -340,17 +341,30 @@ void CellsTest::otherProgramsReadTabSeparatedText()
                        "21\tE21\tinfo 21\te1 of 21\te2 of 21\te3 of 21\te4 of 21\te5 of 21\te6 of 21\te7 of 21\te8 of 21\n"));
 }
 
-void CellsTest::aPressAndReleaseWithoutADragIsAPlainClick()
+void CellsTest::aPressAndReleaseOverOneCellIsAPlainClick_data()
+{
+    // Where the press and the release are in the cell's box (33 x 25 at scale 1).
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    const int nudge = QApplication::startDragDistance() - 1;
+    QTest::newRow("less than the drag distance") << QPoint(16, 12) << QPoint(16 + nudge, 12);
+    QTest::newRow("25 pixels across") << QPoint(3, 12) << QPoint(28, 12);
+    QTest::newRow("corner to corner") << QPoint(2, 2) << QPoint(30, 22);
+}
+
+void CellsTest::aPressAndReleaseOverOneCellIsAPlainClick()
 {
     // The placeholders' rule of a plain click: an empty element selected after a full
     // one receives all eight placeholders. Once with a click, once with a press and
-    // release that moves less than the drag distance.
-    const auto run = [](EditorRig &rig, bool nudge) {
+    // release over the same cell however far the pointer went inside it.
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    const auto run = [&](EditorRig &rig, bool nudge) {
         rig.clickCell(5);
         for (int k = 1; k <= EntryCount; ++k)
             rig.typeEntry(k, QStringLiteral("text %1").arg(k));
         if (nudge)
-            rig.pressNudgeRelease(7, QApplication::startDragDistance() - 1);
+            rig.pressMoveRelease(7, from, to);
         else
             rig.clickCell(7);
     };

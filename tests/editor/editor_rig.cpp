@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace fj::test {
@@ -175,13 +176,16 @@ int EditorRig::dragCell(int from, int to, Qt::KeyboardModifiers atDrop, bool rel
     return events;
 }
 
-void EditorRig::pressNudgeRelease(int i, int by)
+void EditorRig::pressMoveRelease(int i, QPoint from, QPoint to)
 {
     QWidget *grid = m_app->tableWindow().clientArea();
-    const QPoint start = cell(i)->geometry().center();
+    const QPoint start = cell(i)->geometry().topLeft() + from;
+    const QPoint end = cell(i)->geometry().topLeft() + to;
     QTest::mousePress(grid, Qt::LeftButton, {}, start);
-    SendMove(grid, start + QPoint(by, 0), Qt::NoModifier);
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, start + QPoint(by, 0));
+    const int steps = std::max(1, ((end - start).manhattanLength() + 3) / 4);
+    for (int n = 1; n <= steps; ++n)
+        SendMove(grid, start + (end - start) * n / steps, Qt::NoModifier);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, end);
 }
 
 void EditorRig::rightClickCell(int i)

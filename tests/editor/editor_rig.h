@@ -71,9 +71,9 @@ public:
     // `to` (stopping there with the button held when `release` is false), released
     // with `atDrop` held. Gives the number of pointer events sent.
     int dragCell(int from, int to, Qt::KeyboardModifiers atDrop = Qt::NoModifier, bool release = true);
-    // The left button pressed on cell i, moved `by` pixels right, released: a press
-    // and release that stays within the desktop's drag distance.
-    void pressNudgeRelease(int i, int by);
+    // A left press at `from` in cell i's box, a move in steps of at most 4 pixels to
+    // `to` in it, and a release there (points relative to the box's top left).
+    void pressMoveRelease(int i, QPoint from, QPoint to);
     void rightClickCell(int i);
     void click(QWidget *widget);                           // a left click in its middle
     void clickCheck(const QString &name);                  // a click on the box's indicator
