@@ -2,7 +2,7 @@
 
 #include "edit_history.h"
 #include "editor_model.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "native_path.h"
 #include "password.h"
 #include "program_language.h"

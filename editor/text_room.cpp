@@ -1,7 +1,7 @@
 #include "text_room.h"
 
 #include "cp1252.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "password.h"
 
 namespace fj {

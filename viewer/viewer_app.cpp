@@ -4,7 +4,7 @@
 #include "presentation_window.h"
 #include "viewer_description_window.h"
 #include "desktop.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "native_path.h"
 #include "program_language.h"
 #include "screen_check.h"

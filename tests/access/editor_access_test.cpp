@@ -8,7 +8,7 @@
 #include "color_label.h"
 #include "contrast_hint.h"
 #include "description_window.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "properties_window.h"
 #include "table_window.h"
 #include "toolbox_window.h"

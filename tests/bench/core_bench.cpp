@@ -2,7 +2,7 @@
 // file's bytes as the floor. The table is as large as the format allows: every
 // element's texts fill its record, and the header holds a name, a date and a digest.
 
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "password.h"
 
 #include <QTemporaryDir>

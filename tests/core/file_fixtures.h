@@ -4,7 +4,7 @@
 // offset, and read a file back as bytes.
 
 #include "element_document.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 // layout, iteration count, byte order or field order fails here, instead of locking
 // every protected table or misreading every table there is.
 
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "file_fixtures.h"
 #include "password.h"
 

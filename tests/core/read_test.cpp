@@ -1,4 +1,4 @@
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "file_fixtures.h"
 #include "password.h"
 

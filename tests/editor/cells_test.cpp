@@ -5,7 +5,7 @@
 #include "editor_rig.h"
 
 #include "cell_block.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "table_window.h"
 
 #include <QAccessible>

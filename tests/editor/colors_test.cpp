@@ -5,7 +5,7 @@
 
 #include "color_label.h"
 #include "colors.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "table_window.h"
 #include "toolbox_window.h"
 

@@ -2,7 +2,7 @@
 
 #include "color_label.h"
 #include "description_window.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "multi_line_text.h"
 #include "properties_window.h"
 #include "table_window.h"

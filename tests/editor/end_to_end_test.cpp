@@ -4,7 +4,7 @@
 #include "editor_rig.h"
 
 #include "color_label.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "password.h"
 #include "table_window.h"
 #include "toolbox_window.h"

@@ -6,7 +6,7 @@
 #include "editor_rig.h"
 
 #include "recovery.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "table_window.h"
 #include "toolbox_window.h"
 

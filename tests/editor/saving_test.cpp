@@ -3,7 +3,7 @@
 
 #include "editor_rig.h"
 
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "password.h"
 #include "system_services.h"
 #include "toolbox_window.h"

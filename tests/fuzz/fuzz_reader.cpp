@@ -13,7 +13,7 @@
 // The low bit of the last input byte makes the gate accept or refuse.
 
 #include "cp1252.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 
 #include <QtEndian>
 

@@ -3,7 +3,7 @@
 // records filled to the last byte, placeholders, odd flags and colours.
 // Usage: fjd_fuzz_seeds <folder>
 
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "password.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "viewer_description_window.h"
 #include "editor_rig.h"
 #include "element_document.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "program_language.h"
 #include "properties_window.h"
 #include "table_window.h"

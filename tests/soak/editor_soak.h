@@ -9,7 +9,7 @@
 // every file byte for byte as it was, and that a failed open changed nothing.
 
 #include "editor_app.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "element_document.h"
 #include "scripted_desktop.h"
 #include "soak_support.h"

@@ -1,6 +1,6 @@
 #include "editor_soak_helpers.h"
 
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "multi_line_text.h"
 #include "password.h"
 #include "cp1252.h"

@@ -2,7 +2,7 @@
 // one file while the parent kills it at random times. After every kill the file reads
 // as one of the complete tables, and no stray file is left that could be taken for it.
 
-#include "element_file.h"
+#include "table/forms/element_file.h"
 
 #include <QDir>
 #include <QFile>

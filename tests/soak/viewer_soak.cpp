@@ -8,7 +8,7 @@
 #include "cell_grid.h"
 #include "cell_navigation.h"
 #include "viewer_description_window.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "system_services.h"
 #include "table_window.h"
 #include "presentation_window.h"

@@ -6,7 +6,7 @@
 #include "viewer_soak.h"
 
 #include "cell_navigation.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "system_services.h"
 #include "table_window.h"
 

@@ -1,7 +1,7 @@
 // Reading the element data set, and the helpers that turn its facts into short texts.
 
 #include "element_data.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "element_texts.h"
 #include "sample_table.h"
 

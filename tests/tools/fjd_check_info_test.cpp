@@ -2,7 +2,7 @@
 
 #include "fjd_fixtures.h"
 
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "password.h"
 
 #include <QtEndian>

@@ -1,7 +1,7 @@
 #include "fjd_fixtures.h"
 
 #include "cp1252.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "fjd_app.h"
 #include "password.h"
 

@@ -5,8 +5,8 @@
 
 #include "cell_layout.h"
 #include "cp1252.h"
-#include "element_file.h"
-#include "xml_text.h"
+#include "table/forms/element_file.h"
+#include "table/forms/xml_text.h"
 
 #include <QDir>
 #include <QFileInfo>

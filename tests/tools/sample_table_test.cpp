@@ -3,7 +3,7 @@
 // the same in each of its languages, with the names those languages give the elements.
 
 #include "cp1252.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "element_texts.h"
 #include "periodic_layout.h"
 #include "sample_table.h"

@@ -9,7 +9,7 @@
 
 #include "editor_rig.h"
 
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "fjd_app.h"
 #include "save_file.h"
 #include "system_services.h"

@@ -4,7 +4,7 @@
 #include "color_contrast.h"
 #include "editor_app.h"
 #include "table_look.h"
-#include "table_picture.h"
+#include "table/forms/table_picture.h"
 #include "table_window.h"
 #include "viewer_app.h"
 

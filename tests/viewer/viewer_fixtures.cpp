@@ -1,6 +1,6 @@
 #include "viewer_fixtures.h"
 
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "viewer_app.h"
 
 #include <QDir>

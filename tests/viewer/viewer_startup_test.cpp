@@ -2,7 +2,7 @@
 
 #include "about_window.h"
 #include "viewer_description_window.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "table_window.h"
 #include "viewer_app.h"
 #include "viewer_fixtures.h"

@@ -2,7 +2,7 @@
 
 // Reading a table for a subcommand, with the reader's precise fault in words.
 
-#include "element_file.h"
+#include "table/forms/element_file.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "fjd_commands.h"
 #include "file_reading.h"
-#include "table_picture.h"
+#include "table/forms/table_picture.h"
 
 #include "sample_table.h"
 

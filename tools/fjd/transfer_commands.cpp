@@ -1,10 +1,10 @@
 // fjd export FILE and fjd import INPUT -o FILE: a table as JSON or CSV and back.
 
-#include "csv_form.h"
+#include "table/forms/csv_form.h"
 #include "fjd_commands.h"
 #include "file_reading.h"
 #include "input_file.h"
-#include "json_form.h"
+#include "table/forms/json_form.h"
 #include "xlsx_form.h"
 
 #include "cp1252.h"

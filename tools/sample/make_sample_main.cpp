@@ -1,7 +1,7 @@
 // fj_make_sample: writes the sample table, built from the element data set, to a file.
 // Usage: fj_make_sample [--language CODE] [BODR_FOLDER] OUTPUT
 
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "sample_table.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "sample_table.h"
 
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "element_texts.h"
 #include "periodic_layout.h"
 

@@ -5,7 +5,7 @@
 #include "editor_rig.h"
 
 #include "editor_model.h"
-#include "element_file.h"
+#include "table/forms/element_file.h"
 #include "table_window.h"
 #include "toolbox_window.h"
 

@@ -1,4 +1,4 @@
-#include "element_file.h"
+#include "table/forms/element_file.h"
 
 #include "cp1252.h"
 #include "file_access.h"

@@ -1,4 +1,4 @@
-#include "json_check.h"
+#include "table/forms/json_check.h"
 
 #include <QSet>
 

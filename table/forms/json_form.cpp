@@ -1,7 +1,7 @@
-#include "json_form.h"
+#include "table/forms/json_form.h"
 
-#include "document_fields.h"
-#include "json_check.h"
+#include "table/forms/document_fields.h"
+#include "table/forms/json_check.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

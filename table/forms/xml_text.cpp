@@ -1,4 +1,4 @@
-#include "xml_text.h"
+#include "table/forms/xml_text.h"
 
 namespace fj {
 

@@ -1,6 +1,6 @@
 // Encoding a document into the 219 records of an FJD file, and putting it on disk.
 
-#include "element_file.h"
+#include "table/forms/element_file.h"
 
 #include "cp1252.h"
 #include "save_file.h"

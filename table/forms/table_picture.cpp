@@ -1,8 +1,8 @@
-#include "table_picture.h"
+#include "table/forms/table_picture.h"
 
 #include "save_file.h"
 #include "table_look.h"
-#include "xml_text.h"
+#include "table/forms/xml_text.h"
 
 #include <QBuffer>
 #include <QFileInfo>

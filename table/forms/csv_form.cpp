@@ -1,6 +1,6 @@
-#include "csv_form.h"
+#include "table/forms/csv_form.h"
 
-#include "document_fields.h"
+#include "table/forms/document_fields.h"
 
 #include <QStringList>
 
