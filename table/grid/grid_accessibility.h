@@ -10,6 +10,7 @@
 // current cell, and has one action, Press, which asks to make it current, as a move of
 // the keyboard does. Hidden cells are not in the tree at all.
 
+#include "cell_name.h"
 #include "element_document.h"
 
 #include <QString>
@@ -20,11 +21,6 @@ namespace fj {
 
 // Registers the interfaces above with Qt. Any number of calls register them once.
 void InstallGridAccessibility();
-
-// A cell's name, from its record: the caption, then the quick-info line, joined by a
-// comma ("Fe, Iron, transition metal"); either alone when the other is blank, and
-// "Empty cell" when both are.
-QString CellAccessibleName(const ElementRecord &record);
 
 // An entry box's name: "topic: value", e.g. "Atomic Number / Name: 26 / Iron". Line
 // breaks in the value are read as they stand (CR LF becomes LF).

@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<FjdCommand, 6> Commands{{
     {u"info", u"Show who made a table, whether it is protected and how full its records are.", RunInfo},
     {u"check", u"Read FJD files and tell for each one whether it is good, or exactly what is wrong.", RunCheck},
-    {u"export", u"Print a table as JSON, or as CSV for a spreadsheet.", RunExport},
+    {u"export", u"Print a table as JSON, as CSV for a spreadsheet, or as a web page.", RunExport},
     {u"import", u"Make an FJD file from JSON or CSV.", RunImport},
     {u"render", u"Draw a table as the viewer shows it, to PNG, SVG or PDF.", RunRender},
     {u"sample", u"Write the sample table of the 118 elements.", RunSample},

@@ -7,12 +7,17 @@
 #include "table/forms/json_form.h"
 #include "xlsx_form.h"
 
+#include "table/forms/html_form.h"
+#include "table/look/legend.h"
+#include "program_language.h"
+
 #include "cp1252.h"
 #include "password.h"
 #include "save_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTranslator>
 
 namespace fj {
 
@@ -21,6 +26,38 @@ namespace {
 bool HasSuffix(const QString &path, QStringView suffix)
 {
     return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
+}
+
+// Standard output or OUT, which is replaced in one step.
+int WriteOut(const QCommandLineParser &parser, const QCommandLineOption &output, const QByteArray &text, FjdIo &io)
+{
+    if (!parser.isSet(output)) {
+        io.out.write(text);
+        return ExitOk;
+    }
+    QString error;
+    if (!SaveFileSafely(parser.value(output), text, &error))
+        return Fail(io, QStringLiteral("export"), parser.value(output) + QStringLiteral(": ") + error);
+    return ExitOk;
+}
+
+// The page in the language asked for: the programs' catalogue of that language is
+// installed while the page is made, so its words are the ones the programs export.
+int ExportHtml(const QCommandLineParser &parser, const QCommandLineOption &output, const QString &language,
+               std::optional<bool> legend, const ElementDocument &document, FjdIo &io)
+{
+    QTranslator catalogue;
+    if (language != u"en") {
+        if (!catalogue.load(QStringLiteral("forjeta_") + language, QStringLiteral(":/i18n")))
+            return Fail(io, QStringLiteral("export"), QStringLiteral("the catalogue of '%1' could not be loaded").arg(language));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    HtmlOptions options;
+    options.legend = legend.value_or(LegendByDefault(TableLegend(document)));
+    const QByteArray page = DocumentToHtml(document, options);
+    if (language != u"en")
+        QCoreApplication::removeTranslator(&catalogue);
+    return WriteOut(parser, output, page, io);
 }
 
 }  // namespace
@@ -37,18 +74,52 @@ int RunExport(const QStringList &arguments, FjdIo &io)
                                   QStringLiteral("A workbook for a spreadsheet, every text a text cell, instead of JSON."));
     parser.addOption(csv);
     parser.addOption(xlsx);
+    const QCommandLineOption html(QStringLiteral("html"),
+                                  QStringLiteral("One web page that shows the table as the viewer does, instead of JSON."));
+    const QCommandLineOption legend(QStringLiteral("legend"),
+                                    QStringLiteral("With --html: the legend of the named colours under the table."));
+    const QCommandLineOption noLegend(QStringLiteral("no-legend"), QStringLiteral("With --html: no legend."));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("With --html: the page's language, en (the default), %1.")
+                                          .arg(CatalogueLanguages().join(QStringLiteral(", "))),
+                                      QStringLiteral("CODE"), QStringLiteral("en"));
+    parser.addOption(html);
+    parser.addOption(legend);
+    parser.addOption(noLegend);
+    parser.addOption(language);
     parser.addOption(output);
     const QString summary = QStringLiteral(
         "Prints the table as JSON: {\"header\": {...}, \"elements\": [216 objects in cell order]}, with the\n"
         "integers as stored and the password in its stored form (empty or a digest). With --csv: two rows\n"
         "for the header, then a title row and one row per element, colours as six hex digits, blue first.\n"
-        "With --xlsx (and -o): a workbook of two sheets, Header and Elements, that no spreadsheet rewrites.");
+        "With --xlsx (and -o): a workbook of two sheets, Header and Elements, that no spreadsheet rewrites.\n"
+        "With --html: one self-contained web page that makes no request, the cells at their places, each\n"
+        "cell's information on hover, focus or a tap; the legend is on when two colours or more have a name.");
     if (const std::optional<int> status = ParseCommandLine(parser, arguments, io, summary, QStringLiteral("FILE"), 1, 1))
         return *status;
+    const QString command = QStringLiteral("export");
+    if ((parser.isSet(csv) || parser.isSet(xlsx)) && parser.isSet(html))
+        return UsageError(io, command, QStringLiteral("--%1 and --html exclude each other")
+                                           .arg(parser.isSet(csv) ? QStringLiteral("csv") : QStringLiteral("xlsx")));
+    if (parser.isSet(legend) && parser.isSet(noLegend))
+        return UsageError(io, command, QStringLiteral("--legend and --no-legend exclude each other"));
+    if (!parser.isSet(html) && (parser.isSet(legend) || parser.isSet(noLegend) || parser.isSet(language)))
+        return UsageError(io, command, QStringLiteral("--legend, --no-legend and --language go with --html"));
+    const QString code = parser.value(language);
+    if (code != u"en" && !CatalogueLanguages().contains(code))
+        return UsageError(io, command, QStringLiteral("--language takes en, %1, not '%2'")
+                                           .arg(CatalogueLanguages().join(QStringLiteral(", ")), code));
     QString problem;
     std::optional<ElementDocument> document = ReadTable(parser.positionalArguments().first(), &problem);
     if (!document)
         return Fail(io, QStringLiteral("export"), problem);
+    // The page holds no password in any form: no digest needed.
+    if (parser.isSet(html)) {
+        std::optional<bool> withLegend;
+        if (parser.isSet(legend) || parser.isSet(noLegend))
+            withLegend = parser.isSet(legend);
+        return ExportHtml(parser, output, code, withLegend, *document, io);
+    }
     // A password stored in the clear is printed as its digest, never as itself.
     const std::optional<QString> password = DigestIfClear(document->header.password);
     if (!password)
@@ -70,14 +141,7 @@ int RunExport(const QStringList &arguments, FjdIo &io)
     } else {
         text = parser.isSet(csv) ? DocumentToCsv(*document) : DocumentToJson(*document);
     }
-    if (!parser.isSet(output)) {
-        io.out.write(text);
-        return ExitOk;
-    }
-    QString error;
-    if (!SaveFileSafely(parser.value(output), text, &error))
-        return Fail(io, QStringLiteral("export"), parser.value(output) + QStringLiteral(": ") + error);
-    return ExitOk;
+    return WriteOut(parser, output, text, io);
 }
 
 int RunImport(const QStringList &arguments, FjdIo &io)
