@@ -15,7 +15,8 @@ packages=(g++ cmake ninja-build pkg-config file dpkg-dev
   xvfb xauth x11-utils imagemagick shared-mime-info mutter python3 libx11-dev weston qt6-wayland
   clang libclang-rt-14-dev
   lintian appstream desktop-file-utils debootstrap man-db
-  libzip-dev libreoffice-calc-nogui)
+  libzip-dev libreoffice-calc-nogui
+  chromium)
 
 install_missing() {
   local missing=()

@@ -765,6 +765,34 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>fj::WebPage</name>
+    <message>
+        <source>en</source>
+        <comment>The language of this catalogue as a web page names it: de, fr, pt-BR.</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Periodensystem der Elemente</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Element information</source>
+        <translation>Angaben zum Element</translation>
+    </message>
+    <message>
+        <source>Point at a cell, tap it, or move to it with the arrow keys to see what it holds.</source>
+        <translation>Zeigen Sie auf eine Zelle, tippen Sie sie an oder gehen Sie mit den Pfeiltasten zu ihr, um zu sehen, was sie enthält.</translation>
+    </message>
+    <message>
+        <source>This page shows its table with JavaScript, which is turned off.</source>
+        <translation>Diese Seite zeigt ihre Tabelle mit JavaScript, das ausgeschaltet ist.</translation>
+    </message>
+</context>
+<context>
     <name>fj::WriteFault</name>
     <message>
         <source>element %1</source>

@@ -765,6 +765,34 @@ Recover the unsaved changes?</source>
     </message>
 </context>
 <context>
+    <name>fj::WebPage</name>
+    <message>
+        <source>en</source>
+        <comment>The language of this catalogue as a web page names it: de, fr, pt-BR.</comment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tabla periódica de los elementos</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Element information</source>
+        <translation>Información del elemento</translation>
+    </message>
+    <message>
+        <source>Point at a cell, tap it, or move to it with the arrow keys to see what it holds.</source>
+        <translation>Señale una celda, tóquela o vaya a ella con las flechas para ver lo que contiene.</translation>
+    </message>
+    <message>
+        <source>This page shows its table with JavaScript, which is turned off.</source>
+        <translation>Esta página muestra su tabla con JavaScript, que está desactivado.</translation>
+    </message>
+</context>
+<context>
     <name>fj::WriteFault</name>
     <message>
         <source>element %1</source>

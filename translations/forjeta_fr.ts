@@ -765,6 +765,34 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>fj::WebPage</name>
+    <message>
+        <source>en</source>
+        <comment>The language of this catalogue as a web page names it: de, fr, pt-BR.</comment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tableau périodique des éléments</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Element information</source>
+        <translation>Informations sur l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Point at a cell, tap it, or move to it with the arrow keys to see what it holds.</source>
+        <translation>Pointez une case, touchez-la ou allez-y avec les flèches pour voir ce qu&apos;elle contient.</translation>
+    </message>
+    <message>
+        <source>This page shows its table with JavaScript, which is turned off.</source>
+        <translation>Cette page affiche son tableau avec JavaScript, qui est désactivé.</translation>
+    </message>
+</context>
+<context>
     <name>fj::WriteFault</name>
     <message>
         <source>element %1</source>

@@ -765,6 +765,34 @@ Recuperare le modifiche non salvate?</translation>
     </message>
 </context>
 <context>
+    <name>fj::WebPage</name>
+    <message>
+        <source>en</source>
+        <comment>The language of this catalogue as a web page names it: de, fr, pt-BR.</comment>
+        <translation>it</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tavola periodica degli elementi</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Element information</source>
+        <translation>Informazioni sull&apos;elemento</translation>
+    </message>
+    <message>
+        <source>Point at a cell, tap it, or move to it with the arrow keys to see what it holds.</source>
+        <translation>Indicate una cella, toccatela o raggiungetela con i tasti freccia per vedere che cosa contiene.</translation>
+    </message>
+    <message>
+        <source>This page shows its table with JavaScript, which is turned off.</source>
+        <translation>Questa pagina mostra la sua tavola con JavaScript, che è disattivato.</translation>
+    </message>
+</context>
+<context>
     <name>fj::WriteFault</name>
     <message>
         <source>element %1</source>

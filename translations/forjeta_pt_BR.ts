@@ -765,6 +765,34 @@ Recuperar as alterações não salvas?</translation>
     </message>
 </context>
 <context>
+    <name>fj::WebPage</name>
+    <message>
+        <source>en</source>
+        <comment>The language of this catalogue as a web page names it: de, fr, pt-BR.</comment>
+        <translation>pt-BR</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tabela periódica dos elementos</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Element information</source>
+        <translation>Informações do elemento</translation>
+    </message>
+    <message>
+        <source>Point at a cell, tap it, or move to it with the arrow keys to see what it holds.</source>
+        <translation>Aponte para uma célula, toque nela ou vá até ela com as setas para ver o que ela contém.</translation>
+    </message>
+    <message>
+        <source>This page shows its table with JavaScript, which is turned off.</source>
+        <translation>Esta página mostra sua tabela com JavaScript, que está desativado.</translation>
+    </message>
+</context>
+<context>
     <name>fj::WriteFault</name>
     <message>
         <source>element %1</source>

@@ -76,14 +76,19 @@
     return null;
   }
 
+  // One cell in the tab order: the current one, or the first before there is one.
+  var tabbable = null;
+  function makeTabbable(cell) {
+    if (tabbable) tabbable.element.tabIndex = -1;
+    tabbable = cell;
+    cell.element.tabIndex = 0;
+  }
+
   function show(cell) {
-    if (current && current !== cell) {
-      current.element.classList.remove("current");
-      current.element.tabIndex = -1;
-    }
+    if (current) current.element.classList.remove("current");
     current = cell;
     cell.element.classList.add("current");
-    cell.element.tabIndex = 0;
+    makeTabbable(cell);
     quick.textContent = cell.quick;
     entries.textContent = "";
     entries.hidden = cell.noInfo;
@@ -162,5 +167,5 @@
   });
 
   var first = inReadingOrder(function () { return true; });
-  if (first) first.element.tabIndex = 0;
+  if (first) makeTabbable(first);
 })();
