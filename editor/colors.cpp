@@ -81,6 +81,23 @@ QString WebColor(qint32 color)
     return u'#' + QStringLiteral("%1").arg(BgrToRgb(color), 6, 16, QLatin1Char('0')).toUpper();
 }
 
+std::optional<qint32> ParseWebColor(QStringView text)
+{
+    text = text.trimmed();
+    if (text.startsWith(u'#'))
+        text = text.sliced(1);
+    if (text.size() != HexDigits)
+        return std::nullopt;
+    quint32 rgb = 0;
+    for (const QChar c : text) {
+        const int digit = HexDigitValue(c.toUpper());
+        if (digit < 0)
+            return std::nullopt;
+        rgb = rgb * 16 + quint32(digit);
+    }
+    return RgbToBgr(rgb);
+}
+
 HexBoxText FilterHexBox(const QString &text, int caret)
 {
     HexBox box{text, std::clamp(caret, 0, int(text.size()))};

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 namespace fj {
 
@@ -38,6 +39,11 @@ quint32 BgrToRgb(qint32 color);
 qint32 RgbToBgr(quint32 rgb);
 // The web form of a stored colour: "#RRGGBB", red first.
 QString WebColor(qint32 color);
+// A colour typed in its web form, red first: six hexadecimal digits of either case,
+// with or without "#" in front and with blanks around. The stored colour (0x00BBGGRR),
+// or nothing for any other text. (Not the three-digit short form: while "FF8000" is
+// typed, "FF8" would show another colour for a moment.)
+std::optional<qint32> ParseWebColor(QStringView text);
 
 struct HexBoxText {
     QString text;

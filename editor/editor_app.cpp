@@ -340,6 +340,8 @@ void EditorApp::sync()
     m_description->mirror(m_model.description());
     if (effects.descriptionShown)
         m_description->setVisible(*effects.descriptionShown);
+    if (!effects.notice.isEmpty())
+        tellUser(effects.notice);
 }
 
 void EditorApp::runTask(Task task)

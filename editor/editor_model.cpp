@@ -246,8 +246,13 @@ void EditorModel::SelectElement(int k)
     if (header.dateText.isEmpty())
         header.dateText = QStringLiteral("date");
     AssignChanged(m_description.byLine, ByLine(header.authorName, header.dateText));
-    for (const HexBoxRole role : HexBoxRoles)
+    for (const HexBoxRole role : HexBoxRoles) {
         setHexBox(role, ColorToHex(RecordColor(record, role)));
+        // A web colour being typed goes with the refresh, as a typed hex value does.
+        ColorBoxState &color = m_props.color(role);
+        AssignChanged(color.web, WebColor(color.swatch));
+        color.webValid = true;
+    }
     AssignChanged(m_props.elementId,
                   QCoreApplication::translate("fj::PropertiesWindow", "Forjan - Element ID # %1").arg(k));
     m_quickInfoLine = record.quickInfo;
@@ -451,7 +456,21 @@ void EditorModel::hexEdited(HexBoxRole role, const QString &text, int caret)
 {
     // A typed colour lives only in its box and swatch until its "Change" button.
     const HexBoxText filtered = FilterHexBox(text, caret);
-    m_props.color(role) = {filtered.text, filtered.caret, HexToColor(filtered.text)};
+    const qint32 swatch = HexToColor(filtered.text);
+    m_props.color(role) = {filtered.text, filtered.caret, swatch, WebColor(swatch), true};
+}
+
+void EditorModel::webEdited(HexBoxRole role, const QString &text)
+{
+    ColorBoxState &color = m_props.color(role);
+    color.web = text;
+    const std::optional<qint32> typed = ParseWebColor(text);
+    color.webValid = typed.has_value();
+    if (!typed)
+        return;
+    color.hex = ColorToHex(*typed);
+    color.caret = int(color.hex.size());
+    color.swatch = *typed;
 }
 
 void EditorModel::paletteClicked(HexBoxRole role, int index)
@@ -461,7 +480,20 @@ void EditorModel::paletteClicked(HexBoxRole role, int index)
 
 void EditorModel::changeClicked(HexBoxRole role)
 {
-    applyColor(role, m_props.color(role).swatch);
+    const ColorBoxState &color = m_props.color(role);
+    if (!color.webValid) {
+        const QString typed = color.web.trimmed();
+        m_effects.notice =
+            typed.isEmpty()
+                ? QCoreApplication::translate("fj::EditorModel",
+                                              "Type a web colour such as #FF8000, red first. Nothing changed.")
+                : QCoreApplication::translate("fj::EditorModel",
+                                              "“%1” is not a web colour such as #FF8000, red first. Nothing "
+                                              "changed.")
+                      .arg(typed);
+        return;
+    }
+    applyColor(role, color.swatch);
 }
 
 void EditorModel::colorPicked(HexBoxRole role, qint32 color)

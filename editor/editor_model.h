@@ -28,6 +28,7 @@ struct WindowEffects {
     bool allCells = false;                  // every cell
     bool selectionMarks = false;            // the set of selected cells changed
     std::optional<bool> descriptionShown;   // the description window was shown / hidden
+    QString notice;                         // a line for the user: why an edit was refused
 };
 
 // How a cell was clicked, or reached by a key: alone, with Ctrl (added to the
@@ -152,7 +153,13 @@ public:
     void protectedClicked(bool ticked);
     void standardInfoClicked(bool ticked);
     void hexEdited(HexBoxRole role, const QString &text, int caret);
+    // The web box, red first: a web colour (ParseWebColor) goes to the hex box and the
+    // swatch at once, as typed there would; anything else leaves both as they were.
+    void webEdited(HexBoxRole role, const QString &text);
     void paletteClicked(HexBoxRole role, int index);
+    // "Change" (or Return in the web box): applies the swatch's colour to the selected
+    // cells. While the web box holds no web colour nothing changes, and the notice
+    // says why.
     void changeClicked(HexBoxRole role);
     // A colour chosen in the colour dialog: shown in the hex box, applied as "Change" does.
     void colorPicked(HexBoxRole role, qint32 color);

@@ -30,6 +30,11 @@ struct ColorBoxState {
     QString hex;      // txtBackground / txtForeground
     int caret = 0;
     qint32 swatch = 0;  // back colour of lblTestColor / lblAnotherTestColor
+    // txtBackColorWeb / txtForeColorWeb: the swatch's colour red first ("#000000"), or
+    // what the user is typing there; webValid is false while that is no web colour,
+    // and then the hex box and the swatch keep the last colour it was.
+    QString web = QStringLiteral("#000000");
+    bool webValid = true;
 
     bool operator==(const ColorBoxState &) const = default;
 };

@@ -17,7 +17,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace fj {
@@ -44,9 +47,9 @@ struct ColorNames {
 // Indexed by RoleIndex.
 constexpr std::array<ColorNames, RoleCount> ColorControlNames{{
     {u"lblBackground", QT_TRANSLATE_NOOP("fj::PropertiesWindow", "Background Color:"), 2775, u"txtBackground", u"lblTestColor", u"lblQbColors", u"cmdChangeBack",
-     840, u"txtBackgroundWeb", u"cmdPickBack", QT_TRANSLATE_NOOP("fj::PropertiesWindow", "Pick the background color")},
+     840, u"txtBackColorWeb", u"cmdPickBack", QT_TRANSLATE_NOOP("fj::PropertiesWindow", "Pick the background color")},
     {u"lblForeground", QT_TRANSLATE_NOOP("fj::PropertiesWindow", "Foreground Color:"), 1575, u"txtForeground", u"lblAnotherTestColor", u"lblQbColorsFore",
-     u"cmdAnotherChangeBack", 2040, u"txtForegroundWeb", u"cmdPickFore", QT_TRANSLATE_NOOP("fj::PropertiesWindow", "Pick the text color")},
+     u"cmdAnotherChangeBack", 2040, u"txtForeColorWeb", u"cmdPickFore", QT_TRANSLATE_NOOP("fj::PropertiesWindow", "Pick the text color")},
 }};
 
 QString Name(const char16_t *name) { return QString::fromUtf16(name); }
@@ -90,6 +93,26 @@ void ShowChecked(QCheckBox *box, bool ticked)
 }
 
 }  // namespace
+
+QSize WebBoxSize(const QLineEdit &box)
+{
+    // As the box lays its text out: inside the style's room for contents, less the
+    // box's text margins, less a margin of 2 each side, and the caret after it.
+    const QFontMetrics metrics(box.font());
+    int widest = 0;
+    for (const QChar digit : QStringLiteral("0123456789ABCDEF"))
+        widest = std::max(widest, metrics.horizontalAdvance(digit));
+    constexpr int Margin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = QRect(0, 0, 200, 100);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    const QMargins text = box.textMargins();
+    const int across = option.rect.width() - contents.width() + text.left() + text.right() + 2 * Margin + 1;
+    const int down = option.rect.height() - contents.height() + text.top() + text.bottom() + 2;
+    return {metrics.horizontalAdvance(u'#') + 6 * widest + across, metrics.height() + down};
+}
 
 template <typename Control, typename Sender, typename Handler, typename... Args>
 void PropertiesWindow::forward(Control *control, void (Sender::*signal)(Args...), Handler handler, Step step)
@@ -239,9 +262,8 @@ void PropertiesWindow::buildColorControls(HexBoxRole role)
 {
     const ColorNames &names = ColorControlNames[RoleIndex(role)];
     const int top = names.top;
-    AddLabel(this, Name(names.label), tr(names.caption), TwipsRect(120, top, names.labelWidth, 255));
-
     ColorControls &controls = m_colors[RoleIndex(role)];
+    controls.caption = AddLabel(this, Name(names.label), tr(names.caption), TwipsRect(120, top, names.labelWidth, 255));
     controls.hex = addLineEdit(this, Name(names.hex), QRect(120, top + 240, 2415, 285));
     // The model filters the text from where the user left the caret; mirror() puts the
     // filtered text and its caret back (a text the filter kept keeps its caret).
@@ -272,23 +294,22 @@ void PropertiesWindow::buildColorControls(HexBoxRole role)
     forward(change, &QPushButton::clicked, [role](EditorModel &model) { model.changeClicked(role); });
 
     // Additions in the caption row, clear of the caption's text: the same colour in
-    // the web's red-first form, and the desktop's colour dialog above the swatch (a
-    // double-click on the swatch opens it too).
+    // the web's red-first form, to be typed or pasted there too, and the desktop's
+    // colour dialog above the swatch (a double-click on the swatch opens it too).
     controls.hex->setToolTip(tr("Six hexadecimal digits in the order blue, green, red"));
     controls.hex->setAccessibleDescription(tr("blue, green, red"));
     controls.web = new QLineEdit(this);
     controls.web->setObjectName(Name(names.web));
-    controls.web->setReadOnly(true);
-    controls.web->setFrame(false);
-    controls.web->setFocusPolicy(Qt::ClickFocus);
-    controls.web->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // 240 twips high, like the room lines: the hex box and the swatch start 240 below.
-    controls.web->setGeometry(TwipsRect(1740, top, 840, 240));
-    controls.web->setToolTip(tr("The same color as a web color, red first"));
-    controls.web->setAccessibleName(tr("Web color"));
-    QPalette transparent = controls.web->palette();
-    transparent.setColor(QPalette::Base, Qt::transparent);
-    controls.web->setPalette(transparent);
+    controls.web->setMaxLength(32);
+    controls.web->setToolTip(tr("The colour as a web colour, red first, such as #FF8000: type one and press "
+                                "Return or Change"));
+    controls.web->setAccessibleName(role == HexBoxRole::Background ? tr("Background web colour")
+                                                                   : tr("Foreground web colour"));
+    controls.web->setAccessibleDescription(tr("red, green, blue"));
+    forward(controls.web, &QLineEdit::textEdited,
+            [role](EditorModel &model, const QString &text) { model.webEdited(role, text); });
+    forward(controls.web, &QLineEdit::returnPressed, [role](EditorModel &model) { model.changeClicked(role); });
+    placeWebBox(role);
     auto *pick = new QPushButton(QStringLiteral("\u2026"), this);
     pick->setObjectName(Name(names.pick));
     pick->setGeometry(TwipsRect(2640, top, 375, 240));
@@ -296,6 +317,41 @@ void PropertiesWindow::buildColorControls(HexBoxRole role)
     pick->setAccessibleName(tr(names.pickName));
     connect(pick, &QPushButton::clicked, this, [this, role] { emit pickClicked(role); });
     connect(controls.swatch, &ColorLabel::doubleClicked, this, [this, role] { emit pickClicked(role); });
+}
+
+void PropertiesWindow::placeWebBox(HexBoxRole role)
+{
+    // Right of the caption's text, left of the colour dialog's button, over the hex
+    // box: as wide as this style needs to show "#DDDDDD" whole, within the room between
+    // the controls above and the hex box. Where a style pads its boxes more than that
+    // room allows, the text gets some of the padding.
+    const ColorControls &controls = m_colors[RoleIndex(role)];
+    QLineEdit *box = controls.web;
+    box->ensurePolished();  // the style's own text margins are set by now
+    const int captionTop = ColorControlNames[RoleIndex(role)].top;
+    const QRect room = TwipsRect(1740, captionTop - 90, 840, 315);  // ends 1 pixel above the hex box
+    const QLabel *caption = controls.caption;
+    const int captionEnd = caption->x() + caption->contentsRect().left()
+                           + QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+    const int widest = room.right() + 1 - (captionEnd + Pixels(60));
+    const QSize need = WebBoxSize(*box);
+    const int width = std::min(widest, std::max(room.width(), need.width()));
+    if (const int shortBy = need.width() - width; shortBy > 0) {
+        const QMargins text = box->textMargins();
+        box->setTextMargins(std::max(0, text.left() - (shortBy + 1) / 2), text.top(),
+                            std::max(0, text.right() - shortBy / 2), text.bottom());
+    }
+    const int height = std::min(room.height(), std::max(WebBoxSize(*box).height(), Pixels(285)));
+    box->setGeometry(room.right() + 1 - width, room.bottom() + 1 - height, width, height);
+}
+
+void PropertiesWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        for (const HexBoxRole role : HexBoxRoles)
+            if (m_colors[RoleIndex(role)].web)
+                placeWebBox(role);
+    QWidget::changeEvent(event);
 }
 
 void PropertiesWindow::buildTextBoxes()
@@ -408,9 +464,15 @@ void PropertiesWindow::mirror(const PropertiesState &state)
             hex->setCursorPosition(color.caret);
         }
         m_colors[i].swatch->setColor(ColorFromBgr(color.swatch));
-        const QString web = WebColor(color.swatch);
-        if (m_colors[i].web->text() != web)
-            m_colors[i].web->setText(web);
+        QLineEdit *web = m_colors[i].web;
+        ShowText(web, color.web);
+        // What is no web colour shows it, until it is one or the refresh writes the
+        // swatch's colour back.
+        QPalette colors = QApplication::palette(web);
+        if (!color.webValid)
+            colors.setColor(QPalette::Base, QColor(0xFF, 0xD8, 0xD8));
+        if (web->palette().color(QPalette::Base) != colors.color(QPalette::Base))
+            web->setPalette(colors);
     }
     ShowText(m_symbol, state.symbol);
     ShowText(m_quickInfo, state.quickInfo);

@@ -29,6 +29,9 @@ namespace fj {
 
 class ColorLabel;
 
+// The size a web colour's box needs under its style and font to show "#RRGGBB" whole.
+QSize WebBoxSize(const QLineEdit &box);
+
 // One edit the user made: the model's handler that takes it, with the values the
 // control gave, and the box it was typed in, if it was typed (typing in one box
 // goes on as one undo step).
@@ -56,12 +59,14 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct ColorControls {
+        QLabel *caption = nullptr;  // "Background Color:", "Foreground Color:"
         QLineEdit *hex = nullptr;
         ColorLabel *swatch = nullptr;
-        QLineEdit *web = nullptr;  // read-only "#RRGGBB"
+        QLineEdit *web = nullptr;  // "#RRGGBB", red first
     };
 
     // Whether a control's edits are typing, which goes on as one undo step while the
@@ -73,6 +78,8 @@ private:
     void forward(Control *control, void (Sender::*signal)(Args...), Handler handler, Step step = Step::Single);
 
     void buildColorControls(HexBoxRole role);
+    // Sizes the web box for the style and font it now has.
+    void placeWebBox(HexBoxRole role);
     void buildTextBoxes();
     void buildElementFrame();
     QLineEdit *addLineEdit(QWidget *parent, const QString &name, const QRect &twips);

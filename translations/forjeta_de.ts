@@ -219,6 +219,14 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
         <source>The password could not be protected: the cryptography library %1 could not be loaded.</source>
         <translation>Das Passwort konnte nicht geschützt werden: Die Kryptografie-Bibliothek %1 konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>Type a web colour such as #FF8000, red first. Nothing changed.</source>
+        <translation>Bitte eine Webfarbe wie #FF8000 eingeben, Rot zuerst. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a web colour such as #FF8000, red first. Nothing changed.</source>
+        <translation>„%1“ ist keine Webfarbe wie #FF8000, Rot zuerst. Nichts wurde geändert.</translation>
+    </message>
 </context>
 <context>
     <name>fj::ElementFile</name>
@@ -490,14 +498,6 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
         <translation>Blau, Grün, Rot</translation>
     </message>
     <message>
-        <source>The same color as a web color, red first</source>
-        <translation>Dieselbe Farbe als Webfarbe, Rot zuerst</translation>
-    </message>
-    <message>
-        <source>Web color</source>
-        <translation>Webfarbe</translation>
-    </message>
-    <message>
         <source>Password protected</source>
         <translation>Passwortgeschützt</translation>
     </message>
@@ -527,6 +527,22 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     <message>
         <source>%1: %2 over</source>
         <translation>%1: %2 zu viel</translation>
+    </message>
+    <message>
+        <source>The colour as a web colour, red first, such as #FF8000: type one and press Return or Change</source>
+        <translation>Die Farbe als Webfarbe, Rot zuerst, etwa #FF8000: eine eingeben und Eingabe oder „Ändern“ drücken</translation>
+    </message>
+    <message>
+        <source>Background web colour</source>
+        <translation>Hintergrund als Webfarbe</translation>
+    </message>
+    <message>
+        <source>Foreground web colour</source>
+        <translation>Textfarbe als Webfarbe</translation>
+    </message>
+    <message>
+        <source>red, green, blue</source>
+        <translation>Rot, Grün, Blau</translation>
     </message>
 </context>
 <context>

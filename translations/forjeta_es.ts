@@ -219,6 +219,14 @@ Recover the unsaved changes?</source>
         <source>The password could not be protected: the cryptography library %1 could not be loaded.</source>
         <translation>No se pudo proteger la contraseña: no se pudo cargar la biblioteca criptográfica %1.</translation>
     </message>
+    <message>
+        <source>Type a web colour such as #FF8000, red first. Nothing changed.</source>
+        <translation>Escriba un color web como #FF8000, rojo primero. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a web colour such as #FF8000, red first. Nothing changed.</source>
+        <translation>«%1» no es un color web como #FF8000, rojo primero. No se ha cambiado nada.</translation>
+    </message>
 </context>
 <context>
     <name>fj::ElementFile</name>
@@ -490,14 +498,6 @@ Recover the unsaved changes?</source>
         <translation>azul, verde, rojo</translation>
     </message>
     <message>
-        <source>The same color as a web color, red first</source>
-        <translation>El mismo color como color web, rojo primero</translation>
-    </message>
-    <message>
-        <source>Web color</source>
-        <translation>Color web</translation>
-    </message>
-    <message>
         <source>Password protected</source>
         <translation>Protegido con contraseña</translation>
     </message>
@@ -527,6 +527,22 @@ Recover the unsaved changes?</source>
     <message>
         <source>%1: %2 over</source>
         <translation>%1: %2 de más</translation>
+    </message>
+    <message>
+        <source>The colour as a web colour, red first, such as #FF8000: type one and press Return or Change</source>
+        <translation>El color como color web, rojo primero, como #FF8000: escriba uno y pulse Intro o «Cambiar»</translation>
+    </message>
+    <message>
+        <source>Background web colour</source>
+        <translation>Color web del fondo</translation>
+    </message>
+    <message>
+        <source>Foreground web colour</source>
+        <translation>Color web del texto</translation>
+    </message>
+    <message>
+        <source>red, green, blue</source>
+        <translation>rojo, verde, azul</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,14 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
         <source>The password could not be protected: the cryptography library %1 could not be loaded.</source>
         <translation>Le mot de passe n&apos;a pas pu être protégé&#xa0;: la bibliothèque de cryptographie %1 n&apos;a pas pu être chargée.</translation>
     </message>
+    <message>
+        <source>Type a web colour such as #FF8000, red first. Nothing changed.</source>
+        <translation>Saisissez une couleur web comme #FF8000, rouge en premier. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a web colour such as #FF8000, red first. Nothing changed.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une couleur web comme #FF8000, rouge en premier. Rien n’a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>fj::ElementFile</name>
@@ -490,14 +498,6 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
         <translation>bleu, vert, rouge</translation>
     </message>
     <message>
-        <source>The same color as a web color, red first</source>
-        <translation>La même couleur en couleur web, rouge en premier</translation>
-    </message>
-    <message>
-        <source>Web color</source>
-        <translation>Couleur web</translation>
-    </message>
-    <message>
         <source>Password protected</source>
         <translation>Protégé par mot de passe</translation>
     </message>
@@ -527,6 +527,22 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     <message>
         <source>%1: %2 over</source>
         <translation>%1&#xa0;: %2 en trop</translation>
+    </message>
+    <message>
+        <source>The colour as a web colour, red first, such as #FF8000: type one and press Return or Change</source>
+        <translation>La couleur en couleur web, rouge en premier, comme #FF8000&#xa0;: saisissez-en une et appuyez sur Entrée ou «&#xa0;Modifier&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Background web colour</source>
+        <translation>Couleur web du fond</translation>
+    </message>
+    <message>
+        <source>Foreground web colour</source>
+        <translation>Couleur web du texte</translation>
+    </message>
+    <message>
+        <source>red, green, blue</source>
+        <translation>rouge, vert, bleu</translation>
     </message>
 </context>
 <context>

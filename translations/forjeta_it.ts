@@ -219,6 +219,14 @@ Recuperare le modifiche non salvate?</translation>
         <source>The password could not be protected: the cryptography library %1 could not be loaded.</source>
         <translation>Non è stato possibile proteggere la password: non è stato possibile caricare la libreria crittografica %1.</translation>
     </message>
+    <message>
+        <source>Type a web colour such as #FF8000, red first. Nothing changed.</source>
+        <translation>Digitare un colore web come #FF8000, rosso per primo. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a web colour such as #FF8000, red first. Nothing changed.</source>
+        <translation>«%1» non è un colore web come #FF8000, rosso per primo. Non è stato cambiato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>fj::ElementFile</name>
@@ -490,14 +498,6 @@ Recuperare le modifiche non salvate?</translation>
         <translation>blu, verde, rosso</translation>
     </message>
     <message>
-        <source>The same color as a web color, red first</source>
-        <translation>Lo stesso colore come colore web, prima il rosso</translation>
-    </message>
-    <message>
-        <source>Web color</source>
-        <translation>Colore web</translation>
-    </message>
-    <message>
         <source>Password protected</source>
         <translation>Protetto da password</translation>
     </message>
@@ -527,6 +527,22 @@ Recuperare le modifiche non salvate?</translation>
     <message>
         <source>%1: %2 over</source>
         <translation>%1: %2 in più</translation>
+    </message>
+    <message>
+        <source>The colour as a web colour, red first, such as #FF8000: type one and press Return or Change</source>
+        <translation>Il colore come colore web, rosso per primo, come #FF8000: digitarne uno e premere Invio o «Cambia»</translation>
+    </message>
+    <message>
+        <source>Background web colour</source>
+        <translation>Colore web dello sfondo</translation>
+    </message>
+    <message>
+        <source>Foreground web colour</source>
+        <translation>Colore web del testo</translation>
+    </message>
+    <message>
+        <source>red, green, blue</source>
+        <translation>rosso, verde, blu</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,14 @@ Recuperar as alterações não salvas?</translation>
         <source>The password could not be protected: the cryptography library %1 could not be loaded.</source>
         <translation>Não foi possível proteger a senha: não foi possível carregar a biblioteca de criptografia %1.</translation>
     </message>
+    <message>
+        <source>Type a web colour such as #FF8000, red first. Nothing changed.</source>
+        <translation>Digite uma cor web como #FF8000, vermelho primeiro. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a web colour such as #FF8000, red first. Nothing changed.</source>
+        <translation>“%1” não é uma cor web como #FF8000, vermelho primeiro. Nada foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>fj::ElementFile</name>
@@ -490,14 +498,6 @@ Recuperar as alterações não salvas?</translation>
         <translation>azul, verde, vermelho</translation>
     </message>
     <message>
-        <source>The same color as a web color, red first</source>
-        <translation>A mesma cor como cor da web, vermelho primeiro</translation>
-    </message>
-    <message>
-        <source>Web color</source>
-        <translation>Cor da web</translation>
-    </message>
-    <message>
         <source>Password protected</source>
         <translation>Protegido por senha</translation>
     </message>
@@ -527,6 +527,22 @@ Recuperar as alterações não salvas?</translation>
     <message>
         <source>%1: %2 over</source>
         <translation>%1: %2 a mais</translation>
+    </message>
+    <message>
+        <source>The colour as a web colour, red first, such as #FF8000: type one and press Return or Change</source>
+        <translation>A cor como cor web, vermelho primeiro, como #FF8000: digite uma e pressione Enter ou “Alterar”</translation>
+    </message>
+    <message>
+        <source>Background web colour</source>
+        <translation>Cor web do fundo</translation>
+    </message>
+    <message>
+        <source>Foreground web colour</source>
+        <translation>Cor web do texto</translation>
+    </message>
+    <message>
+        <source>red, green, blue</source>
+        <translation>vermelho, verde, azul</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,5 @@
-// Colour editing: the hex boxes' filtering and caret, the swatches, the palettes and
-// the "Change" buttons.
+// Colour editing: the hex boxes' filtering and caret, the web boxes, the swatches, the
+// palettes and the "Change" buttons.
 
 #include "editor_rig.h"
 
@@ -11,7 +11,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 using namespace fj;
@@ -32,6 +36,12 @@ private slots:
     void paletteSquaresApplyAtOnce();
     void typedColorLastsUntilTheNextSelection();
     void colorAboveSixDigitsShowsItsLowDigitsAndIsKept();
+    void webColorOfAText_data();
+    void webColorOfAText();
+    void typingAWebColor_data();
+    void typingAWebColor();
+    void theHexBoxKeepsTheWebBoxInStep();
+    void webBoxesAreWholeUnderEveryStyle();
 };
 
 static QColor Bgr(qint32 value)
@@ -219,6 +229,124 @@ void ColorsTest::colorAboveSixDigitsShowsItsLowDigitsAndIsKept()
     QCOMPARE(rig.record(1).backColor, qint32(0x12345678));
     rig.click(rig.properties("cmdChangeBack"));
     QCOMPARE(rig.record(1).backColor, qint32(0x345678));
+}
+
+void ColorsTest::webColorOfAText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint32>("color");  // as stored, blue first; -1: no web colour
+    QTest::newRow("with #") << "#FF8000" << qint32(0x0080FF);
+    QTest::newRow("without #, lower case") << "ff8000" << qint32(0x0080FF);
+    QTest::newRow("blanks around, as pasted") << " #1a2B3c\t" << qint32(0x3C2B1A);
+    QTest::newRow("three digits") << "#F80" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("only #") << "#" << -1;
+    QTest::newRow("four digits") << "FF80" << -1;
+    QTest::newRow("seven digits") << "FF80000" << -1;
+    QTest::newRow("no hex digit") << "#GG8000" << -1;
+    QTest::newRow("a blank inside") << "FF 8000" << -1;
+    QTest::newRow("two #") << "##FF8000" << -1;
+    QTest::newRow("a colour's name") << "orange" << -1;
+}
+
+void ColorsTest::webColorOfAText()
+{
+    QFETCH(QString, text);
+    QFETCH(qint32, color);
+    QCOMPARE(ParseWebColor(text), color < 0 ? std::nullopt : std::optional(color));
+}
+
+void ColorsTest::typingAWebColor_data()
+{
+    QTest::addColumn<QString>("web");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byReturn");  // applied with Return in the box, else with "Change"
+    QTest::addColumn<QString>("hex");    // the blue-first box while typed
+    QTest::addColumn<qint32>("applied"); // the cell's colour after; -1: refused
+    QTest::newRow("orange, the halogens' trap") << "txtBackColorWeb" << "FF8000" << false << "0080FF" << qint32(0x0080FF);
+    QTest::newRow("with # by Return") << "txtBackColorWeb" << "#ff8000" << true << "0080FF" << qint32(0x0080FF);
+    QTest::newRow("text colour") << "txtForeColorWeb" << "#0033fF" << false << "FF3300" << qint32(0xFF3300);
+    QTest::newRow("four digits refused") << "txtBackColorWeb" << "FF80" << false << "C0C0C0" << -1;
+    QTest::newRow("a word refused by Return") << "txtForeColorWeb" << "red" << true << "000008" << -1;
+    QTest::newRow("empty refused") << "txtBackColorWeb" << "" << false << "C0C0C0" << -1;
+}
+
+void ColorsTest::typingAWebColor()
+{
+    QFETCH(QString, web);
+    QFETCH(QString, typed);
+    QFETCH(bool, byReturn);
+    QFETCH(QString, hex);
+    QFETCH(qint32, applied);
+    const bool back = web == u"txtBackColorWeb";
+    EditorRig rig;
+    rig.clickCell(40);
+    const ElementRecord before = rig.record(40);
+    QLineEdit *box = rig.box(web);
+    rig.replaceText(box, typed);
+    QCOMPARE(rig.box(back ? "txtBackground" : "txtForeground")->text(), hex);
+    QCOMPARE(rig.colorLabel(back ? "lblTestColor" : "lblAnotherTestColor")->color(), Bgr(HexToColor(hex)));
+    QCOMPARE(box->text(), typed);  // as typed until applied
+    QCOMPARE(rig.record(40), before);  // only previewed
+    if (byReturn)
+        QTest::keyClick(box, Qt::Key_Return);
+    else
+        rig.click(rig.properties(back ? "cmdChangeBack" : "cmdAnotherChangeBack"));
+    if (applied < 0) {
+        QCOMPARE(rig.record(40), before);
+        QVERIFY(!rig.app().hasChanges());
+        QVERIFY2(rig.app().toolBox().notice().contains(u"web colour"), qPrintable(rig.app().toolBox().notice()));
+        QCOMPARE(box->text(), typed);  // left for the user to mend
+        return;
+    }
+    QCOMPARE(back ? rig.record(40).backColor : rig.record(40).foreColor, applied);
+    QCOMPARE(back ? rig.app().tableWindow().cellBackColor(40) : rig.app().tableWindow().cellForeColor(40), Bgr(applied));
+    QCOMPARE(box->text(), WebColor(applied));
+    QCOMPARE(rig.record(1).backColor, DefaultBackColor);  // only the selected element
+    QCOMPARE(rig.record(1).foreColor, DefaultForeColor);
+}
+
+void ColorsTest::theHexBoxKeepsTheWebBoxInStep()
+{
+    EditorRig rig;
+    QCOMPARE(rig.box("txtBackColorWeb")->text(), QStringLiteral("#C0C0C0"));
+    QCOMPARE(rig.box("txtForeColorWeb")->text(), QStringLiteral("#080000"));
+    rig.replaceText(rig.box("txtBackground"), QStringLiteral("0080ff"));
+    QCOMPARE(rig.box("txtBackColorWeb")->text(), QStringLiteral("#FF8000"));
+    // A web colour being typed goes with the next refresh, as a typed hex value does.
+    rig.replaceText(rig.box("txtForeColorWeb"), QStringLiteral("12"));
+    rig.click(rig.colorLabel("lblQbColors(12)"));
+    QCOMPARE(rig.box("txtForeColorWeb")->text(), QStringLiteral("#080000"));
+    QCOMPARE(rig.box("txtBackColorWeb")->text(), QStringLiteral("#FF0000"));
+}
+
+void ColorsTest::webBoxesAreWholeUnderEveryStyle()
+{
+    // Each style the desktop may choose lays the boxes out with its own padding: the
+    // widest web colour shows whole, and the box leaves the caption's text clear.
+    const QString original = qApp->style()->name();
+    const QStringList styles = QStyleFactory::keys();
+    qInfo("styles: %s", qPrintable(styles.join(QStringLiteral(", "))));
+    for (const QString &key : styles) {
+        QApplication::setStyle(key);
+        EditorRig rig;
+        for (const auto &[web, caption] : {std::pair{"txtBackColorWeb", "lblBackground"}, {"txtForeColorWeb", "lblForeground"}}) {
+            auto *box = rig.box(web);
+            const QString where = key + u' ' + QLatin1String(web);
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            option.rect = box->contentsRect();
+            const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                                       .marginsRemoved(box->textMargins())
+                                       .adjusted(2, 0, -2, 0);
+            QVERIFY2(contents.width() >= box->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD")),
+                     qPrintable(where));
+            QVERIFY2(contents.height() >= box->fontMetrics().capHeight(), qPrintable(where));
+            auto *label = static_cast<QLabel *>(rig.properties(caption));
+            QVERIFY2(box->x() >= label->x() + label->fontMetrics().horizontalAdvance(label->text()), qPrintable(where));
+        }
+    }
+    QApplication::setStyle(original);
 }
 
 QTEST_MAIN(ColorsTest)

@@ -183,7 +183,7 @@ void MultiSelectTest::changesApplyToEverySelectedCell()
         rig.click(rig.properties("cmdPickBack"));
         QCOMPARE(rig.desktop.calls().constLast().color.initial, quint32(0xC0C0C0));
         QCOMPARE(rig.box("txtBackground")->text(), QStringLiteral("563412"));
-        QCOMPARE(rig.box("txtBackgroundWeb")->text(), QStringLiteral("#123456"));
+        QCOMPARE(rig.box("txtBackColorWeb")->text(), QStringLiteral("#123456"));
     } else if (verb == QLatin1String("check")) {
         rig.clickCheck(what);
     } else {

@@ -192,7 +192,7 @@ void WindowsTest::addedControlsTouchNoOther()
     // The controls added to the properties window's colour rows and the selection
     // count share no pixel with the window's own controls.
     EditorRig rig;
-    const QStringList added{"cmdPickBack", "cmdPickFore", "txtBackgroundWeb", "txtForegroundWeb", "lblSelectedCount"};
+    const QStringList added{"cmdPickBack", "cmdPickFore", "txtBackColorWeb", "txtForeColorWeb", "lblSelectedCount"};
     QStringList own{"lblTestColor", "lblAnotherTestColor", "txtBackground", "txtForeground", "cmdChangeBack",
                     "cmdAnotherChangeBack", "txtSymbol", "chkVisible"};
     for (int i = 0; i < 16; ++i)
