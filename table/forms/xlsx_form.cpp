@@ -24,7 +24,6 @@ namespace {
 
 constexpr auto MainNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 constexpr auto RelsNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-constexpr auto PackageRelsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
 
 const QString HeaderSheet = QStringLiteral("Header");
 const QString ElementsSheet = QStringLiteral("Elements");
