@@ -1,6 +1,6 @@
-#include "xlsx_form.h"
+#include "table/forms/xlsx_form.h"
 
-#include "document_fields.h"
+#include "table/forms/document_fields.h"
 
 #include <QBuffer>
 #include <QHash>

@@ -6,7 +6,7 @@
 // With no file arguments, writes its seed workbooks into the folder given instead:
 //   fuzz_xlsx -seeds=FOLDER  (see run_fuzz.sh)
 
-#include "xlsx_form.h"
+#include "table/forms/xlsx_form.h"
 
 #include <QDir>
 #include <QFile>

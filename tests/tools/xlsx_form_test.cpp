@@ -4,7 +4,7 @@
 #include "fjd_fixtures.h"
 
 #include "sample_table.h"
-#include "xlsx_form.h"
+#include "table/forms/xlsx_form.h"
 
 #include <QRegularExpression>
 

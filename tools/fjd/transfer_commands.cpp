@@ -5,7 +5,7 @@
 #include "file_reading.h"
 #include "input_file.h"
 #include "table/forms/json_form.h"
-#include "xlsx_form.h"
+#include "table/forms/xlsx_form.h"
 
 #include "table/forms/html_form.h"
 #include "table/look/legend.h"
