@@ -52,7 +52,7 @@ EditorApp::EditorApp(Desktop &desktop, const QProcessEnvironment &environment)
       m_description(std::make_unique<DescriptionWindow>()),
       m_properties(std::make_unique<PropertiesWindow>()),
       m_toolBox(std::make_unique<ToolBoxWindow>()),
-      m_recovery(RecoveryFolder(environment))
+      m_recovery(m_model, m_history, m_files, desktop, environment, [this](const QString &text) { tellUser(text); })
 {
     for (QWidget *window : windowsToShow())
         window->installEventFilter(this);
@@ -83,93 +83,17 @@ EditorApp::EditorApp(Desktop &desktop, const QProcessEnvironment &environment)
     // Typing in a box is one step per visit: a step ends when the focus moves.
     connect(qApp, &QApplication::focusChanged, &m_history, &EditHistory::endTyping);
     // Unsaved changes are kept for recovery; a table with nothing unsaved needs none.
-    m_recoveryTimer.setSingleShot(true);
-    m_recoveryTimer.setInterval(2000);
-    connect(&m_recoveryTimer, &QTimer::timeout, this, &EditorApp::keepForRecovery);
     connect(&m_history.stack(), &QUndoStack::indexChanged, this, &EditorApp::noteChange);
     connect(&m_history.stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
-        if (!clean)
-            return;
-        m_recoveryTimer.stop();
-        m_recovery.remove();
+        if (clean)
+            m_recovery.drop();
     });
 }
 
 void EditorApp::noteChange()
 {
-    if (!m_history.hasChanges() || m_ended)
-        return;
-    m_lastChange = QDateTime::currentDateTime();
-    if (!m_recoveryTimer.isActive())
-        m_recoveryTimer.start();
-}
-
-void EditorApp::keepForRecovery()
-{
-    if (!m_history.hasChanges() || m_ended)
-        return;
-    RecoveredTable table{m_model.document(), fileState().currentFileName, fileState().hasFileName, m_lastChange};
-    if (m_model.passwordPending()) {
-        // A typed password is kept as the digest a save would store.
-        if (m_keptPassword != m_model.properties().password || m_keptDigest.isEmpty()) {
-            m_keptPassword = m_model.properties().password;
-            m_keptDigest = PasswordDigest(m_keptPassword).value_or(QString());
-        }
-        if (!m_keptDigest.isEmpty())
-            table.document.header.password = m_keptDigest;
-    }
-    QString error;
-    if (!m_recovery.write(table, &error) && !m_toldRecoveryFault) {
-        m_toldRecoveryFault = true;
-        qWarning("forjeta: the unsaved table could not be kept for recovery: %s", qPrintable(error));
-    }
-}
-
-void EditorApp::offerRecovery()
-{
-    for (LeftRecovery &left : m_recovery.leftBehind()) {
-        // Far larger than any table: a file this big is not one of ours. A link, a
-        // FIFO or a device in its place is refused unread.
-        constexpr qint64 Largest = 64 << 20;
-        std::optional<RecoveredTable> table;
-        const FileRead read = ReadRegularFile(left.path, {.bound = Largest, .links = LinkUse::Refuse});
-        if (read.bytes)
-            table = DecodeRecovery(*read.bytes);
-        if (!table) {
-            const QString aside = RecoveryFolderKeeper::setAside(left.path);
-            left.lock.reset();
-            m_desktop.messageBox(
-                {.text = aside.isEmpty() ? tr("The recovery file %1 does not read back as a table and was not loaded.")
-                                               .arg(QDir::toNativeSeparators(left.path))
-                                         : tr("The recovery file %1 does not read back as a table and was set aside as %2.")
-                                               .arg(QDir::toNativeSeparators(left.path), QDir::toNativeSeparators(aside)),
-                 .title = QStringLiteral("Forjan"),
-                 .icon = MessageIcon::Exclamation});
-            continue;
-        }
-        const QString name = table->hasFileName ? QDir::toNativeSeparators(table->fileName) : tr("a new table");
-        const MessageAnswer answer = m_desktop.messageBox(
-            {.text = tr("Forjan ended without saving the changes to %1, last made %2.\n\nRecover the unsaved changes?")
-                         .arg(name, QLocale().toString(table->changed, QLocale::ShortFormat)),
-             .title = QStringLiteral("Forjan"),
-             .icon = MessageIcon::Exclamation,
-             .buttons = MessageButtons::YesNo,
-             .defaultButton = 1});
-        if (answer != MessageAnswer::Yes) {
-            RecoveryFolderKeeper::discard(left);
-            continue;
-        }
-        // The table as it was, with unsaved changes, saved where the user meant.
-        m_model.InstallDocument(std::move(table->document));
-        m_history.clear();
-        m_history.markModified();
-        m_files.adopt(table->fileName, table->hasFileName);
-        m_lastChange = table->changed;
-        keepForRecovery();
-        RecoveryFolderKeeper::discard(left);
-        sync();
-        return;  // any others are offered at the next start
-    }
+    if (!m_ended)
+        m_recovery.noteChange();
 }
 
 void EditorApp::connectTable()
@@ -291,7 +215,8 @@ bool EditorApp::start()
     m_table->show();
     m_table->raise();
     m_table->activateWindow();
-    offerRecovery();
+    if (m_recovery.start())
+        sync();
     return true;
 }
 
@@ -438,8 +363,7 @@ bool EditorApp::ExitEditor()
     if (m_files.maybeSave()) {
         m_ended = true;
         // Saved, or the user chose to lose the changes: nothing is left to recover.
-        m_recoveryTimer.stop();
-        m_recovery.remove();
+        m_recovery.end();
         for (QWidget *window : windowsToClose())
             window->hide();
         m_desktop.endProgram();

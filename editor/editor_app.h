@@ -67,6 +67,7 @@ public:
     const FileState &fileState() const { return m_files.state(); }
     // This editor's recovery file; empty until the first unsaved change was kept.
     const QString &recoveryFile() const { return m_recovery.path(); }
+    Recovery &recovery() { return m_recovery; }
     // Undo and redo of the user's changes; whether the table holds unsaved changes.
     EditHistory &history() { return m_history; }
     bool hasChanges() const { return m_history.hasChanges(); }
@@ -115,10 +116,8 @@ protected:
 
 private:
     void connectTable();
-    // Unsaved changes are written to the recovery file within two seconds.
+    // Unsaved changes are written to the recovery file shortly after.
     void noteChange();
-    void keepForRecovery();
-    void offerRecovery();
     void addUndoActions();
     // A cell clicked or reached by a key, with the keyboard modifiers held.
     void pickCell(int k, CellPick how);
@@ -169,14 +168,7 @@ private:
     bool m_ended = false;
     bool m_showingAll = false;
     ContrastHint *m_contrastHint = nullptr;  // a child of the properties window
-    RecoveryFolderKeeper m_recovery;
-    QTimer m_recoveryTimer;
-    QDateTime m_lastChange;
-    bool m_toldRecoveryFault = false;
-    // The digest a typed password is kept with, made once per password: never the
-    // password itself.
-    QString m_keptPassword;
-    QString m_keptDigest;
+    Recovery m_recovery;
     QMenu *m_cellMenu = nullptr;             // a child of the table window
     QAction *m_hideAction = nullptr;         // "Hide" or "Show", after the selection
 };

@@ -54,6 +54,7 @@ void FileCommands::NewFile()
     m_state.currentFileName = QStringLiteral("untitled.fjd");
     m_state.dialogFileName = m_state.currentFileName;
     m_state.hasFileName = false;
+    m_identity = {};
     m_model.ResetAndRedisplay();
     m_history.clear();
 }
@@ -104,6 +105,7 @@ void FileCommands::OpenFile()
         m_state.currentFileName = QStringLiteral("untitled.fjd");
         m_state.dialogFileName = m_state.currentFileName;
         m_state.hasFileName = false;
+        m_identity = {};
         return;
     }
     m_state.currentFileName = *path;
@@ -178,10 +180,16 @@ bool FileCommands::LoadForEditing(const QString &path)
             outcome.result = ReadResult::BadFormat;
     }
     if (outcome.result != ReadResult::Loaded) {
-        if (const QString text = ReadMessage(outcome.result); !text.isEmpty())
+        QString text = ReadMessage(outcome.result);
+        // A file that is there but cannot be read says so, instead of nothing.
+        if (outcome.result == ReadResult::NotOpened && !outcome.fileFault.missing())
+            text = QCoreApplication::translate("fj::FileCommands", "The file %1 cannot be read: %2")
+                       .arg(QDir::toNativeSeparators(path), outcome.fileFault.describe());
+        if (!text.isEmpty())
             m_desktop.messageBox({.text = text, .title = ReaderTitle, .icon = MessageIcon::Exclamation});
         return false;
     }
+    m_identity = IdentityOf(path).value_or(FileIdentity());
     outcome.document.header.password = *password;
     m_model.InstallDocument(std::move(outcome.document));
     m_history.clear();
@@ -258,6 +266,7 @@ bool FileCommands::write(const QString &path)
     }
     WriteFault fault;
     if (WriteElementFile(path, m_model.document(), &fault)) {
+        m_identity = IdentityOf(path).value_or(FileIdentity());
         m_history.markSaved();
         m_savedPath = path;
         return true;

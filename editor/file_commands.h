@@ -10,6 +10,7 @@
 // nothing.
 
 #include "desktop.h"
+#include "file_access.h"
 
 #include <QString>
 
@@ -53,12 +54,16 @@ public:
     const QString &sampleTable() const { return m_sampleTable; }
 
     // A recovered table's file name, and whether it had one.
-    void adopt(const QString &fileName, bool hasFileName)
+    void adopt(const QString &fileName, bool hasFileName, const FileIdentity &identity)
     {
         m_state.currentFileName = fileName;
         m_state.dialogFileName = fileName;
         m_state.hasFileName = hasFileName;
+        m_identity = identity;
     }
+    // The file at currentFileName as it was read or last saved: whether someone else
+    // saved it since can be told.
+    const FileIdentity &identity() const { return m_identity; }
 
     void NewFile();
     void OpenFile();
@@ -99,6 +104,7 @@ private:
     EditHistory &m_history;
     Desktop &m_desktop;
     FileState m_state;
+    FileIdentity m_identity;
     QString m_savedPath;
     QString m_sampleTable;
     QWidget *m_dialogOwner = nullptr;

@@ -3,6 +3,7 @@
 #include "native_path.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -165,6 +166,7 @@ FileRead ReadRegularFileAt(int folder, const QByteArray &name, const ReadRule &r
     FileRead read;
     read.bytes = std::move(bytes);
     read.fileSize = info.st_size;
+    read.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return read;
 }
 
@@ -173,6 +175,15 @@ FileRead ReadRegularFile(const QString &path, const ReadRule &rule)
     if (path.isEmpty())
         return Failed({.kind = FileReadFault::Kind::NoName});
     return ReadRegularFileAt(AT_FDCWD, EncodePath(path), rule);
+}
+
+std::optional<FileIdentity> IdentityOf(const QString &path)
+{
+    const FileRead read = ReadRegularFile(path, {.bound = 64 << 20, .overBound = OverBound::ReadHead});
+    if (!read.bytes)
+        return std::nullopt;
+    return FileIdentity{read.fileSize, read.modified,
+                        QCryptographicHash::hash(*read.bytes, QCryptographicHash::Sha256)};
 }
 
 }  // namespace fj

@@ -14,8 +14,38 @@
 
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace fj {
+
+// A file descriptor, closed with its holder.
+class HeldDescriptor {
+public:
+    HeldDescriptor() = default;
+    explicit HeldDescriptor(int fd) : m_fd(fd) {}
+    HeldDescriptor(HeldDescriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    HeldDescriptor &operator=(HeldDescriptor &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
+    }
+    ~HeldDescriptor() { reset(); }
+    int get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+    void reset()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+};
 
 // What a mode stands for, in words: "a folder", "a FIFO (named pipe)", "a character
 // device", ...
@@ -48,8 +78,23 @@ struct ReadRule {
 struct FileRead {
     std::optional<QByteArray> bytes;  // nothing when the read failed
     qint64 fileSize = 0;              // the size the system gave, also when only the head was read
+    qint64 modified = 0;              // the modification time, in nanoseconds since 1970
     FileReadFault fault;
 };
+
+// What tells one state of a file from another: its size, its modification time and
+// a digest (SHA-256) of its bytes (of its first 64 MiB, far past any table).
+struct FileIdentity {
+    qint64 size = 0;
+    qint64 modified = 0;
+    QByteArray digest;  // empty: not known
+
+    bool known() const { return !digest.isEmpty(); }
+    bool operator==(const FileIdentity &) const = default;
+};
+
+// The identity of the file at the path now; nothing when it cannot be read.
+std::optional<FileIdentity> IdentityOf(const QString &path);
 
 // Opens a regular file for reading, relative to a held folder (AT_FDCWD: the working
 // folder), without blocking; -1 with *fault otherwise. *info gets what fstat says of

@@ -1,5 +1,6 @@
 #include "save_file.h"
 
+#include "file_access.h"
 #include "native_path.h"
 
 #include <QCoreApplication>
@@ -84,33 +85,7 @@ QString NotRegular(mode_t mode)
     return QCoreApplication::translate("fj::SaveFile", "%1, not a regular file; nothing was written").arg(KindOf(mode));
 }
 
-// A descriptor closed with its holder.
-class Held {
-public:
-    Held() = default;
-    explicit Held(int fd) : m_fd(fd) {}
-    Held(Held &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Held &operator=(Held &&other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            m_fd = std::exchange(other.m_fd, -1);
-        }
-        return *this;
-    }
-    ~Held() { reset(); }
-    int get() const { return m_fd; }
-    explicit operator bool() const { return m_fd >= 0; }
-    void reset()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd = -1;
-};
+using Held = HeldDescriptor;
 
 // Where the save goes, found once: the folder, held open, and the name in it. Every
 // later step is made relative to the held folder, so that a folder of the path
@@ -122,6 +97,7 @@ struct Target {
     bool exists = false;
     Held file;           // O_PATH descriptor of the existing file
     struct stat info {};
+    mode_t newMode = 0666;  // a new file's permission bits, before the umask
 };
 
 struct Component {
@@ -539,7 +515,7 @@ Outcome LinkNameless(int fd, const Target &target, QByteArray &tempName, QString
 // *error; NeedsName in `outcome` when a nameless file cannot be made here.
 int CreateNew(const Target &target, bool nameless, QByteArray &tempName, Outcome &outcome, QString *error)
 {
-    const mode_t mode = target.exists ? 0600 : 0666;
+    const mode_t mode = target.exists ? 0600 : target.newMode;
     const int folder = target.folder.get();
     outcome = Outcome::Failed;
     if (nameless) {
@@ -644,6 +620,21 @@ bool RefusesReplacement(const Target &target, QString *error)
     return true;
 }
 
+bool Save(const Target &target, QByteArrayView data, QString *error)
+{
+    if (!RefusesReplacement(target, error))
+        return false;
+    switch (Replace(target, data, true, error)) {
+    case Outcome::Saved:
+        return true;
+    case Outcome::Failed:
+        return false;
+    case Outcome::NeedsName:
+        break;
+    }
+    return Replace(target, data, false, error) == Outcome::Saved;
+}
+
 }  // namespace
 
 bool SaveFileSafely(const QString &path, QByteArrayView data, QString *error)
@@ -667,19 +658,37 @@ bool SaveFileSafely(const QString &path, QByteArrayView data, QString *error)
     if (IsKernelFileSystem(target->exists ? target->file.get() : target->folder.get()))
         return Fail(error, QCoreApplication::translate("fj::SaveFile",
                                                        "a kernel file (under /proc, /sys or the like); nothing was written"));
-    if (!RefusesReplacement(*target, error))
-        return false;
-
-    switch (Replace(*target, data, true, error)) {
-    case Outcome::Saved:
-        return true;
-    case Outcome::Failed:
-        return false;
-    case Outcome::NeedsName:
-        break;
-    }
-    return Replace(*target, data, false, error) == Outcome::Saved;
+    return Save(*target, data, error);
 }
+
+bool SaveFileIn(int folder, const QByteArray &name, QByteArrayView data, mode_t newMode, QString *error)
+{
+    if (name.isEmpty() || name.contains('/') || name == "." || name == "..")
+        return Fail(error, QCoreApplication::translate("fj::SaveFile", "no file name"));
+    Target target;
+    target.folder = Held(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    if (!target.folder)
+        return Fail(error, SystemReason(errno));
+    target.name = name;
+    target.path = name;
+    target.newMode = newMode;
+    target.file = OpenPath(folder, name.constData());
+    if (!target.file && errno != ENOENT)
+        return Fail(error, SystemReason(errno));
+    if (target.file) {
+        if (::fstat(target.file.get(), &target.info) != 0)
+            return Fail(error, SystemReason(errno));
+        if (S_ISLNK(target.info.st_mode))
+            return Fail(error, QCoreApplication::translate("fj::SaveFile",
+                                                           "a link, which is not followed here; nothing was written"));
+        if (!S_ISREG(target.info.st_mode))
+            return Fail(error, NotRegular(target.info.st_mode));
+        target.exists = true;
+    }
+    return Save(target, data, error);
+}
+
+
 
 void TreatFileSizeLimitAsWriteError()
 {

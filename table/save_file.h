@@ -21,13 +21,20 @@
 // the same: the saver then owns it, with the old group and mode where allowed.
 
 #include <QByteArrayView>
+#include <QByteArray>
 #include <QString>
+
+#include <sys/types.h>
 
 namespace fj {
 
 // False with *error (the reason in plain words, without the path, which the caller
 // names) when the bytes are not all in place.
 bool SaveFileSafely(const QString &path, QByteArrayView data, QString *error = nullptr);
+
+// The same save of one name in a folder the caller holds open: a link at the name is
+// refused, not followed. A new file gets `newMode` (less the umask).
+bool SaveFileIn(int folder, const QByteArray &name, QByteArrayView data, mode_t newMode, QString *error = nullptr);
 
 // Makes a write past the file-size limit (ulimit -f) fail with "File too large", which
 // the save reports as any failed write, instead of ending the program silently with

@@ -83,10 +83,6 @@
         <translation>Die Wiederherstellungsdatei %1 lässt sich nicht als Tabelle lesen und wurde als %2 beiseitegelegt.</translation>
     </message>
     <message>
-        <source>a new table</source>
-        <translation>eine neue Tabelle</translation>
-    </message>
-    <message>
         <source>Forjan ended without saving the changes to %1, last made %2.
 
 Recover the unsaved changes?</source>
@@ -379,6 +375,10 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>Forjan konnte diese Datei nicht öffnen: Die Kryptografie-Bibliothek %1, die Passwörter prüft, konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>fj::PresentationWindow</name>
@@ -546,6 +546,95 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>fj::Recovery</name>
+    <message>
+        <source>no state folder is known (neither XDG_STATE_HOME nor HOME names one)</source>
+        <translation>kein Zustandsordner ist bekannt (weder XDG_STATE_HOME noch HOME nennt einen)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be entered: %2</source>
+        <translation>%1 kann nicht betreten werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be made: %2</source>
+        <translation>%1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link, which is not followed</source>
+        <translation>%1 ist ein Link, dem nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>other users may write to %1</source>
+        <translation>andere Benutzer dürfen in %1 schreiben</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made private: %2</source>
+        <translation>%1 kann nicht privat gemacht werden: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 holds too many recovery files</source>
+        <translation>der Ordner %1 enthält zu viele Wiederherstellungsdateien</translation>
+    </message>
+    <message>
+        <source>Your changes are not being kept for recovery: %1</source>
+        <translation>Ihre Änderungen werden nicht für die Wiederherstellung aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <source>Your changes are kept for recovery again.</source>
+        <translation>Ihre Änderungen werden wieder für die Wiederherstellung aufbewahrt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recovery files in %1 do not read back as tables and were not loaded: %2.</source>
+        <translation>
+            <numerusform>%n Wiederherstellungsdatei in %1 lässt sich nicht als Tabelle lesen und wurde nicht geladen: %2.</numerusform>
+            <numerusform>%n Wiederherstellungsdateien in %1 lassen sich nicht als Tabelle lesen und wurden nicht geladen: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were set aside with the ending .damaged.</source>
+        <translation>Sie wurden mit der Endung .damaged beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Recovery is off: %1. Unsaved changes are not kept if Forjan ends unexpectedly.</source>
+        <translation>Wiederherstellung ist aus: %1. Nicht gespeicherte Änderungen gehen verloren, wenn Forjan unerwartet endet.</translation>
+    </message>
+    <message>
+        <source>a new table</source>
+        <translation>eine neue Tabelle</translation>
+    </message>
+    <message>
+        <source>Forjan ended without saving the changes to %1, last made %2.
+
+The file has changed since: another program or person saved it. The recovered table gets no file name, so Save File asks where to save it.
+
+Recover the unsaved changes?</source>
+        <translation>Forjan wurde beendet, ohne die Änderungen an %1 zu speichern, zuletzt vorgenommen am %2.
+
+Die Datei wurde seitdem geändert: Ein anderes Programm oder eine andere Person hat sie gespeichert. Die wiederhergestellte Tabelle erhält keinen Dateinamen, daher fragt Datei speichern, wohin sie gespeichert werden soll.
+
+Die nicht gespeicherten Änderungen wiederherstellen?</translation>
+    </message>
+</context>
+<context>
     <name>fj::SaveFile</name>
     <message>
         <source>a folder</source>
@@ -618,6 +707,10 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     <message>
         <source>the file may not be replaced (it is immutable or append-only); nothing was written</source>
         <translation>die Datei darf nicht ersetzt werden (sie ist unveränderlich oder nur zum Anfügen); es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>a link, which is not followed here; nothing was written</source>
+        <translation>ein Link, dem hier nicht gefolgt wird; es wurde nichts geschrieben</translation>
     </message>
 </context>
 <context>

@@ -83,10 +83,6 @@
         <translation>El archivo de recuperación %1 no se puede leer como una tabla y se ha apartado como %2.</translation>
     </message>
     <message>
-        <source>a new table</source>
-        <translation>una tabla nueva</translation>
-    </message>
-    <message>
         <source>Forjan ended without saving the changes to %1, last made %2.
 
 Recover the unsaved changes?</source>
@@ -379,6 +375,10 @@ Recover the unsaved changes?</source>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>Forjan no pudo abrir este archivo: no se pudo cargar la biblioteca criptográfica %1, que comprueba las contraseñas.</translation>
     </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>fj::PresentationWindow</name>
@@ -546,6 +546,95 @@ Recover the unsaved changes?</source>
     </message>
 </context>
 <context>
+    <name>fj::Recovery</name>
+    <message>
+        <source>no state folder is known (neither XDG_STATE_HOME nor HOME names one)</source>
+        <translation>no se conoce ninguna carpeta de estado (ni XDG_STATE_HOME ni HOME indican una)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be entered: %2</source>
+        <translation>no se puede entrar en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be made: %2</source>
+        <translation>no se pudo crear %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link, which is not followed</source>
+        <translation>%1 es un enlace, que no se sigue</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 no se puede abrir: %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>other users may write to %1</source>
+        <translation>otros usuarios pueden escribir en %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made private: %2</source>
+        <translation>%1 no se puede hacer privada: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 holds too many recovery files</source>
+        <translation>la carpeta %1 contiene demasiados archivos de recuperación</translation>
+    </message>
+    <message>
+        <source>Your changes are not being kept for recovery: %1</source>
+        <translation>Sus cambios no se están conservando para la recuperación: %1</translation>
+    </message>
+    <message>
+        <source>Your changes are kept for recovery again.</source>
+        <translation>Sus cambios vuelven a conservarse para la recuperación.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recovery files in %1 do not read back as tables and were not loaded: %2.</source>
+        <translation>
+            <numerusform>%n archivo de recuperación en %1 no se puede leer como una tabla y no se ha cargado: %2.</numerusform>
+            <numerusform>%n archivos de recuperación en %1 no se pueden leer como tablas y no se han cargado: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were set aside with the ending .damaged.</source>
+        <translation>Se apartaron con la terminación .damaged.</translation>
+    </message>
+    <message>
+        <source>Recovery is off: %1. Unsaved changes are not kept if Forjan ends unexpectedly.</source>
+        <translation>La recuperación está desactivada: %1. Los cambios no guardados no se conservan si Forjan termina de forma inesperada.</translation>
+    </message>
+    <message>
+        <source>a new table</source>
+        <translation>una tabla nueva</translation>
+    </message>
+    <message>
+        <source>Forjan ended without saving the changes to %1, last made %2.
+
+The file has changed since: another program or person saved it. The recovered table gets no file name, so Save File asks where to save it.
+
+Recover the unsaved changes?</source>
+        <translation>Forjan terminó sin guardar los cambios en %1, hechos por última vez el %2.
+
+El archivo ha cambiado desde entonces: otro programa u otra persona lo guardó. La tabla recuperada no tiene nombre de archivo, así que Guardar preguntará dónde guardarla.
+
+¿Recuperar los cambios no guardados?</translation>
+    </message>
+</context>
+<context>
     <name>fj::SaveFile</name>
     <message>
         <source>a folder</source>
@@ -618,6 +707,10 @@ Recover the unsaved changes?</source>
     <message>
         <source>the file may not be replaced (it is immutable or append-only); nothing was written</source>
         <translation>el archivo no puede reemplazarse (es inmutable o solo admite añadir); no se escribió nada</translation>
+    </message>
+    <message>
+        <source>a link, which is not followed here; nothing was written</source>
+        <translation>un enlace, que aquí no se sigue; no se escribió nada</translation>
     </message>
 </context>
 <context>

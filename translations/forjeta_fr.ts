@@ -83,10 +83,6 @@
         <translation>Le fichier de récupération %1 ne se lit pas comme un tableau et a été mis de côté sous le nom %2.</translation>
     </message>
     <message>
-        <source>a new table</source>
-        <translation>un nouveau tableau</translation>
-    </message>
-    <message>
         <source>Forjan ended without saving the changes to %1, last made %2.
 
 Recover the unsaved changes?</source>
@@ -379,6 +375,10 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>Forjan n&apos;a pas pu ouvrir ce fichier&#xa0;: la bibliothèque de cryptographie %1, qui vérifie les mots de passe, n&apos;a pas pu être chargée.</translation>
     </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Le fichier %1 ne peut pas être lu : %2</translation>
+    </message>
 </context>
 <context>
     <name>fj::PresentationWindow</name>
@@ -546,6 +546,95 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>fj::Recovery</name>
+    <message>
+        <source>no state folder is known (neither XDG_STATE_HOME nor HOME names one)</source>
+        <translation>aucun dossier d’état n’est connu (ni XDG_STATE_HOME ni HOME n’en désigne un)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be entered: %2</source>
+        <translation>impossible d’entrer dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be made: %2</source>
+        <translation>%1 n’a pas pu être créé : %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link, which is not followed</source>
+        <translation>%1 est un lien, qui n’est pas suivi</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>other users may write to %1</source>
+        <translation>d’autres utilisateurs peuvent écrire dans %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made private: %2</source>
+        <translation>%1 ne peut pas être rendu privé : %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 holds too many recovery files</source>
+        <translation>le dossier %1 contient trop de fichiers de récupération</translation>
+    </message>
+    <message>
+        <source>Your changes are not being kept for recovery: %1</source>
+        <translation>Vos modifications ne sont pas conservées pour la récupération : %1</translation>
+    </message>
+    <message>
+        <source>Your changes are kept for recovery again.</source>
+        <translation>Vos modifications sont de nouveau conservées pour la récupération.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recovery files in %1 do not read back as tables and were not loaded: %2.</source>
+        <translation>
+            <numerusform>%n fichier de récupération dans %1 ne se lit pas comme un tableau et n’a pas été chargé : %2.</numerusform>
+            <numerusform>%n fichiers de récupération dans %1 ne se lisent pas comme des tableaux et n’ont pas été chargés : %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were set aside with the ending .damaged.</source>
+        <translation>Ils ont été mis de côté avec l’extension .damaged.</translation>
+    </message>
+    <message>
+        <source>Recovery is off: %1. Unsaved changes are not kept if Forjan ends unexpectedly.</source>
+        <translation>La récupération est désactivée : %1. Les modifications non enregistrées ne sont pas conservées si Forjan s’arrête inopinément.</translation>
+    </message>
+    <message>
+        <source>a new table</source>
+        <translation>un nouveau tableau</translation>
+    </message>
+    <message>
+        <source>Forjan ended without saving the changes to %1, last made %2.
+
+The file has changed since: another program or person saved it. The recovered table gets no file name, so Save File asks where to save it.
+
+Recover the unsaved changes?</source>
+        <translation>Forjan s'est arrêté sans enregistrer les modifications de %1, faites pour la dernière fois le %2.
+
+Le fichier a changé depuis : un autre programme ou une autre personne l’a enregistré. Le tableau récupéré n’a pas de nom de fichier : Enregistrer demandera où l’enregistrer.
+
+Récupérer les modifications non enregistrées ?</translation>
+    </message>
+</context>
+<context>
     <name>fj::SaveFile</name>
     <message>
         <source>a folder</source>
@@ -618,6 +707,10 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     <message>
         <source>the file may not be replaced (it is immutable or append-only); nothing was written</source>
         <translation>le fichier ne peut pas être remplacé (il est immuable ou en ajout seul) ; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>a link, which is not followed here; nothing was written</source>
+        <translation>un lien, qui n’est pas suivi ici ; rien n’a été écrit</translation>
     </message>
 </context>
 <context>

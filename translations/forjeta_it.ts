@@ -83,10 +83,6 @@
         <translation>Il file di recupero %1 non si legge come una tabella ed è stato messo da parte come %2.</translation>
     </message>
     <message>
-        <source>a new table</source>
-        <translation>una nuova tabella</translation>
-    </message>
-    <message>
         <source>Forjan ended without saving the changes to %1, last made %2.
 
 Recover the unsaved changes?</source>
@@ -379,6 +375,10 @@ Recuperare le modifiche non salvate?</translation>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>Forjan non ha potuto aprire questo file: non è stato possibile caricare la libreria crittografica %1, che verifica le password.</translation>
     </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Il file %1 non può essere letto: %2</translation>
+    </message>
 </context>
 <context>
     <name>fj::PresentationWindow</name>
@@ -546,6 +546,95 @@ Recuperare le modifiche non salvate?</translation>
     </message>
 </context>
 <context>
+    <name>fj::Recovery</name>
+    <message>
+        <source>no state folder is known (neither XDG_STATE_HOME nor HOME names one)</source>
+        <translation>nessuna cartella di stato è nota (né XDG_STATE_HOME né HOME ne indicano una)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be entered: %2</source>
+        <translation>impossibile entrare in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be made: %2</source>
+        <translation>impossibile creare %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link, which is not followed</source>
+        <translation>%1 è un collegamento, che non viene seguito</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 non può essere aperta: %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>other users may write to %1</source>
+        <translation>altri utenti possono scrivere in %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made private: %2</source>
+        <translation>%1 non può essere resa privata: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 holds too many recovery files</source>
+        <translation>la cartella %1 contiene troppi file di recupero</translation>
+    </message>
+    <message>
+        <source>Your changes are not being kept for recovery: %1</source>
+        <translation>Le modifiche non vengono conservate per il recupero: %1</translation>
+    </message>
+    <message>
+        <source>Your changes are kept for recovery again.</source>
+        <translation>Le modifiche vengono di nuovo conservate per il recupero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recovery files in %1 do not read back as tables and were not loaded: %2.</source>
+        <translation>
+            <numerusform>%n file di recupero in %1 non si legge come una tabella e non è stato caricato: %2.</numerusform>
+            <numerusform>%n file di recupero in %1 non si leggono come tabelle e non sono stati caricati: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were set aside with the ending .damaged.</source>
+        <translation>Sono stati messi da parte con la terminazione .damaged.</translation>
+    </message>
+    <message>
+        <source>Recovery is off: %1. Unsaved changes are not kept if Forjan ends unexpectedly.</source>
+        <translation>Il recupero è disattivato: %1. Le modifiche non salvate non vengono conservate se Forjan termina inaspettatamente.</translation>
+    </message>
+    <message>
+        <source>a new table</source>
+        <translation>una nuova tabella</translation>
+    </message>
+    <message>
+        <source>Forjan ended without saving the changes to %1, last made %2.
+
+The file has changed since: another program or person saved it. The recovered table gets no file name, so Save File asks where to save it.
+
+Recover the unsaved changes?</source>
+        <translation>Forjan è terminato senza salvare le modifiche a %1, fatte l'ultima volta il %2.
+
+Il file è cambiato da allora: un altro programma o un'altra persona lo ha salvato. La tabella recuperata non ha un nome di file, quindi Salva chiederà dove salvarla.
+
+Recuperare le modifiche non salvate?</translation>
+    </message>
+</context>
+<context>
     <name>fj::SaveFile</name>
     <message>
         <source>a folder</source>
@@ -618,6 +707,10 @@ Recuperare le modifiche non salvate?</translation>
     <message>
         <source>the file may not be replaced (it is immutable or append-only); nothing was written</source>
         <translation>il file non può essere sostituito (è immutabile o di sola aggiunta); non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>a link, which is not followed here; nothing was written</source>
+        <translation>un collegamento, che qui non viene seguito; non è stato scritto nulla</translation>
     </message>
 </context>
 <context>

@@ -83,10 +83,6 @@
         <translation>O arquivo de recuperação %1 não pode ser lido como uma tabela e foi posto de lado como %2.</translation>
     </message>
     <message>
-        <source>a new table</source>
-        <translation>uma nova tabela</translation>
-    </message>
-    <message>
         <source>Forjan ended without saving the changes to %1, last made %2.
 
 Recover the unsaved changes?</source>
@@ -379,6 +375,10 @@ Recuperar as alterações não salvas?</translation>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>O Forjan não pôde abrir este arquivo: não foi possível carregar a biblioteca de criptografia %1, que verifica as senhas.</translation>
     </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>O arquivo %1 não pode ser lido: %2</translation>
+    </message>
 </context>
 <context>
     <name>fj::PresentationWindow</name>
@@ -546,6 +546,95 @@ Recuperar as alterações não salvas?</translation>
     </message>
 </context>
 <context>
+    <name>fj::Recovery</name>
+    <message>
+        <source>no state folder is known (neither XDG_STATE_HOME nor HOME names one)</source>
+        <translation>nenhuma pasta de estado é conhecida (nem XDG_STATE_HOME nem HOME indicam uma)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be entered: %2</source>
+        <translation>não é possível entrar em %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be made: %2</source>
+        <translation>não foi possível criar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link, which is not followed</source>
+        <translation>%1 é um link, que não é seguido</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 não pode ser aberta: %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>other users may write to %1</source>
+        <translation>outros usuários podem gravar em %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made private: %2</source>
+        <translation>%1 não pode ser tornada privada: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 holds too many recovery files</source>
+        <translation>a pasta %1 contém arquivos de recuperação demais</translation>
+    </message>
+    <message>
+        <source>Your changes are not being kept for recovery: %1</source>
+        <translation>Suas alterações não estão sendo guardadas para recuperação: %1</translation>
+    </message>
+    <message>
+        <source>Your changes are kept for recovery again.</source>
+        <translation>Suas alterações voltaram a ser guardadas para recuperação.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recovery files in %1 do not read back as tables and were not loaded: %2.</source>
+        <translation>
+            <numerusform>%n arquivo de recuperação em %1 não pode ser lido como tabela e não foi carregado: %2.</numerusform>
+            <numerusform>%n arquivos de recuperação em %1 não podem ser lidos como tabelas e não foram carregados: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were set aside with the ending .damaged.</source>
+        <translation>Eles foram postos de lado com a terminação .damaged.</translation>
+    </message>
+    <message>
+        <source>Recovery is off: %1. Unsaved changes are not kept if Forjan ends unexpectedly.</source>
+        <translation>A recuperação está desligada: %1. Alterações não salvas não são guardadas se o Forjan terminar inesperadamente.</translation>
+    </message>
+    <message>
+        <source>a new table</source>
+        <translation>uma nova tabela</translation>
+    </message>
+    <message>
+        <source>Forjan ended without saving the changes to %1, last made %2.
+
+The file has changed since: another program or person saved it. The recovered table gets no file name, so Save File asks where to save it.
+
+Recover the unsaved changes?</source>
+        <translation>O Forjan terminou sem salvar as alterações em %1, feitas pela última vez em %2.
+
+O arquivo mudou desde então: outro programa ou outra pessoa o salvou. A tabela recuperada fica sem nome de arquivo, então Salvar perguntará onde salvá-la.
+
+Recuperar as alterações não salvas?</translation>
+    </message>
+</context>
+<context>
     <name>fj::SaveFile</name>
     <message>
         <source>a folder</source>
@@ -618,6 +707,10 @@ Recuperar as alterações não salvas?</translation>
     <message>
         <source>the file may not be replaced (it is immutable or append-only); nothing was written</source>
         <translation>o arquivo não pode ser substituído (é imutável ou só aceita acréscimos); nada foi gravado</translation>
+    </message>
+    <message>
+        <source>a link, which is not followed here; nothing was written</source>
+        <translation>um link, que aqui não é seguido; nada foi gravado</translation>
     </message>
 </context>
 <context>

@@ -179,9 +179,15 @@ EditorSoak::OpenEnd EditorSoak::scriptOpen(QString *path, const SavePlan &save)
             right = *known;
         return answerGate(right, stored.isEmpty()) ? OpenEnd::Loaded : OpenEnd::Refused;
     }
-    const std::optional<QByteArray> head = ReadFileHead(*path);
-    if (!head)
+    const FileRead read = ReadRegularFile(*path, {.bound = FileLength, .overBound = OverBound::ReadHead});
+    if (!read.bytes) {
+        // A file that is there but cannot be read is named, with the reason.
+        if (!read.fault.missing())
+            m_expectedMessages << QStringLiteral("The file %1 cannot be read: %2")
+                                      .arg(QDir::toNativeSeparators(*path), read.fault.describe());
         return OpenEnd::NotOpened;
+    }
+    const std::optional<QByteArray> head = read.bytes;
     if (const std::optional<QString> question = GateQuestion(*head)) {
         const auto known = m_passwords.constFind(*question);
         if (!answerGate(known != m_passwords.constEnd() ? std::optional<QString>(*known) : std::nullopt,
