@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace fj {
@@ -23,8 +24,8 @@ QStringList ElementTitles()
     return titles;
 }
 
-// A spreadsheet takes a field that begins with = + - @ (or a tab or a carriage return
-// before one) for a formula and runs it. Such a text gets an apostrophe in front, the
+// A spreadsheet takes a field that begins with = + - @ (or a tab or a line end before
+// one) for a formula and runs it. Such a text gets an apostrophe in front, the
 // spreadsheets' own mark for "this is text", and so does a text that already begins
 // with apostrophes before one of those characters, so that reading strips exactly one
 // apostrophe wherever writing added one and every text comes back byte for byte.
@@ -36,7 +37,10 @@ bool NeedsFormulaGuard(QStringView text)
     if (at == text.size())
         return false;
     const char16_t first = text[at].unicode();
-    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
+    // A line feed too: a spreadsheet saves a leading carriage return as a line feed, and
+    // the apostrophe in front of it must still come off.
+    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r'
+        || first == u'\n';
 }
 
 QString GuardFormula(const QString &text) { return NeedsFormulaGuard(text) ? u'\'' + text : text; }
@@ -50,7 +54,9 @@ QString UnguardFormula(const QString &field)
 
 QString Field(const QString &text)
 {
-    const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n')
+    // Any of the separators a spreadsheet may split on, not only the comma.
+    const bool quote = text.contains(u',') || text.contains(u';') || text.contains(u'\t') || text.contains(u'"')
+        || text.contains(u'\r') || text.contains(u'\n')
         || (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
     if (!quote)
         return text;
@@ -67,16 +73,21 @@ QString Row(const QStringList &fields)
     return out.join(u',') + QStringLiteral("\r\n");
 }
 
+// The most fields a row may have with the empty ones a spreadsheet pads it with, and
+// the most empty rows it may leave at the end.
+constexpr qsizetype MaxFields = 64;
+constexpr qsizetype MaxBlankRows = 64;
+
 struct CsvRow {
     int line = 0;  // where the row starts, 1-based
     QStringList fields;
 };
 
-// RFC 4180, with LF accepted for CR LF. A quoted field may span lines. Stops at the
-// first row or field past the most a table has, so that no input costs more than a
-// table's worth of rows.
-std::optional<std::vector<CsvRow>> SplitRows(const QString &text, qsizetype maxRows, qsizetype maxFields,
-                                             QString *error)
+// RFC 4180 with the given separator, and LF accepted for CR LF. A quoted field may
+// span lines. Stops at the first row or field past the most a table has, so that no
+// input costs more than a table's worth of rows.
+std::optional<std::vector<CsvRow>> SplitRows(const QString &text, QChar separator, qsizetype maxRows,
+                                             qsizetype maxFields, QString *error)
 {
     std::vector<CsvRow> rows;
     CsvRow row{1, {}};
@@ -88,7 +99,7 @@ std::optional<std::vector<CsvRow>> SplitRows(const QString &text, qsizetype maxR
         field.clear();
         wasQuoted = false;
         return row.fields.size() <= maxFields
-            || SetError(error, QStringLiteral("line %1: more than the %2 fields a row has").arg(line).arg(maxFields));
+            || SetError(error, QStringLiteral("line %1: more fields than a row has").arg(line));
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -103,7 +114,7 @@ std::optional<std::vector<CsvRow>> SplitRows(const QString &text, qsizetype maxR
             }
         } else if (c == u'"' && field.isEmpty() && !wasQuoted) {
             quoted = wasQuoted = true;
-        } else if (c == u',') {
+        } else if (c == separator) {
             if (!endField())
                 return std::nullopt;
         } else if (c == u'\n' || (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) {
@@ -112,7 +123,7 @@ std::optional<std::vector<CsvRow>> SplitRows(const QString &text, qsizetype maxR
                 return std::nullopt;
             rows.push_back(row);
             if (qsizetype(rows.size()) > maxRows) {
-                SetError(error, QStringLiteral("line %1: more than the %2 rows a table has").arg(line).arg(maxRows));
+                SetError(error, QStringLiteral("line %1: more rows than a table has").arg(line));
                 return std::nullopt;
             }
             row = CsvRow{++line, {}};
@@ -159,15 +170,23 @@ public:
         return true;
     }
 
+    // "#RRGGBB", red first; or, as every CSV made before wrote them, hex digits without
+    // "#", blue first (BBGGRR), 1 to 8 of them (a spreadsheet may have dropped leading
+    // zeros: "000008" read as 8).
     bool color(int column, qint32 &value)
     {
         const QString text = m_row.fields[column].trimmed();
+        if (text.startsWith(u'#')) {
+            const std::optional<qint32> color = ColorFromWebText(text);
+            if (!color)
+                return fail(column, QStringLiteral("\"%1\" is not a colour (#RRGGBB, red first)").arg(m_row.fields[column]));
+            value = *color;
+            return true;
+        }
         bool ok = false;
         const uint bits = text.toUInt(&ok, 16);
-        // A spreadsheet may have dropped leading zeros ("000008" read as 8): 1 to 8 digits.
         if (!ok || text.size() > 8 || text.startsWith(u'+') || text.startsWith(u'-'))
-            return fail(column, QStringLiteral("\"%1\" is not a colour (hex digits, blue first: BBGGRR)")
-                                    .arg(m_row.fields[column]));
+            return fail(column, QStringLiteral("\"%1\" is not a colour (#RRGGBB, red first)").arg(m_row.fields[column]));
         value = qint32(bits);
         return true;
     }
@@ -186,8 +205,12 @@ private:
     QString m_error;
 };
 
-bool CheckShape(const CsvRow &row, const QStringList &titles, const QString &what, QString *error)
+// A spreadsheet writes every row as wide as the widest, so a row may carry empty fields
+// after its own: they are dropped, and only a field with text in it is one too many.
+bool CheckShape(CsvRow &row, const QStringList &titles, const QString &what, QString *error)
 {
+    while (row.fields.size() > titles.size() && row.fields.back().isEmpty())
+        row.fields.removeLast();
     if (row.fields.size() == titles.size())
         return true;
     return SetError(error, QStringLiteral("line %1: %2 has %3 fields, %4 expected")
@@ -202,12 +225,14 @@ bool CheckTitles(const CsvRow &row, const QStringList &titles, QString *error)
     QStringList given;
     for (const QString &field : row.fields)
         given << field.trimmed();
+    while (given.size() > titles.size() && given.back().isEmpty())
+        given.removeLast();
     if (given == titles)
         return true;
     return SetError(error, QStringLiteral("line %1: the titles %2 are expected").arg(row.line).arg(titles.join(u',')));
 }
 
-bool ReadHeaderRow(const CsvRow &row, FileHeaderRecord &header, QString *error)
+bool ReadHeaderRow(CsvRow &row, FileHeaderRecord &header, QString *error)
 {
     if (!CheckShape(row, HeaderTitles, QStringLiteral("the header row"), error))
         return false;
@@ -217,7 +242,7 @@ bool ReadHeaderRow(const CsvRow &row, FileHeaderRecord &header, QString *error)
     return ok || SetError(error, reader.error());
 }
 
-bool ReadElementRow(const CsvRow &row, const QStringList &titles, ElementDocument &document,
+bool ReadElementRow(CsvRow &row, const QStringList &titles, ElementDocument &document,
                     std::vector<bool> &seen, QString *error)
 {
     if (!CheckShape(row, titles, QStringLiteral("the element row"), error))
@@ -241,12 +266,6 @@ bool ReadElementRow(const CsvRow &row, const QStringList &titles, ElementDocumen
 
 }  // namespace
 
-QString ColorText(qint32 color)
-{
-    const auto bits = quint32(color);
-    return QString::number(bits, 16).toUpper().rightJustified(bits > 0xFFFFFF ? 8 : 6, u'0');
-}
-
 QByteArray DocumentToCsv(const ElementDocument &document)
 {
     const FileHeaderRecord &h = document.header;
@@ -257,7 +276,7 @@ QByteArray DocumentToCsv(const ElementDocument &document)
     for (int i = 1; i <= CellCount; ++i) {
         const ElementRecord &r = document.record(i);
         QStringList fields{QString::number(i),        QString::number(r.hidden), GuardFormula(r.symbol),
-                           ColorText(r.foreColor),    ColorText(r.backColor),    GuardFormula(r.quickInfo),
+                           WebColorText(r.foreColor), WebColorText(r.backColor), GuardFormula(r.quickInfo),
                            QString::number(r.noInfo)};
         for (const QString &entry : r.entries)
             fields << GuardFormula(entry);
@@ -277,9 +296,23 @@ std::optional<ElementDocument> DocumentFromCsv(const QByteArray &csv, QString *e
         return std::nullopt;
     }
     const QStringList titles = ElementTitles();
-    const std::optional<std::vector<CsvRow>> rows = SplitRows(text, 3 + CellCount, titles.size(), error);
+    // The separator is the one the title row uses: a spreadsheet saves CSV with the
+    // comma, the semicolon or the tab, as its language or its user chose.
+    const qsizetype firstLineEnd = text.indexOf(u'\n');
+    const QStringView titleRow = QStringView(text).first(firstLineEnd < 0 ? text.size() : firstLineEnd);
+    QChar separator = u',';
+    for (const QChar c : titleRow)
+        if (c == u',' || c == u';' || c == u'\t') {
+            separator = c;
+            break;
+        }
+    std::optional<std::vector<CsvRow>> rows = SplitRows(text, separator, 3 + CellCount + MaxBlankRows, MaxFields, error);
     if (!rows)
         return std::nullopt;
+    // Rows of nothing but empty fields at the end, as a spreadsheet may leave them.
+    while (!rows->empty() && std::all_of(rows->back().fields.begin(), rows->back().fields.end(),
+                                         [](const QString &field) { return field.isEmpty(); }))
+        rows->pop_back();
     if (rows->size() != std::size_t(3 + CellCount)) {
         SetError(error, QStringLiteral("%1 rows, %2 expected: the header titles, the header, the element titles "
                                        "and 216 elements")

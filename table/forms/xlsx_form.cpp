@@ -956,27 +956,6 @@ private:
 
 }  // namespace
 
-QString WebColorText(qint32 color)
-{
-    const auto bits = quint32(color);
-    QString text = u'#' + Rgb(color).sliced(2);
-    if (bits >> 24)
-        text += QStringLiteral("%1").arg(bits >> 24, 2, 16, QChar(u'0')).toUpper();
-    return text;
-}
-
-std::optional<qint32> ColorFromWebText(QStringView text)
-{
-    if (!text.startsWith(u'#') || (text.size() != 7 && text.size() != 9))
-        return std::nullopt;
-    for (const QChar c : text.sliced(1))
-        if (!IsHex(c))
-            return std::nullopt;
-    const uint red = text.sliced(1, 2).toUInt(nullptr, 16), green = text.sliced(3, 2).toUInt(nullptr, 16),
-               blue = text.sliced(5, 2).toUInt(nullptr, 16), top = text.size() == 9 ? text.sliced(7, 2).toUInt(nullptr, 16) : 0;
-    return qint32(quint32(red | green << 8 | blue << 16 | top << 24));
-}
-
 std::optional<QByteArray> DocumentToXlsx(const ElementDocument &document, QString *error)
 {
     Styles styles;

@@ -52,11 +52,4 @@ struct XlsxLimits {
     static constexpr int Columns = 64;  // a sheet may carry notes beside the table's columns
 };
 
-// "#RRGGBB" for a colour stored blue first (0x00BBGGRR); "#RRGGBBTT" when the top
-// byte is set.
-QString WebColorText(qint32 color);
-
-// The colour of "#RRGGBB" or "#RRGGBBTT" (blue first as stored), or nothing.
-std::optional<qint32> ColorFromWebText(QStringView text);
-
 }  // namespace fj

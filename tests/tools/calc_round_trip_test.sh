@@ -3,8 +3,9 @@
 # each sample table and a hostile one exported as .xlsx, opened and saved by Calc as
 # .xlsx, and as .ods and back to .xlsx, then imported: the table must be the same,
 # field for field. The same tables as CSV, opened and saved by Calc as CSV: the import
-# must succeed with no field split or shifted (Calc may rewrite numbers in a CSV, which
-# is why the workbook is the form to edit).
+# must succeed with no field split or shifted (Calc rewrites numbers in a CSV by its own
+# rules, "72.630" as 72.63 and a German "1,008" as 1008, which
+# is why the workbook is the form to edit; such a number is counted and shown).
 # Usage: calc_round_trip_test.sh FJD_PROGRAM SAMPLE_FOLDER
 # Exits 77 (skipped) where soffice is not installed.
 set -euo pipefail
@@ -53,7 +54,7 @@ echo "Calc converted $((${#names[@]} * 4)) files in $((SECONDS - start)) s"
 
 status=0
 for name in "${names[@]}"; do
-    ways="calc-xlsx calc-ods-xlsx"
+    ways="calc-xlsx calc-ods-xlsx calc-csv"
     # A hostile text is made a number, a date or a time by any spreadsheet that opens
     # it as CSV: only the samples go that way.
     [ "$name" = hostile ] && ways="calc-xlsx calc-ods-xlsx"

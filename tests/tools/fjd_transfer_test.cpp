@@ -7,6 +7,7 @@
 #include "sample_table.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(FjdExport, JsonHasTheAgreedShapeWithStoredIntegersAndTheStoredPassword)
     EXPECT_FALSE(QJsonDocument::fromJson(json).isNull());
 }
 
-TEST(FjdExport, CsvIsASpreadsheetTableWithBlueFirstColours)
+TEST(FjdExport, CsvIsASpreadsheetTableWithRedFirstColours)
 {
     QTemporaryDir folder;
     ElementDocument document;
@@ -65,7 +66,7 @@ TEST(FjdExport, CsvIsASpreadsheetTableWithBlueFirstColours)
     EXPECT_EQ(rows[0], QStringLiteral("authorName,dateText,isProtected,password"));
     EXPECT_EQ(rows[2], QStringLiteral("index,hidden,symbol,foreColor,backColor,quickInfo,noInfo,"
                                       "entry1,entry2,entry3,entry4,entry5,entry6,entry7,entry8"));
-    EXPECT_EQ(rows[4], QStringLiteral("2,0,,000008,112233,\"Iron, \"\"Fe\"\"\",0,,,,,,,,"));
+    EXPECT_EQ(rows[4], QStringLiteral("2,0,,#080000,#332211,\"Iron, \"\"Fe\"\"\",0,,,,,,,,"));
     EXPECT_EQ(rows.size(), 3 + 216 + 1);  // the last line ends with CR LF too
 }
 
@@ -144,6 +145,120 @@ TEST(FjdTransfer, CsvKeepsFormulasAsTextAndGivesBackTheSameBytes)
     EXPECT_EQ(test::EncodedBytes(Imported(csv)), test::EncodedBytes(document));
 }
 
+// The rows of a CSV as fjd writes it (a byte order mark, commas, CR LF).
+std::vector<QStringList> CsvRows(const QByteArray &csv)
+{
+    std::vector<QStringList> rows(1);
+    QString field;
+    bool quoted = false;
+    const QString text = QString::fromUtf8(csv.mid(3));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted && c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+            field += c, ++i;
+        else if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && c == u',')
+            rows.back() << field, field.clear();
+        else if (!quoted && c == u'\r' && text.mid(i, 2) == u"\r\n")
+            rows.back() << field, field.clear(), rows.emplace_back(), ++i;
+        else
+            field += c;
+    }
+    rows.pop_back();
+    return rows;
+}
+
+struct CsvStyle {
+    QChar separator = u',';
+    QString lineEnd = QStringLiteral("\r\n");
+    bool byteOrderMark = true;
+    qsizetype padTo = 0;  // every row this wide, as a spreadsheet writes it
+    int blankRows = 0;    // rows of empty fields at the end
+};
+
+QByteArray CsvText(const std::vector<QStringList> &rows, const CsvStyle &style)
+{
+    QString out;
+    const auto line = [&](QStringList fields) {
+        while (fields.size() < style.padTo)
+            fields << QString();
+        for (QString &field : fields)
+            if (field.contains(QRegularExpression(QStringLiteral("[,;\t\"\r\n]"))))
+                field = u'"' + field.replace(u'"', QStringLiteral("\"\"")) + u'"';
+        out += fields.join(style.separator) + style.lineEnd;
+    };
+    for (const QStringList &row : rows)
+        line(row);
+    for (int n = 0; n < style.blankRows; ++n)
+        line({QString()});
+    return (style.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + out.toUtf8();
+}
+
+// What spreadsheets save from a CSV that fjd wrote, with their own separators, line
+// ends and padding, reads back as the same table.
+TEST(FjdImport, TakesCsvAsSpreadsheetsSaveIt)
+{
+    ElementDocument document;
+    document.header.authorName = QStringLiteral("Name; with, all\tthree");
+    document.record(1).quickInfo = QStringLiteral("a;b,c\td\"e");
+    document.record(1).foreColor = 0x00112233;
+    document.record(2).entry(3) = QStringLiteral("=SUM(1;2)");
+    document.record(3).symbol = QStringLiteral("x\ty");
+    document.record(4).entry(8) = QStringLiteral("line\nnext");
+    QTemporaryDir folder;
+    const QByteArray written = test::ReadFile(Exported(folder, document, true));
+    EXPECT_TRUE(written.contains("\"Name; with, all\tthree\""));
+    EXPECT_TRUE(written.contains(",\"x\ty\","));
+    EXPECT_TRUE(written.contains(",\"'=SUM(1;2)\","));
+    const std::vector<QStringList> rows = CsvRows(written);
+    ASSERT_EQ(rows.size(), 219u);
+
+    // Colours as every CSV before wrote them: blue first, without "#", zeros dropped.
+    std::vector<QStringList> blueFirst = rows;
+    for (std::size_t n = 3; n < blueFirst.size(); ++n)
+        for (const int column : {3, 4}) {
+            QString web = blueFirst[n][column];
+            blueFirst[n][column] = QString(web.mid(5, 2) + web.mid(3, 2) + web.mid(1, 2)).remove(QRegularExpression(QStringLiteral("^0+")));
+        }
+    ASSERT_EQ(blueFirst[3][3], QStringLiteral("112233"));
+    ASSERT_EQ(blueFirst[4][3], QStringLiteral("8"));
+
+    struct Case {
+        const char *name;
+        QByteArray csv;
+    };
+    const Case cases[] = {
+        {"as written", CsvText(rows, {})},
+        {"no byte order mark", CsvText(rows, {.byteOrderMark = false})},
+        {"LF line ends", CsvText(rows, {.lineEnd = QStringLiteral("\n")})},
+        {"semicolons", CsvText(rows, {.separator = u';'})},
+        {"tabs, LF, no mark", CsvText(rows, {.separator = u'\t', .lineEnd = QStringLiteral("\n"), .byteOrderMark = false})},
+        {"every row as wide as the widest, and blank rows after",
+         CsvText(rows, {.separator = u';', .padTo = 17, .blankRows = 3})},
+        {"colours blue first", CsvText(blueFirst, {})},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Imported(test::WriteFile(folder, QStringLiteral("in.csv"), c.csv)), document) << c.name;
+
+    // A spreadsheet saves a leading carriage return as a line feed: the apostrophe that
+    // kept the text from being a formula still comes off.
+    ElementDocument cr;
+    cr.record(1).quickInfo = QStringLiteral("\r=1+1");
+    std::vector<QStringList> saved = CsvRows(test::ReadFile(Exported(folder, cr, true)));
+    ASSERT_EQ(saved[3][5], QStringLiteral("'\r=1+1"));
+    saved[3][5] = QStringLiteral("'\n=1+1");
+    EXPECT_EQ(Imported(test::WriteFile(folder, QStringLiteral("lf.csv"), CsvText(saved, {}))).record(1).quickInfo,
+              QStringLiteral("\n=1+1"));
+
+    // Padding is empty: a field with text past a row's own is one too many.
+    std::vector<QStringList> extra = rows;
+    extra[5] << QStringLiteral("x");
+    const test::FjdRun run = RunFjdHere({QStringLiteral("import"), test::WriteFile(folder, QStringLiteral("x.csv"), CsvText(extra, {})),
+                                         QStringLiteral("-o"), folder.filePath(QStringLiteral("x.fjd"))});
+    EXPECT_TRUE(run.err.contains(QStringLiteral("line 6: the element row has 16 fields, 15 expected"))) << run.err.toStdString();
+}
+
 TEST(FjdImport, RefusesBadJsonNamingThePlace)
 {
     QTemporaryDir folder;
@@ -220,20 +335,20 @@ TEST(FjdImport, RefusesBadCsvNamingLineAndColumn)
 {
     QTemporaryDir folder;
     const QString good = QString::fromUtf8(test::ReadFile(Exported(folder, ElementDocument{}, true)));
-    const QString row5 = QStringLiteral("\r\n2,0,,000008,C0C0C0,,0,,,,,,,,\r\n");
+    const QString row5 = QStringLiteral("\r\n2,0,,#080000,#C0C0C0,,0,,,,,,,,\r\n");
     struct Case {
         const char *name;
         QString csv;
         const char *message;
     };
     const Case cases[] = {
-        {"a field too few", QString(good).replace(row5, QStringLiteral("\r\n2,0,,000008,C0C0C0,,0,,,,,,,\r\n")),
+        {"a field too few", QString(good).replace(row5, QStringLiteral("\r\n2,0,,#080000,#C0C0C0,,0,,,,,,,\r\n")),
          "line 5: the element row has 14 fields, 15 expected"},
         {"quote not closed", good + QStringLiteral("\"open"), "line 220: a quoted field is not closed"},
         {"a row short", QString(good).replace(row5, QStringLiteral("\r\n")), "218 rows, 219 expected"},
-        {"bad colour", QString(good).replace(row5, QStringLiteral("\r\n2,0,,000008,GRAY,,0,,,,,,,,\r\n")),
+        {"bad colour", QString(good).replace(row5, QStringLiteral("\r\n2,0,,#080000,GRAY,,0,,,,,,,,\r\n")),
          "line 5, column backColor: \"GRAY\" is not a colour"},
-        {"bad flag", QString(good).replace(row5, QStringLiteral("\r\n2,yes,,000008,C0C0C0,,0,,,,,,,,\r\n")),
+        {"bad flag", QString(good).replace(row5, QStringLiteral("\r\n2,yes,,#080000,#C0C0C0,,0,,,,,,,,\r\n")),
          "line 5, column hidden: \"yes\" is not a whole number"},
         {"wrong titles", QString(good).replace(QStringLiteral("quickInfo"), QStringLiteral("info")),
          "line 3: the titles index,hidden"},

@@ -91,7 +91,7 @@ int RunExport(const QStringList &arguments, FjdIo &io)
     const QString summary = QStringLiteral(
         "Prints the table as JSON: {\"header\": {...}, \"elements\": [216 objects in cell order]}, with the\n"
         "integers as stored and the password in its stored form (empty or a digest). With --csv: two rows\n"
-        "for the header, then a title row and one row per element, colours as six hex digits, blue first.\n"
+        "for the header, then a title row and one row per element, colours as #RRGGBB, red first.\n"
         "With --xlsx (and -o): a workbook of two sheets, Header and Elements, that no spreadsheet rewrites.\n"
         "With --html: one self-contained web page that makes no request, the cells at their places, each\n"
         "cell's information on hover, focus or a tap; the legend is on when two colours or more have a name.");
