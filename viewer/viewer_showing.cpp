@@ -213,8 +213,12 @@ void ViewerApp::Print()
 {
     PrintRequest request;
     request.title = tr("Print Table");
-    // On white, as large as the printable area allows, the by-line under the cells.
-    request.paintPage = [this](QPainter &painter, const QRectF &page) { PaintTablePage(painter, page, m_document); };
+    // On white, as large as the printable area allows, the by-line under the cells and
+    // the legend under that where the table tells one.
+    request.paintPage = [this](QPainter &painter, const QRectF &page) {
+        const QList<LegendEntry> legend = TableLegend(m_document);
+        PaintTablePage(painter, page, m_document, LegendByDefault(legend) ? legend : QList<LegendEntry>());
+    };
     // A cancelled dialog prints nothing and changes nothing.
     const PrintAnswer answer = m_desktop.printDialog(request);
     if (answer.outcome == PrintOutcome::Unavailable)

@@ -13,7 +13,7 @@ namespace fj {
 
 namespace {
 
-constexpr int ColumnWidth = 148;  // four columns under the table
+constexpr int ColumnWidth = 140;  // four columns under the table
 constexpr int RowHeight = 16;
 constexpr int Swatch = 12;
 constexpr int TopGap = 4;
@@ -68,7 +68,7 @@ QList<LegendEntry> TableLegend(const ElementDocument &document)
 QSize LegendSize(const QList<LegendEntry> &legend, int width)
 {
     if (legend.isEmpty())
-        return QSize();
+        return QSize(0, 0);
     const int columns = ColumnsFor(width);
     const int rows = int((legend.size() + columns - 1) / columns);
     return QSize(width, TopGap + rows * RowHeight);

@@ -32,7 +32,7 @@ QList<LegendEntry> TableLegend(const ElementDocument &document);
 inline bool LegendByDefault(const QList<LegendEntry> &legend) { return legend.size() >= 2; }
 
 // The room the legend takes under a table `width` pixels wide, at scale 1 (the table's
-// pixels): rows of entries in columns, a swatch and its name each. Empty for no entry.
+// pixels): rows of entries in columns, a swatch and its name each; 0 x 0 for none.
 QSize LegendSize(const QList<LegendEntry> &legend, int width);
 
 // Paints the legend into `area` (in the painter's coordinates, laid out as LegendSize

@@ -3,7 +3,10 @@
 #include "color_contrast.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTransform>
 
 #include <algorithm>
@@ -110,6 +113,29 @@ void PaintCurrentFrame(QPainter &painter, const DeviceSpace &device, int inset, 
     painter.drawRect(QRectF(outer).adjusted(half, half, -half, -half));
 }
 
+// The caption centred on one line, cut off at the box's edges as a window cuts a
+// label. An SVG generator drops the painter's clip, so there a caption too wide for
+// its box is drawn as its outline cut to the box, which every SVG viewer shows alike.
+void PaintCaption(QPainter &painter, const QRectF &box, const CellLook &look)
+{
+    const int flags = Qt::AlignCenter | Qt::TextSingleLine;
+    const QPaintEngine *engine = painter.paintEngine();
+    const QFontMetricsF metrics(painter.font());
+    if (!engine || engine->type() != QPaintEngine::SVG || metrics.horizontalAdvance(look.caption) <= box.width()) {
+        painter.drawText(box, flags, look.caption);
+        return;
+    }
+    const QRectF bounds = metrics.boundingRect(box, flags, look.caption);
+    QPainterPath text;
+    text.addText(QPointF(bounds.left(), bounds.top() + metrics.ascent()), painter.font(), look.caption);
+    QPainterPath inside;
+    inside.addRect(box);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(text.intersected(inside), look.fore);
+    painter.restore();
+}
+
 // A tenth of the cell's height, at least two lines: from the back of a room a thin
 // frame is lost.
 int ThickFrameWidth(const DeviceSpace &device)
@@ -172,7 +198,7 @@ void PaintCell(QPainter &painter, const QRect &box, const QFont &font, const Cel
     const double s = options.scale;
     painter.setPen(look.fore);
     painter.setFont(InPixels(font, s));
-    painter.drawText(QRectF(box).adjusted(s, s, -s, -s), Qt::AlignCenter | Qt::TextSingleLine, look.caption);
+    PaintCaption(painter, QRectF(box).adjusted(s, s, -s, -s), look);
     {
         const DeviceSpace device(painter, box, options.scale);
         const int line = device.line;
@@ -245,13 +271,15 @@ QRect CellsBounds()
     return bounds;
 }
 
-void PaintTablePage(QPainter &painter, const QRectF &page, const ElementDocument &document)
+void PaintTablePage(QPainter &painter, const QRectF &page, const ElementDocument &document,
+                    const QList<LegendEntry> &legend)
 {
     // The cells and, under them, the by-line on the quick-info line, which spans the
-    // cells' width; nothing of the window's grey or its margins.
+    // cells' width, then the legend; nothing of the window's grey or its margins.
     const QRect cells = CellsBounds();
     const QRect line = QuickInfoPlace.pixels();
-    const QRect content(cells.topLeft(), QPoint(cells.right(), line.bottom()));
+    const QRect key(QPoint(cells.left(), line.bottom() + 1), LegendSize(legend, cells.width()));
+    const QRect content(cells.topLeft(), QPoint(cells.right(), legend.isEmpty() ? line.bottom() : key.bottom()));
     const double scale = std::min(page.width() / content.width(), page.height() / content.height());
     painter.save();
     painter.fillRect(page, Qt::white);
@@ -263,6 +291,7 @@ void PaintTablePage(QPainter &painter, const QRectF &page, const ElementDocument
     TablePaintOptions options;
     options.windowBack = false;
     PaintTable(painter, document, options);
+    PaintLegend(painter, key, legend);
     painter.restore();
 }
 

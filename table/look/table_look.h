@@ -14,6 +14,7 @@
 
 #include "cell_layout.h"
 #include "element_document.h"
+#include "legend.h"
 
 #include <QColor>
 #include <QFont>
@@ -135,7 +136,9 @@ QRect CellsBounds();
 
 // A printed page: the cells on white, as large as `page` (the printable area, in the
 // painter's coordinates) allows in the direction that binds, centred in the other,
-// with the by-line on a line of its own under them. Hidden cells are left out.
-void PaintTablePage(QPainter &painter, const QRectF &page, const ElementDocument &document);
+// with the by-line on a line of its own under them and the legend, when given, under
+// that. Hidden cells are left out.
+void PaintTablePage(QPainter &painter, const QRectF &page, const ElementDocument &document,
+                    const QList<LegendEntry> &legend = {});
 
 }  // namespace fj

@@ -7,10 +7,13 @@
 #include "cp1252.h"
 #include "table/forms/element_file.h"
 #include "table/forms/xml_text.h"
+#include "table_look.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSet>
@@ -113,6 +116,7 @@ TEST(FjdRender, SvgPicturesAreWellFormedAndInertWhateverTheTexts)
     };
     ElementDocument plain;
     plain.record(1).symbol = QStringLiteral("H");
+    plain.record(2).symbol = QStringLiteral("89-103");  // too wide: drawn as its outline, cut to the cell
     QString error;
     QStringList texts;
     const QSet<QString> own = SvgElements(svgOf(plain), &error, &texts);
@@ -153,6 +157,56 @@ TEST(FjdRender, SvgPicturesAreWellFormedAndInertWhateverTheTexts)
                                            .arg(document.header.authorName, document.header.dateText));
         EXPECT_TRUE(texts.contains(byLine)) << name;
     }
+}
+
+TEST(FjdRender, ACaptionTooWideForItsCellStaysInItInEveryForm)
+{
+    // "89-103" is wider than its cell; the cell to its left is white and blank.
+    QTemporaryDir folder;
+    ElementDocument document;
+    document.record(1).symbol = QStringLiteral("89-103");
+    document.record(1).backColor = 0x00C0FFFF;
+    document.record(2).backColor = 0x00FFFFFF;
+    const QString table = test::WriteFile(folder, QStringLiteral("t.fjd"), test::EncodedBytes(document));
+    // Inside the border, and a pixel more: a renderer may soften the border's edge.
+    const QRect neighbour = CellPlaces[1].pixels().adjusted(2, 2, -2, -2);
+    for (const char *name : {"t.png", "t.svg"}) {
+        const QString out = folder.filePath(QString::fromUtf8(name));
+        ASSERT_EQ(RunFjdHere({QStringLiteral("render"), table, QStringLiteral("-o"), out}).status, 0) << name;
+        QImage image(TableSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        if (out.endsWith(u".svg")) {
+            QSvgRenderer svg(out);
+            QPainter painter(&image);
+            svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(TableSize())));
+        } else {
+            image.load(out);
+        }
+        int inked = 0;
+        for (int y = neighbour.top(); y <= neighbour.bottom(); ++y)
+            for (int x = neighbour.left(); x <= neighbour.right(); ++x)
+                inked += image.pixelColor(x, y) != QColor(Qt::white);
+        EXPECT_EQ(inked, 0) << name;
+    }
+}
+
+TEST(FjdRender, TheLegendGoesUnderTheTableWhereTwoColoursHaveANameUnlessTold)
+{
+    const QString sample = QStringLiteral(FJ_BUILT_SAMPLE);
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("t.png"));
+    struct Case {
+        QStringList options;
+        bool legend;
+    };
+    for (const Case &c : {Case{{}, true}, Case{{QStringLiteral("--no-legend")}, false}}) {
+        ASSERT_EQ(RunFjdHere(QStringList{QStringLiteral("render"), sample, QStringLiteral("-o"), png} + c.options).status, 0);
+        const int height = QImage(png).height();
+        EXPECT_EQ(height > TableSize().height(), c.legend) << height;
+    }
+    const test::FjdRun both = RunFjdHere({QStringLiteral("render"), sample, QStringLiteral("-o"), png,
+                                          QStringLiteral("--legend"), QStringLiteral("--no-legend")});
+    EXPECT_EQ(both.status, 2);
 }
 
 TEST(FjdSample, WritesTheSameTableTheBuildPutsBesideTheViewer)

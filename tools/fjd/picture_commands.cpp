@@ -5,6 +5,7 @@
 #include "table/forms/table_picture.h"
 
 #include "sample_table.h"
+#include "table/look/legend.h"
 
 #include <QGuiApplication>
 
@@ -21,11 +22,16 @@ int RunRender(const QStringList &arguments, FjdIo &io)
                                        .arg(MinPictureScale)
                                        .arg(MaxPictureScale),
                                    QStringLiteral("FACTOR"), QStringLiteral("1"));
+    const QCommandLineOption legend(QStringLiteral("legend"), QStringLiteral("The legend of the named colours under the table."));
+    const QCommandLineOption noLegend(QStringLiteral("no-legend"), QStringLiteral("No legend."));
     parser.addOption(output);
     parser.addOption(scale);
+    parser.addOption(legend);
+    parser.addOption(noLegend);
     const QString summary = QStringLiteral(
         "Draws the table as the viewer shows it (hidden cells left out, captions and colours as stored,\n"
-        "the by-line under it) to PNG, SVG or PDF, told by the extension of OUT. Needs no display.");
+        "the by-line under it) to PNG, SVG or PDF, told by the extension of OUT. Needs no display.\n"
+        "The legend is on when two colours or more have a name. The PDF is a figure of the picture's size.");
     if (const std::optional<int> status = ParseCommandLine(parser, arguments, io, summary, QStringLiteral("FILE -o OUT"), 1, 1))
         return *status;
     const QString command = QStringLiteral("render");
@@ -38,13 +44,18 @@ int RunRender(const QStringList &arguments, FjdIo &io)
                                            .arg(MinPictureScale)
                                            .arg(MaxPictureScale)
                                            .arg(parser.value(scale)));
+    if (parser.isSet(legend) && parser.isSet(noLegend))
+        return UsageError(io, command, QStringLiteral("--legend and --no-legend exclude each other"));
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return Fail(io, command, QStringLiteral("drawing needs the graphical application object"));
     QString problem;
     const std::optional<ElementDocument> document = ReadTable(parser.positionalArguments().first(), &problem);
     if (!document)
         return Fail(io, command, problem);
-    if (!RenderTable(*document, parser.value(output), factor, &problem))
+    PictureOptions options{factor, LegendByDefault(TableLegend(*document))};
+    if (parser.isSet(legend) || parser.isSet(noLegend))
+        options.legend = parser.isSet(legend);
+    if (!RenderTable(*document, parser.value(output), options, &problem))
         return Fail(io, command, problem);
     return ExitOk;
 }
