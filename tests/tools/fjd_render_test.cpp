@@ -251,7 +251,8 @@ TEST(FjdProgram, RendersWithoutADisplayAndReportsByExitStatus)
         return std::pair(fjd.exitCode(), QString::fromUtf8(fjd.readAllStandardError()));
     };
     const QString png = folder.filePath(QStringLiteral("s.png"));
-    const auto [status, errors] = run({QStringLiteral("render"), QStringLiteral(FJ_BUILT_SAMPLE), QStringLiteral("-o"), png});
+    const auto [status, errors] = run({QStringLiteral("render"), QStringLiteral(FJ_BUILT_SAMPLE), QStringLiteral("-o"), png,
+                                       QStringLiteral("--no-legend")});
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
     EXPECT_EQ(QImage(png).size(), QSize(593, 337));
