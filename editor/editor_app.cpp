@@ -74,6 +74,7 @@ EditorApp::EditorApp(Desktop &desktop, const QProcessEnvironment &environment)
     connectProperties();
     addUndoActions();
     addCellActions();
+    addSelectActions();
     connect(&m_history, &EditHistory::restored, this, &EditorApp::sync);
     // The toolbox's title carries the desktop's mark of a table with unsaved changes.
     connect(&m_history.stack(), &QUndoStack::cleanChanged, m_toolBox.get(),
@@ -145,10 +146,12 @@ bool BoxTakesKey(const QObject *watched, HistoryKey key)
 void EditorApp::addUndoActions()
 {
     // In every window; a text box keeps its own Ctrl+Z while it has typing to take back.
-    QAction *undo = m_history.stack().createUndoAction(this);
+    QAction *undo = m_history.stack().createUndoAction(this, tr("&Undo"));
+    undo->setObjectName(QStringLiteral("mnuUndo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undo->setShortcutContext(Qt::WindowShortcut);
-    QAction *redo = m_history.stack().createRedoAction(this);
+    QAction *redo = m_history.stack().createRedoAction(this, tr("&Redo"));
+    redo->setObjectName(QStringLiteral("mnuRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redo->setShortcutContext(Qt::WindowShortcut);
     for (QWidget *window : windowsToShow()) {

@@ -99,6 +99,13 @@ public:
     void dropCells(int grabbed, int drop, bool copy);
     // The cell commands' context menu, mnuCells, opened over cell k.
     QMenu &cellMenu() const { return *m_cellMenu; }
+    // Selecting a family of cells in one step (select_commands.cpp), each told with its
+    // count under the table: Select All; Select Same Colour, every cell with the current
+    // cell's background; Select Matching..., the cells whose texts hold what the user
+    // types into the input box.
+    void selectAllCells();
+    void selectSameColour();
+    void selectMatching();
 
     // Shows the table, description, properties and toolbox windows, in that order;
     // the toolbox ends in front.
@@ -127,6 +134,8 @@ private:
     // dialog to dismiss, no control moves) and announced to screen readers.
     void tellUser(const QString &text, const QString &detail = QString());
     void addCellActions();
+    // Undo, Redo and the selection commands in the context menu, with their keys.
+    void addSelectActions();
     void openCellMenu(int k, QPoint globalPos);
     // What a notice calls cell i: its caption before the change, or "cell i".
     QString placeName(int i) const;
@@ -171,6 +180,7 @@ private:
     Recovery m_recovery;
     QMenu *m_cellMenu = nullptr;             // a child of the table window
     QAction *m_hideAction = nullptr;         // "Hide" or "Show", after the selection
+    QString m_lastMatch;                     // what Select Matching... last looked for
 };
 
 }  // namespace fj

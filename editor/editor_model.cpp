@@ -74,6 +74,60 @@ void EditorModel::pickCell(int k, CellPick how)
     SelectElement(k);
 }
 
+int EditorModel::selectFound(const CellSet &cells)
+{
+    if (cells.none())
+        return 0;
+    setSelection(cells);
+    int current = m_selectedIndex;
+    if (!isSelected(current))
+        current = FirstInReadingOrder([this](int i) { return isSelected(i); });
+    m_anchor = current;
+    SelectElement(current);
+    return int(cells.count());
+}
+
+int EditorModel::selectAll()
+{
+    return selectFound(CellSet().set());
+}
+
+int EditorModel::selectSameBackColor()
+{
+    const qint32 color = m_document.record(m_selectedIndex).backColor;
+    CellSet cells;
+    for (int i = 1; i <= CellCount; ++i)
+        if (m_document.record(i).backColor == color)
+            cells.set(std::size_t(i - 1));
+    return selectFound(cells);
+}
+
+bool EditorModel::cellMatches(int i, const QString &text) const
+{
+    const ElementRecord &record = m_document.record(i);
+    const auto holds = [&](const QString &field) { return field.contains(text, Qt::CaseInsensitive); };
+    if (holds(record.symbol) || holds(record.quickInfo))
+        return true;
+    for (int k = 1; k <= EntryCount; ++k) {
+        const QString &entry = record.entry(k);
+        if (entry != EntryPlaceholder(k) && entry != InitialEntryText(k) && holds(entry))
+            return true;
+    }
+    return false;
+}
+
+int EditorModel::selectMatching(const QString &text)
+{
+    const QString wanted = text.trimmed();
+    if (wanted.isEmpty())
+        return 0;
+    CellSet cells;
+    for (int i = 1; i <= CellCount; ++i)
+        if (cellMatches(i, wanted))
+            cells.set(std::size_t(i - 1));
+    return selectFound(cells);
+}
+
 void EditorModel::selectAsStored(int k)
 {
     const ElementRecord &record = m_document.record(k);

@@ -101,6 +101,19 @@ public:
     // drawn from the anchor (the last cell picked alone) to k. The element picked
     // becomes the current one through SelectElement.
     void pickCell(int k, CellPick how);
+    // Selecting a family of cells in one step. Each makes the cells it finds the
+    // selection and gives how many they are; the current element stays current when it
+    // is one of them, else the first of them in reading order becomes current, as a
+    // click makes it. Hidden records count: the editor shows every cell.
+    int selectAll();
+    // Every cell whose back colour is the current cell's.
+    int selectSameBackColor();
+    // Every cell whose symbol, quick info or one of whose entries holds the text,
+    // letter case aside (an entry that holds only its placeholder holds nothing). 0,
+    // and the selection as it was, when no cell does or the text is blank.
+    int selectMatching(const QString &text);
+    // Whether record i holds the text in the sense of selectMatching.
+    bool cellMatches(int i, const QString &text) const;
 
     // Moving cells. Every change ends with the cells it wrote as the selection and
     // the first of them in reading order as the current element, shown as a plain
@@ -198,6 +211,8 @@ private:
     void applyVisible(ElementRecord &record, bool ticked);
     void applyColor(HexBoxRole role, qint32 color);
     void setSelection(const CellSet &cells);
+    // The cells as the new selection, the current element kept where it can be.
+    int selectFound(const CellSet &cells);
     EditorView view() const;
     // The cells a block was put on become the selection (see pasteBlock).
     void selectLanded(const BlockPlacement &placement, GridSpot corner);

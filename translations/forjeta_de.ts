@@ -200,6 +200,63 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
         <source>&amp;Show</source>
         <translation>Ein&amp;blenden</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>Select Same C&amp;olour</source>
+        <translation>Gleiche &amp;Farbe auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;Matching...</source>
+        <translation>&amp;Passende auswählen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n Zelle ausgewählt</numerusform>
+            <numerusform>%n Zellen ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell of this background colour selected</source>
+        <translation>1 Zelle mit dieser Hintergrundfarbe ausgewählt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells of this background colour selected</source>
+        <translation>
+            <numerusform>%n Zelle mit dieser Hintergrundfarbe ausgewählt</numerusform>
+            <numerusform>%n Zellen mit dieser Hintergrundfarbe ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select the cells whose symbol, quick info or element information contains:</source>
+        <translation>Die Zellen auswählen, deren Symbol, Kurzinfo oder Elementinformation Folgendes enthält:</translation>
+    </message>
+    <message>
+        <source>No cell contains “%1”; the selection is as it was.</source>
+        <translation>Keine Zelle enthält „%1“; die Auswahl bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>1 cell containing “%1” selected</source>
+        <translation>1 Zelle mit „%1“ ausgewählt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells containing “%1” selected</source>
+        <translation>
+            <numerusform>%n Zelle mit „%1“ ausgewählt</numerusform>
+            <numerusform>%n Zellen mit „%1“ ausgewählt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>

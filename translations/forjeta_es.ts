@@ -200,6 +200,63 @@ Recover the unsaved changes?</source>
         <source>&amp;Show</source>
         <translation>&amp;Mostrar</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Se&amp;leccionar todo</translation>
+    </message>
+    <message>
+        <source>Select Same C&amp;olour</source>
+        <translation>Seleccionar el m&amp;ismo color</translation>
+    </message>
+    <message>
+        <source>Select &amp;Matching...</source>
+        <translation>Seleccionar por te&amp;xto...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n celda seleccionada</numerusform>
+            <numerusform>%n celdas seleccionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell of this background colour selected</source>
+        <translation>1 celda de este color de fondo seleccionada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells of this background colour selected</source>
+        <translation>
+            <numerusform>%n celda de este color de fondo seleccionada</numerusform>
+            <numerusform>%n celdas de este color de fondo seleccionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select the cells whose symbol, quick info or element information contains:</source>
+        <translation>Seleccionar las celdas cuyo símbolo, información rápida o información del elemento contiene:</translation>
+    </message>
+    <message>
+        <source>No cell contains “%1”; the selection is as it was.</source>
+        <translation>Ninguna celda contiene «%1»; la selección sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>1 cell containing “%1” selected</source>
+        <translation>1 celda que contiene «%1» seleccionada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells containing “%1” selected</source>
+        <translation>
+            <numerusform>%n celda que contiene «%1» seleccionada</numerusform>
+            <numerusform>%n celdas que contienen «%1» seleccionadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>

@@ -200,6 +200,63 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
         <source>&amp;Show</source>
         <translation>&amp;Afficher</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Select Same C&amp;olour</source>
+        <translation>Sélectionner la même cou&amp;leur</translation>
+    </message>
+    <message>
+        <source>Select &amp;Matching...</source>
+        <translation>Sélectionner par te&amp;xte...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n cellule sélectionnée</numerusform>
+            <numerusform>%n cellules sélectionnées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell of this background colour selected</source>
+        <translation>1 cellule de cette couleur de fond sélectionnée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells of this background colour selected</source>
+        <translation>
+            <numerusform>%n cellule de cette couleur de fond sélectionnée</numerusform>
+            <numerusform>%n cellules de cette couleur de fond sélectionnées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select the cells whose symbol, quick info or element information contains:</source>
+        <translation>Sélectionner les cellules dont le symbole, l’info rapide ou les informations de l’élément contiennent :</translation>
+    </message>
+    <message>
+        <source>No cell contains “%1”; the selection is as it was.</source>
+        <translation>Aucune cellule ne contient « %1 » ; la sélection reste inchangée.</translation>
+    </message>
+    <message>
+        <source>1 cell containing “%1” selected</source>
+        <translation>1 cellule contenant « %1 » sélectionnée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells containing “%1” selected</source>
+        <translation>
+            <numerusform>%n cellule contenant « %1 » sélectionnée</numerusform>
+            <numerusform>%n cellules contenant « %1 » sélectionnées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>

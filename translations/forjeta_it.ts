@@ -200,6 +200,63 @@ Recuperare le modifiche non salvate?</translation>
         <source>&amp;Show</source>
         <translation>&amp;Mostra</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleziona t&amp;utto</translation>
+    </message>
+    <message>
+        <source>Select Same C&amp;olour</source>
+        <translation>Seleziona stesso c&amp;olore</translation>
+    </message>
+    <message>
+        <source>Select &amp;Matching...</source>
+        <translation>Seleziona &amp;per testo...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n cella selezionata</numerusform>
+            <numerusform>%n celle selezionate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell of this background colour selected</source>
+        <translation>1 cella di questo colore di sfondo selezionata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells of this background colour selected</source>
+        <translation>
+            <numerusform>%n cella di questo colore di sfondo selezionata</numerusform>
+            <numerusform>%n celle di questo colore di sfondo selezionate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select the cells whose symbol, quick info or element information contains:</source>
+        <translation>Seleziona le celle il cui simbolo, info rapida o informazioni dell&apos;elemento contengono:</translation>
+    </message>
+    <message>
+        <source>No cell contains “%1”; the selection is as it was.</source>
+        <translation>Nessuna cella contiene «%1»; la selezione resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>1 cell containing “%1” selected</source>
+        <translation>1 cella contenente «%1» selezionata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells containing “%1” selected</source>
+        <translation>
+            <numerusform>%n cella contenente «%1» selezionata</numerusform>
+            <numerusform>%n celle contenenti «%1» selezionate</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>

@@ -200,6 +200,63 @@ Recuperar as alterações não salvas?</translation>
         <source>&amp;Show</source>
         <translation>&amp;Mostrar</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Re&amp;fazer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar t&amp;udo</translation>
+    </message>
+    <message>
+        <source>Select Same C&amp;olour</source>
+        <translation>Selecionar a m&amp;esma cor</translation>
+    </message>
+    <message>
+        <source>Select &amp;Matching...</source>
+        <translation>Selecionar por te&amp;xto...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n célula selecionada</numerusform>
+            <numerusform>%n células selecionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell of this background colour selected</source>
+        <translation>1 célula desta cor de fundo selecionada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells of this background colour selected</source>
+        <translation>
+            <numerusform>%n célula desta cor de fundo selecionada</numerusform>
+            <numerusform>%n células desta cor de fundo selecionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select the cells whose symbol, quick info or element information contains:</source>
+        <translation>Selecionar as células cujo símbolo, informação rápida ou informações do elemento contêm:</translation>
+    </message>
+    <message>
+        <source>No cell contains “%1”; the selection is as it was.</source>
+        <translation>Nenhuma célula contém “%1”; a seleção continua como estava.</translation>
+    </message>
+    <message>
+        <source>1 cell containing “%1” selected</source>
+        <translation>1 célula contendo “%1” selecionada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells containing “%1” selected</source>
+        <translation>
+            <numerusform>%n célula contendo “%1” selecionada</numerusform>
+            <numerusform>%n células contendo “%1” selecionadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>

@@ -423,7 +423,9 @@ void CellsTest::theContextMenuCarriesTheCommandsAndTheirKeys()
     for (QAction *action : menu.actions())
         if (!action->isSeparator())
             items << action->text() + u' ' + action->shortcut().toString();
-    QCOMPARE(items, (QStringList{"Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V", "C&lear Del", "&Hide Ctrl+H"}));
+    QCOMPARE(items, (QStringList{"&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V",
+                                 "C&lear Del", "&Hide Ctrl+H", "Select &All Ctrl+A", "Select Same C&olour ",
+                                 "Select &Matching... Ctrl+F"}));
     // A right click outside the selection selected the cell, as a plain click.
     QCOMPARE(rig.selected(), QList<int>{20});
     QTest::keyClick(&menu, Qt::Key_C);
@@ -442,8 +444,9 @@ void CellsTest::theContextMenuCarriesTheCommandsAndTheirKeys()
     rig.rightClickCell(22);
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QCOMPARE(rig.selected(), (QList<int>{21, 22}));
-    QCOMPARE(menu.actions().constLast()->objectName(), QStringLiteral("mnuHideShow"));
-    QCOMPARE(menu.actions().constLast()->text(), QStringLiteral("&Show"));
+    QAction *hideShow = rig.app().tableWindow().findChild<QAction *>(QStringLiteral("mnuHideShow"));
+    QVERIFY(hideShow && menu.actions().contains(hideShow));
+    QCOMPARE(hideShow->text(), QStringLiteral("&Show"));
     menu.close();
 }
 
