@@ -9,7 +9,7 @@
 // effect itself, and only when the value really changes, so SelectElement has one
 // fixed outcome however the toolkit nests its signals.
 
-#include "cell_block.h"
+#include "block_moves.h"
 #include "element_document.h"
 #include "properties_state.h"
 #include "text_room.h"

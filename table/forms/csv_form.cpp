@@ -1,6 +1,7 @@
 #include "table/forms/csv_form.h"
 
 #include "table/forms/document_fields.h"
+#include "table/forms/formula_guard.h"
 
 #include <QStringList>
 
@@ -22,34 +23,6 @@ QStringList ElementTitles()
     for (int k = 1; k <= EntryCount; ++k)
         titles << QStringLiteral("entry%1").arg(k);
     return titles;
-}
-
-// A spreadsheet takes a field that begins with = + - @ (or a tab or a line end before
-// one) for a formula and runs it. Such a text gets an apostrophe in front, the
-// spreadsheets' own mark for "this is text", and so does a text that already begins
-// with apostrophes before one of those characters, so that reading strips exactly one
-// apostrophe wherever writing added one and every text comes back byte for byte.
-bool NeedsFormulaGuard(QStringView text)
-{
-    qsizetype at = 0;
-    while (at < text.size() && text[at] == u'\'')
-        ++at;
-    if (at == text.size())
-        return false;
-    const char16_t first = text[at].unicode();
-    // A line feed too: a spreadsheet saves a leading carriage return as a line feed, and
-    // the apostrophe in front of it must still come off.
-    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r'
-        || first == u'\n';
-}
-
-QString GuardFormula(const QString &text) { return NeedsFormulaGuard(text) ? u'\'' + text : text; }
-
-QString UnguardFormula(const QString &field)
-{
-    if (field.startsWith(u'\'') && NeedsFormulaGuard(QStringView(field).sliced(1)))
-        return field.sliced(1);
-    return field;
 }
 
 QString Field(const QString &text)

@@ -11,8 +11,8 @@
 // gets it as two more digits, so that it comes back unchanged. Every field that holds
 // a comma, a semicolon, a tab, a quote or a line end is quoted, so that a spreadsheet
 // splitting on any of them keeps the field whole; the first title never needs quotes.
-// A text that a spreadsheet would take for a formula (it begins with = + - @, a tab or a
-// line end) is written with an apostrophe in front; reading takes it off again.
+// A text that a spreadsheet would take for a formula gets the guard of formula_guard.h:
+// an apostrophe in front, which reading takes off again.
 //
 // Reading takes what spreadsheets save: a byte order mark or none, CR LF or LF, the
 // comma, the semicolon or the tab as the separator (the one the title row uses), rows

@@ -4,7 +4,7 @@
 
 #include "editor_rig.h"
 
-#include "cell_block.h"
+#include "block_moves.h"
 #include "table/forms/element_file.h"
 #include "table_window.h"
 
@@ -273,20 +273,25 @@ void CellsTest::pastingWhatIsNotCellsChangesNothing_data()
         << CellsMimeType << QByteArray(R"({"rows":13,"columns":1,"cells":[]})");
     const QByteArray cell = BlockToJson(TakeBlock(FullTable(), CellSet().set(0)));
     QByteArray outside = cell;
-    outside.replace("\"row\":0", "\"row\":1");
+    outside.replace("\"row\": 0", "\"row\": 1");
     QTest::newRow("our type, a cell outside its rectangle") << CellsMimeType << outside;
     QByteArray twice = cell;
-    twice.replace("\"cells\":[", "\"cells\":[" + cell.mid(cell.indexOf("{\"backColor")) .chopped(2) + ",");
+    twice.replace("\"cells\": [", "\"cells\": [" + cell.mid(cell.indexOf("{\"row\"")).chopped(2) + ", ");
     QTest::newRow("our type, one place given twice") << CellsMimeType << twice;
     QByteArray flag = cell;
-    flag.replace("\"hidden\":0", "\"hidden\":40000");
+    flag.replace("\"hidden\": 0", "\"hidden\": 40000");
     QTest::newRow("our type, a flag out of its range") << CellsMimeType << flag;
     QByteArray colour = cell;
-    colour.replace("\"foreColor\":3", "\"foreColor\":3.5");
+    colour.replace("\"foreColor\": 3", "\"foreColor\": 3.5");
     QTest::newRow("our type, a colour not whole") << CellsMimeType << colour;
     QByteArray entries = cell;
     entries.replace("\"e1 of 1\",", "");
     QTest::newRow("our type, seven entries") << CellsMimeType << entries;
+    QByteArray unknown = cell;
+    unknown.replace("\"hidden\": 0", "\"hidden\": 0, \"script\": 1");
+    QTest::newRow("our type, a key of no record") << CellsMimeType << unknown;
+    for (const QByteArray *changed : {&outside, &twice, &flag, &colour, &entries, &unknown})
+        QVERIFY2(*changed != cell, "the case's change did not apply to the clipboard form");
 }
 
 void CellsTest::pastingWhatIsNotCellsChangesNothing()

@@ -1,0 +1,224 @@
+#include "table/forms/cell_block.h"
+
+#include "table/forms/document_fields.h"
+#include "table/forms/formula_guard.h"
+#include "table/forms/record_json.h"
+
+#include <QJsonArray>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace fj {
+
+int CellBlock::taken() const
+{
+    return int(std::count_if(cells.begin(), cells.end(), [](const BlockCell &c) { return c.source != 0; }));
+}
+
+// The clipboard's own type.
+
+namespace {
+
+// Another program's data could be anything; a block of 216 cells with generous texts
+// stays far below this.
+constexpr qsizetype MaxJsonBytes = 16 * 1024 * 1024;
+
+bool ReadCell(const QJsonValue &value, int position, CellBlock &block, QString *error)
+{
+    const QString where = QStringLiteral("cells[%1]").arg(position);
+    if (!value.isObject())
+        return SetError(error, where + QStringLiteral(": an object is expected"));
+    JsonObjectReader reader(value.toObject(), where);
+    int row = 0, column = 0;
+    BlockCell cell;
+    if (!reader.integer(QStringLiteral("row"), row, 0, block.rows - 1)
+        || !reader.integer(QStringLiteral("column"), column, 0, block.columns - 1)
+        || !reader.integer(QStringLiteral("index"), cell.source, 1, CellCount) || !ReadRecordMembers(reader, cell.record))
+        return SetError(error, reader.error());
+    BlockCell &place = block.cells[std::size_t(row * block.columns + column)];
+    if (place.source != 0)
+        return SetError(error, where + QStringLiteral(": row %1, column %2 is given twice").arg(row).arg(column));
+    place = std::move(cell);
+    return true;
+}
+
+}  // namespace
+
+QByteArray BlockToJson(const CellBlock &block)
+{
+    QByteArray cells;
+    for (int row = 0; row < block.rows; ++row)
+        for (int column = 0; column < block.columns; ++column) {
+            const BlockCell &cell = block.at(row, column);
+            if (cell.source == 0)
+                continue;
+            cells += (cells.isEmpty() ? "{\"row\": " : ", {\"row\": ") + QByteArray::number(row) + ", \"column\": "
+                + QByteArray::number(column) + ", \"index\": " + QByteArray::number(cell.source) + ", "
+                + RecordJsonMembers(cell.record) + "}";
+        }
+    return "{\"rows\": " + QByteArray::number(block.rows) + ", \"columns\": " + QByteArray::number(block.columns)
+        + ", \"cells\": [" + cells + "]}";
+}
+
+std::optional<CellBlock> BlockFromJson(const QByteArray &json, QString *error)
+{
+    if (json.size() > MaxJsonBytes) {
+        SetError(error, QStringLiteral("more than %1 bytes").arg(MaxJsonBytes));
+        return std::nullopt;
+    }
+    const std::optional<QJsonDocument> parsed = ParseJsonChecked(json, error);
+    if (!parsed)
+        return std::nullopt;
+    if (!parsed->isObject()) {
+        SetError(error, QStringLiteral("the block must be an object with \"rows\", \"columns\" and \"cells\""));
+        return std::nullopt;
+    }
+    JsonObjectReader top(parsed->object(), QStringLiteral("block"));
+    CellBlock block;
+    if (!top.integer(QStringLiteral("rows"), block.rows, 1, GridRows)
+        || !top.integer(QStringLiteral("columns"), block.columns, 1, GridColumns)) {
+        SetError(error, top.error());
+        return std::nullopt;
+    }
+    const QJsonValue cells = top.take(QStringLiteral("cells"));
+    if (!top.noneLeft()) {
+        SetError(error, top.error());
+        return std::nullopt;
+    }
+    if (!cells.isArray() || cells.toArray().isEmpty()) {
+        SetError(error, QStringLiteral("block.cells: an array of at least one cell is expected"));
+        return std::nullopt;
+    }
+    block.cells.resize(std::size_t(block.rows * block.columns));
+    const QJsonArray array = cells.toArray();
+    for (int position = 0; position < array.size(); ++position)
+        if (!ReadCell(array[position], position, block, error))
+            return std::nullopt;
+    return block;
+}
+
+// The tab text.
+
+namespace {
+
+constexpr int TabFields = 3 + EntryCount;
+// A table's worth of texts with room to spare; a longer clipboard text is no block.
+constexpr qsizetype MaxTabTextChars = 16 * 1024 * 1024;
+
+QString TabField(const QString &text)
+{
+    QString field = GuardFormula(text);
+    if (field.contains(u'\t') || field.contains(u'\n') || field.contains(u'\r') || field.contains(u'"'))
+        field = u'"' + field.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return field;
+}
+
+bool ReadRow(const QStringList &fields, int line, std::vector<bool> &seen, TabTextRow &row, QString *error)
+{
+    if (fields.size() != TabFields)
+        return SetError(error, QStringLiteral("line %1: %2 fields, %3 expected").arg(line).arg(fields.size()).arg(TabFields));
+    bool ok = false;
+    row.index = fields[0].toInt(&ok);
+    if (!ok || row.index < 1 || row.index > CellCount)
+        return SetError(error, QStringLiteral("line %1: \"%2\" is not a cell (1..216)").arg(line).arg(fields[0]));
+    if (seen[row.index - 1])
+        return SetError(error, QStringLiteral("line %1: cell %2 is given twice").arg(line).arg(row.index));
+    seen[row.index - 1] = true;
+    row.symbol = UnguardFormula(fields[1]);
+    row.quickInfo = UnguardFormula(fields[2]);
+    for (int k = 0; k < EntryCount; ++k)
+        row.entries[std::size_t(k)] = UnguardFormula(fields[3 + k]);
+    return true;
+}
+
+}  // namespace
+
+QString BlockToTabText(const CellBlock &block)
+{
+    QString text;
+    for (const BlockCell &cell : block.cells) {
+        if (cell.source == 0)
+            continue;
+        QStringList fields{QString::number(cell.source), TabField(cell.record.symbol), TabField(cell.record.quickInfo)};
+        for (const QString &entry : cell.record.entries)
+            fields.append(TabField(entry));
+        text += fields.join(u'\t') + u'\n';
+    }
+    return text;
+}
+
+std::optional<std::vector<TabTextRow>> TabTextRows(const QString &text, QString *error)
+{
+    if (text.size() > MaxTabTextChars) {
+        SetError(error, QStringLiteral("more than %1 characters").arg(MaxTabTextChars));
+        return std::nullopt;
+    }
+    std::vector<TabTextRow> rows;
+    std::vector<bool> seen(CellCount, false);
+    QStringList fields;
+    QString field;
+    int line = 1, rowLine = 1;
+    bool quoted = false, wasQuoted = false;
+    const auto endRow = [&] {
+        fields << field;
+        field.clear();
+        wasQuoted = false;
+        if (qsizetype(rows.size()) == CellCount)
+            return SetError(error, QStringLiteral("line %1: more than the 216 cells a table has").arg(rowLine));
+        TabTextRow row;
+        if (!ReadRow(fields, rowLine, seen, row, error))
+            return false;
+        rows.push_back(std::move(row));
+        fields.clear();
+        rowLine = line + 1;
+        return true;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+                field += u'"', ++i;
+            else if (c == u'"')
+                quoted = false;
+            else {
+                line += c == u'\n';
+                field += c;
+            }
+        } else if (c == u'"' && field.isEmpty() && !wasQuoted) {
+            quoted = wasQuoted = true;
+        } else if (c == u'\t') {
+            if (fields.size() >= TabFields) {
+                SetError(error, QStringLiteral("line %1: more than %2 fields").arg(rowLine).arg(TabFields));
+                return std::nullopt;
+            }
+            fields << field;
+            field.clear();
+            wasQuoted = false;
+        } else if (c == u'\n' || (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) {
+            i += c == u'\r';
+            if (!endRow())
+                return std::nullopt;
+            ++line;
+        } else if (wasQuoted) {
+            SetError(error, QStringLiteral("line %1: text after the closing quote of a field").arg(line));
+            return std::nullopt;
+        } else {
+            field += c;
+        }
+    }
+    if (quoted) {
+        SetError(error, QStringLiteral("line %1: a quoted field is not closed").arg(rowLine));
+        return std::nullopt;
+    }
+    // The last line may lack its line end.
+    if ((!field.isEmpty() || !fields.isEmpty() || wasQuoted) && !endRow())
+        return std::nullopt;
+    if (rows.empty()) {
+        SetError(error, QStringLiteral("no cells"));
+        return std::nullopt;
+    }
+    return rows;
+}
+
+}  // namespace fj
