@@ -561,24 +561,36 @@ bool EditorModel::commitPassword(QString *reason)
 {
     if (!m_passwordEdited)
         return true;
-    const std::optional<QString> digest = PasswordDigest(m_props.password);
+    const DigestResult digest = PasswordDigest(m_props.password);
     if (!digest) {
         if (reason) {
             // Name no character: the password is a secret even in a message.
-            if (!ToCp1252(m_props.password))
+            switch (digest.fault) {
+            case DigestFault::Unencodable:
                 *reason = QCoreApplication::translate("fj::EditorModel",
                                                       "The password holds a character that an FJD file cannot "
                                                       "store. Please use Western European letters, digits and "
                                                       "signs only.");
-            else if (!CryptoAvailable())
+                break;
+            case DigestFault::NoCryptoLibrary:
                 *reason = QCoreApplication::translate("fj::EditorModel",
                                                       "The password could not be protected: the cryptography library "
                                                       "%1 could not be loaded.")
                               .arg(CryptoLibraryName());
-            else
+                break;
+            case DigestFault::NoRandomNumbers:
                 *reason = QCoreApplication::translate("fj::EditorModel",
                                                       "The password could not be protected: the system gave no "
                                                       "secure random numbers. Please try again.");
+                break;
+            case DigestFault::None:
+            case DigestFault::DerivationFailed:
+                *reason = QCoreApplication::translate("fj::EditorModel",
+                                                      "The password could not be protected: the cryptography library "
+                                                      "%1 could not compute its digest. Please try again.")
+                              .arg(CryptoLibraryName());
+                break;
+            }
         }
         return false;
     }

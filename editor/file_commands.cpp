@@ -163,21 +163,13 @@ bool FileCommands::LoadForEditing(const QString &path)
     ReadOutcome outcome = ReadElementFile(path, [this](const QString &stored) { return AskPassword(stored); });
     // A table that holds its password in the clear is edited with the digest, so no
     // save can store it in the clear again.
-    std::optional<QString> password;
+    DigestResult password;
     if (outcome.result == ReadResult::Loaded) {
         password = DigestIfClear(outcome.document.header.password);
-        if (!password && !CryptoAvailable()) {
-            m_desktop.messageBox({.text = QCoreApplication::translate(
-                                              "fj::FileCommands",
-                                              "Forjan could not open this file: its password must be protected, and the "
-                                              "cryptography library %1 could not be loaded.")
-                                              .arg(CryptoLibraryName()),
-                                  .title = ReaderTitle,
-                                  .icon = MessageIcon::Exclamation});
+        if (!password) {
+            tellPasswordNotProtected(password.fault);
             return false;
         }
-        if (!password)
-            outcome.result = ReadResult::BadFormat;
     }
     if (outcome.result != ReadResult::Loaded) {
         QString text = ReadMessage(outcome.result);
@@ -196,10 +188,37 @@ bool FileCommands::LoadForEditing(const QString &path)
     return true;
 }
 
+void FileCommands::tellPasswordNotProtected(DigestFault fault)
+{
+    QString text;
+    switch (fault) {
+    case DigestFault::NoCryptoLibrary:
+        text = QCoreApplication::translate("fj::FileCommands",
+                                           "Forjan could not open this file: its password must be protected, and the "
+                                           "cryptography library %1 could not be loaded.")
+                   .arg(CryptoLibraryName());
+        break;
+    case DigestFault::NoRandomNumbers:
+        text = QCoreApplication::translate("fj::FileCommands",
+                                           "Forjan could not open this file: its password must be protected, and the "
+                                           "system gave no secure random numbers. Please try again.");
+        break;
+    case DigestFault::None:
+    case DigestFault::Unencodable:  // a password read from a file always has its bytes
+    case DigestFault::DerivationFailed:
+        text = QCoreApplication::translate("fj::FileCommands",
+                                           "Forjan could not open this file: its password must be protected, and the "
+                                           "cryptography library %1 could not compute its digest.")
+                   .arg(CryptoLibraryName());
+        break;
+    }
+    m_desktop.messageBox({.text = text, .title = ReaderTitle, .icon = MessageIcon::Exclamation});
+}
+
 bool FileCommands::AskPassword(const QString &storedPassword)
 {
     // A password that cannot be checked is not asked for.
-    if (IsDigestForm(storedPassword) && !CryptoAvailable()) {
+    if (!PasswordCheckable(storedPassword)) {
         m_desktop.messageBox({.text = QCoreApplication::translate(
                                           "fj::FileCommands",
                                           "Forjan could not open this file: the cryptography library %1, which checks "

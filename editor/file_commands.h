@@ -11,6 +11,7 @@
 
 #include "desktop.h"
 #include "file_access.h"
+#include "password.h"
 
 #include <QString>
 
@@ -78,6 +79,8 @@ public:
     bool LoadForEditing(const QString &path);
     // The password gate: asks for the password of a protected file (one attempt).
     bool AskPassword(const QString &storedPassword);
+    // The message for a table whose clear password could not become its digest.
+    void tellPasswordNotProtected(DigestFault fault);
 
     // Before the table is closed (New File, Open File, Exit): when it holds changes,
     // asks "Save changes to current file?" and saves on Yes. False when the command

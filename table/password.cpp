@@ -96,27 +96,53 @@ QString CryptoLibraryName()
     return QStringLiteral("libcrypto.so.%1").arg(OPENSSL_VERSION_MAJOR);
 }
 
-std::optional<QString> PasswordDigest(const QString &password)
+QString DigestResult::describe() const
 {
-    if (password.isEmpty())
-        return QString();
-    const std::optional<QByteArray> bytes = ToCp1252(password);
-    if (!bytes)
-        return std::nullopt;
-    Salt salt{};
-    Hash hash{};
-    if (!RandomSalt(salt) || !Derive(*bytes, salt, hash))
-        return std::nullopt;
-    QByteArray raw(reinterpret_cast<const char *>(salt.data()), salt.size());
-    raw.append(reinterpret_cast<const char *>(hash.data()), hash.size());
-    return QString::fromLatin1(raw.toHex());
+    switch (fault) {
+    case DigestFault::None:
+        break;
+    case DigestFault::Unencodable:
+        return QStringLiteral("the password holds a character that an FJD file cannot store");
+    case DigestFault::NoCryptoLibrary:
+        return QStringLiteral("the cryptography library %1 could not be loaded").arg(CryptoLibraryName());
+    case DigestFault::NoRandomNumbers:
+        return QStringLiteral("the system gave no secure random numbers");
+    case DigestFault::DerivationFailed:
+        return QStringLiteral("the cryptography library %1 could not compute the digest").arg(CryptoLibraryName());
+    }
+    return QString();
 }
 
-std::optional<QString> DigestIfClear(const QString &stored)
+DigestResult PasswordDigest(const QString &password)
+{
+    if (password.isEmpty())
+        return {QString()};
+    const std::optional<QByteArray> bytes = ToCp1252(password);
+    if (!bytes)
+        return {std::nullopt, DigestFault::Unencodable};
+    if (!CryptoAvailable())
+        return {std::nullopt, DigestFault::NoCryptoLibrary};
+    Salt salt{};
+    Hash hash{};
+    if (!RandomSalt(salt))
+        return {std::nullopt, DigestFault::NoRandomNumbers};
+    if (!Derive(*bytes, salt, hash))
+        return {std::nullopt, DigestFault::DerivationFailed};
+    QByteArray raw(reinterpret_cast<const char *>(salt.data()), salt.size());
+    raw.append(reinterpret_cast<const char *>(hash.data()), hash.size());
+    return {QString::fromLatin1(raw.toHex())};
+}
+
+DigestResult DigestIfClear(const QString &stored)
 {
     if (stored.isEmpty() || IsDigestForm(stored))
-        return stored;
+        return {stored};
     return PasswordDigest(stored);
+}
+
+bool PasswordCheckable(const QString &stored)
+{
+    return !IsDigestForm(stored) || CryptoAvailable();
 }
 
 bool IsDigestForm(const QString &stored)

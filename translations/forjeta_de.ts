@@ -273,6 +273,10 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
         <translation>Das Passwort konnte nicht geschützt werden: Die Kryptografie-Bibliothek %1 konnte nicht geladen werden.</translation>
     </message>
     <message>
+        <source>The password could not be protected: the cryptography library %1 could not compute its digest. Please try again.</source>
+        <translation>Das Passwort konnte nicht geschützt werden: Die Kryptografie-Bibliothek %1 konnte seinen Hashwert nicht berechnen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Type a web colour such as #FF8000, red first. Nothing changed.</source>
         <translation>Bitte eine Webfarbe wie #FF8000 eingeben, Rot zuerst. Nichts wurde geändert.</translation>
     </message>
@@ -427,6 +431,14 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     <message>
         <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not be loaded.</source>
         <translation>Forjan konnte diese Datei nicht öffnen: Ihr Passwort muss geschützt werden, und die Kryptografie-Bibliothek %1 konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the system gave no secure random numbers. Please try again.</source>
+        <translation>Forjan konnte diese Datei nicht öffnen: Ihr Passwort muss geschützt werden, und das System lieferte keine sicheren Zufallszahlen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not compute its digest.</source>
+        <translation>Forjan konnte diese Datei nicht öffnen: Ihr Passwort muss geschützt werden, und die Kryptografie-Bibliothek %1 konnte seinen Hashwert nicht berechnen.</translation>
     </message>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>

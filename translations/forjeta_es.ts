@@ -273,6 +273,10 @@ Recover the unsaved changes?</source>
         <translation>No se pudo proteger la contraseña: no se pudo cargar la biblioteca criptográfica %1.</translation>
     </message>
     <message>
+        <source>The password could not be protected: the cryptography library %1 could not compute its digest. Please try again.</source>
+        <translation>No se pudo proteger la contraseña: la biblioteca criptográfica %1 no pudo calcular su resumen. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>Type a web colour such as #FF8000, red first. Nothing changed.</source>
         <translation>Escriba un color web como #FF8000, rojo primero. No se ha cambiado nada.</translation>
     </message>
@@ -427,6 +431,14 @@ Recover the unsaved changes?</source>
     <message>
         <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not be loaded.</source>
         <translation>Forjan no pudo abrir este archivo: su contraseña debe protegerse y no se pudo cargar la biblioteca criptográfica %1.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the system gave no secure random numbers. Please try again.</source>
+        <translation>Forjan no pudo abrir este archivo: su contraseña debe protegerse y el sistema no proporcionó números aleatorios seguros. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not compute its digest.</source>
+        <translation>Forjan no pudo abrir este archivo: su contraseña debe protegerse y la biblioteca criptográfica %1 no pudo calcular su resumen.</translation>
     </message>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>

@@ -273,6 +273,10 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
         <translation>Le mot de passe n&apos;a pas pu être protégé&#xa0;: la bibliothèque de cryptographie %1 n&apos;a pas pu être chargée.</translation>
     </message>
     <message>
+        <source>The password could not be protected: the cryptography library %1 could not compute its digest. Please try again.</source>
+        <translation>Le mot de passe n&apos;a pas pu être protégé&#xa0;: la bibliothèque de cryptographie %1 n&apos;a pas pu calculer son empreinte. Veuillez réessayer.</translation>
+    </message>
+    <message>
         <source>Type a web colour such as #FF8000, red first. Nothing changed.</source>
         <translation>Saisissez une couleur web comme #FF8000, rouge en premier. Rien n’a été modifié.</translation>
     </message>
@@ -427,6 +431,14 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     <message>
         <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not be loaded.</source>
         <translation>Forjan n&apos;a pas pu ouvrir ce fichier&#xa0;: son mot de passe doit être protégé, et la bibliothèque de cryptographie %1 n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the system gave no secure random numbers. Please try again.</source>
+        <translation>Forjan n&apos;a pas pu ouvrir ce fichier&#xa0;: son mot de passe doit être protégé, et le système n&apos;a fourni aucun nombre aléatoire sûr. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not compute its digest.</source>
+        <translation>Forjan n&apos;a pas pu ouvrir ce fichier&#xa0;: son mot de passe doit être protégé, et la bibliothèque de cryptographie %1 n&apos;a pas pu calculer son empreinte.</translation>
     </message>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>

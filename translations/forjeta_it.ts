@@ -273,6 +273,10 @@ Recuperare le modifiche non salvate?</translation>
         <translation>Non è stato possibile proteggere la password: non è stato possibile caricare la libreria crittografica %1.</translation>
     </message>
     <message>
+        <source>The password could not be protected: the cryptography library %1 could not compute its digest. Please try again.</source>
+        <translation>Non è stato possibile proteggere la password: la libreria crittografica %1 non ha potuto calcolarne l&apos;impronta. Riprova.</translation>
+    </message>
+    <message>
         <source>Type a web colour such as #FF8000, red first. Nothing changed.</source>
         <translation>Digitare un colore web come #FF8000, rosso per primo. Non è stato cambiato nulla.</translation>
     </message>
@@ -427,6 +431,14 @@ Recuperare le modifiche non salvate?</translation>
     <message>
         <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not be loaded.</source>
         <translation>Forjan non ha potuto aprire questo file: la sua password deve essere protetta e non è stato possibile caricare la libreria crittografica %1.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the system gave no secure random numbers. Please try again.</source>
+        <translation>Forjan non ha potuto aprire questo file: la sua password deve essere protetta e il sistema non ha fornito numeri casuali sicuri. Riprova.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not compute its digest.</source>
+        <translation>Forjan non ha potuto aprire questo file: la sua password deve essere protetta e la libreria crittografica %1 non ha potuto calcolarne l&apos;impronta.</translation>
     </message>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>

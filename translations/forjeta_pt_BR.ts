@@ -273,6 +273,10 @@ Recuperar as alterações não salvas?</translation>
         <translation>Não foi possível proteger a senha: não foi possível carregar a biblioteca de criptografia %1.</translation>
     </message>
     <message>
+        <source>The password could not be protected: the cryptography library %1 could not compute its digest. Please try again.</source>
+        <translation>Não foi possível proteger a senha: a biblioteca de criptografia %1 não conseguiu calcular o resumo dela. Tente novamente.</translation>
+    </message>
+    <message>
         <source>Type a web colour such as #FF8000, red first. Nothing changed.</source>
         <translation>Digite uma cor web como #FF8000, vermelho primeiro. Nada foi alterado.</translation>
     </message>
@@ -427,6 +431,14 @@ Recuperar as alterações não salvas?</translation>
     <message>
         <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not be loaded.</source>
         <translation>O Forjan não pôde abrir este arquivo: a senha dele precisa ser protegida, e não foi possível carregar a biblioteca de criptografia %1.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the system gave no secure random numbers. Please try again.</source>
+        <translation>O Forjan não pôde abrir este arquivo: a senha dele precisa ser protegida, e o sistema não forneceu números aleatórios seguros. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Forjan could not open this file: its password must be protected, and the cryptography library %1 could not compute its digest.</source>
+        <translation>O Forjan não pôde abrir este arquivo: a senha dele precisa ser protegida, e a biblioteca de criptografia %1 não conseguiu calcular o resumo dela.</translation>
     </message>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>

@@ -142,6 +142,20 @@ bool DecodeElement(QByteArrayView file, int record, ElementRecord &element, Read
     return ok;
 }
 
+QStringList HeaderDifferences(const FileHeaderRecord &first, const FileHeaderRecord &second)
+{
+    QStringList fields;
+    if (first.authorName != second.authorName)
+        fields << QStringLiteral("authorName");
+    if (first.dateText != second.dateText)
+        fields << QStringLiteral("dateText");
+    if (first.isProtected != second.isProtected)
+        fields << QStringLiteral("isProtected");
+    if (first.password != second.password)
+        fields << QStringLiteral("password");
+    return fields;
+}
+
 ReadOutcome Failed(ReadResult result, ReadFault fault = {})
 {
     ReadOutcome outcome;
@@ -170,8 +184,19 @@ QString ReadFault::describe() const
     return where + QStringLiteral(": ") + reason;
 }
 
+QString ReadOddities(const ReadOutcome &outcome)
+{
+    QStringList oddities;
+    if (!outcome.headerDifferences.isEmpty())
+        oddities << QStringLiteral("header copies 1 and 2 differ in ") + outcome.headerDifferences.join(QStringLiteral(", "));
+    if (outcome.fileSize > FileLength)
+        oddities << QStringLiteral("%1 byte(s) after the last record, at byte %2").arg(outcome.fileSize - FileLength).arg(FileLength);
+    return oddities.join(QStringLiteral("; "));
+}
+
 ReadOutcome DecodeElementFile(QByteArrayView bytes, const PasswordGate &gate)
 {
+    const qsizetype given = bytes.size();
     bytes = bytes.first(std::min<qsizetype>(bytes.size(), FileLength));
     if (!HasMagic(bytes)) {
         const QString reason = bytes.size() < RecordLength
@@ -181,15 +206,23 @@ ReadOutcome DecodeElementFile(QByteArrayView bytes, const PasswordGate &gate)
     }
 
     ReadFault fault;
-    FileHeaderRecord gateHeader;
-    if (!DecodeHeader(bytes, 2, gateHeader, fault))
-        return Failed(ReadResult::BadFormat, fault);
-    if (gateHeader.isProtected != 0 && gate && !gate(gateHeader.password))
-        return Failed(ReadResult::Refused);
-
+    FileHeaderRecord firstCopy;
     ReadOutcome outcome;
-    if (!DecodeHeader(bytes, 3, outcome.document.header, fault))
+    outcome.fileSize = given;
+    FileHeaderRecord &header = outcome.document.header;
+    if (!DecodeHeader(bytes, 2, firstCopy, fault) || !DecodeHeader(bytes, 3, header, fault))
         return Failed(ReadResult::BadFormat, fault);
+    outcome.headerDifferences = HeaderDifferences(firstCopy, header);
+    // The writer gives both copies the same fields. A file whose copies differ is asked
+    // for a password when either copy says protected, so that clearing one copy's flag
+    // opens nothing.
+    if (gate && (firstCopy.isProtected != 0 || header.isProtected != 0)
+        && !gate(firstCopy.isProtected != 0 ? firstCopy.password : header.password)) {
+        ReadOutcome refused = Failed(ReadResult::Refused);
+        refused.headerDifferences = outcome.headerDifferences;
+        refused.fileSize = outcome.fileSize;
+        return refused;
+    }
     for (int i = 1; i <= CellCount; ++i)
         if (!DecodeElement(bytes, i + 3, outcome.document.record(i), fault))
             return Failed(ReadResult::BadFormat, fault);
@@ -213,7 +246,9 @@ ReadOutcome ReadElementFile(const QString &path, const PasswordGate &gate)
         outcome.fileFault = read.fault;
         return outcome;
     }
-    return DecodeElementFile(*read.bytes, gate);
+    ReadOutcome outcome = DecodeElementFile(*read.bytes, gate);
+    outcome.fileSize = std::max<qint64>(read.fileSize, read.bytes->size());
+    return outcome;
 }
 
 QString ReadMessage(ReadResult result)

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -35,8 +36,8 @@ inline constexpr std::array<QStringView, EntryCount> EntryFields{u"entry 1", u"e
 
 enum class ReadResult { Loaded, NotOpened, NoHeader, BadFormat, Refused };
 
-// Called once per read, when record 2 says the table is protected, with record 2's
-// stored password. Answers true to let the read go on, false to refuse it (and then
+// Called once per read, when either header copy (record 2 or 3) says the table is
+// protected, with the stored password of the first copy that says so. Answers true to let the read go on, false to refuse it (and then
 // has told the user itself).
 using PasswordGate = std::function<bool(const QString &storedPassword)>;
 
@@ -55,7 +56,17 @@ struct ReadOutcome {
     ElementDocument document;  // meaningful for Loaded only
     ReadFault fault;
     FileReadFault fileFault;  // NotOpened: why the file could not be read
+    // What the reader passes over and a check reports (Loaded and Refused): the header
+    // fields whose two copies differ, and the file's size, more than FileLength when
+    // bytes follow the last record.
+    QStringList headerDifferences;
+    qint64 fileSize = 0;
 };
+
+// The check of a file that reads: the header copies that differ and the bytes after
+// the last record, in one line ("header copies 1 and 2 differ in isProtected;
+// 12 byte(s) after the last record, at byte 47961"); empty for a sound file.
+QString ReadOddities(const ReadOutcome &outcome);
 
 // Decodes the first bytes of a file (at most FileLength are looked at) into exactly
 // what they store, the password included in whatever form it was stored. Never

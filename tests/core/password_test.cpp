@@ -9,13 +9,13 @@ namespace {
 
 TEST(Password, EmptyPasswordIsStoredAsTheEmptyText)
 {
-    EXPECT_EQ(PasswordDigest(QString()), QString());
+    EXPECT_EQ(PasswordDigest(QString()).digest, QString());
 }
 
 TEST(Password, DigestIsSaltedLowercaseHexAndChecksOnlyTheSamePassword)
 {
-    const std::optional<QString> first = PasswordDigest(QStringLiteral("s\u00E9cret"));
-    const std::optional<QString> second = PasswordDigest(QStringLiteral("s\u00E9cret"));
+    const DigestResult first = PasswordDigest(QStringLiteral("s\u00E9cret"));
+    const DigestResult second = PasswordDigest(QStringLiteral("s\u00E9cret"));
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{96}$")).match(*first).hasMatch());
     EXPECT_TRUE(IsDigestForm(*first));
@@ -57,9 +57,15 @@ TEST(Password, DigestFormIsExactlyNinetySixLowercaseHexCharacters)
     EXPECT_FALSE(IsDigestForm(QString(good).replace(5, 1, QLatin1Char('g'))));
 }
 
-TEST(Password, ACharacterTheFileCannotHoldGivesNoDigest)
+// A failed digest carries its cause, in words that name no character of the password.
+TEST(Password, ACharacterTheFileCannotHoldGivesNoDigestAndSaysSo)
 {
-    EXPECT_FALSE(PasswordDigest(QStringLiteral("\u6C34")).has_value());
+    const DigestResult result = PasswordDigest(QStringLiteral("a\u6C34"));
+    EXPECT_FALSE(result.has_value());
+    EXPECT_EQ(result.fault, DigestFault::Unencodable);
+    EXPECT_EQ(result.describe(), QStringLiteral("the password holds a character that an FJD file cannot store"));
+    EXPECT_EQ(DigestIfClear(QStringLiteral("a\u6C34")).fault, DigestFault::Unencodable);
+    EXPECT_EQ(PasswordDigest(QStringLiteral("fine")).fault, DigestFault::None);
 }
 
 }  // namespace

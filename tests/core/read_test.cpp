@@ -161,8 +161,10 @@ TEST_F(ReadTest, AFileThatDoesNotOpenIsNotOpened)
     EXPECT_EQ(result, int(ReadResult::NotOpened));
 }
 
-// The gate sees record 2 only; the document gets record 3.
-TEST_F(ReadTest, TheGateIsAskedByRecordTwoAndTheDocumentGetsRecordThree)
+// The gate is asked when either header copy says protected, with the password of the
+// first copy that does; the document gets record 3, and the read names the fields in
+// which the copies differ.
+TEST_F(ReadTest, TheGateIsAskedWhenEitherCopySaysProtectedAndTheDocumentGetsRecordThree)
 {
     const QByteArray body = Encode(ElementDocument{});
     auto withHeaders = [&body](const QByteArray &second, const QByteArray &third) {
@@ -172,6 +174,7 @@ TEST_F(ReadTest, TheGateIsAskedByRecordTwoAndTheDocumentGetsRecordThree)
         return bytes;
     };
     const QByteArray open = test::HeaderRecord("Ann", "2026", 0, "");
+    const QByteArray locked = test::HeaderRecord("Ann", "2026", -1, "pw");
     struct Case {
         const char *name;
         QByteArray second;
@@ -180,17 +183,20 @@ TEST_F(ReadTest, TheGateIsAskedByRecordTwoAndTheDocumentGetsRecordThree)
         QStringList gateSaw;  // one entry per gate call
         ReadResult result;
         qint16 loadedProtection;
+        QStringList differences;
     };
     const Case cases[] = {
-        {"unprotected: no gate", open, open, true, {}, ReadResult::Loaded, 0},
-        {"protected -1, accepted", test::HeaderRecord("Ann", "2026", -1, "pw"), open, true, {QStringLiteral("pw")},
-         ReadResult::Loaded, 0},
+        {"unprotected: no gate", open, open, true, {}, ReadResult::Loaded, 0, {}},
+        {"both copies protected, accepted", locked, locked, true, {QStringLiteral("pw")}, ReadResult::Loaded, -1, {}},
         {"protected 1 counts like -1", test::HeaderRecord("Ann", "2026", 1, ""), open, true, {QString()},
-         ReadResult::Loaded, 0},
-        {"refused", test::HeaderRecord("Ann", "2026", -1, "pw"), open, false, {QStringLiteral("pw")},
-         ReadResult::Refused, 0},
-        {"record 2 open, record 3 protected: no question", open, test::HeaderRecord("Ann", "2026", -1, ""), false,
-         {}, ReadResult::Loaded, -1},
+         ReadResult::Loaded, 0, {QStringLiteral("isProtected")}},
+        {"refused", locked, locked, false, {QStringLiteral("pw")}, ReadResult::Refused, 0, {}},
+        {"record 2 open, record 3 protected: asked with record 3's password", open, locked, false,
+         {QStringLiteral("pw")}, ReadResult::Refused, 0, {QStringLiteral("isProtected"), QStringLiteral("password")}},
+        {"record 2 open, record 3 protected, accepted", open, locked, true, {QStringLiteral("pw")},
+         ReadResult::Loaded, -1, {QStringLiteral("isProtected"), QStringLiteral("password")}},
+        {"two passwords: record 2's is asked", test::HeaderRecord("Bob", "2026", -1, "first"), locked, false,
+         {QStringLiteral("first")}, ReadResult::Refused, 0, {QStringLiteral("authorName"), QStringLiteral("password")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,20 +208,23 @@ TEST_F(ReadTest, TheGateIsAskedByRecordTwoAndTheDocumentGetsRecordThree)
         const ReadOutcome outcome = read(file(withHeaders(c.second, c.third)), gate);
         EXPECT_EQ(outcome.result, c.result);
         EXPECT_EQ(gateSaw, c.gateSaw);
+        EXPECT_EQ(outcome.headerDifferences, c.differences);
         if (outcome.result == ReadResult::Loaded) {
             EXPECT_EQ(outcome.document.header.isProtected, c.loadedProtection);
         }
     }
 }
 
-TEST_F(ReadTest, AGateIsNotAskedWhenRecordTwoIsDamaged)
+TEST_F(ReadTest, AGateIsNotAskedWhenAHeaderCopyIsDamaged)
 {
-    QByteArray bytes = Encode(ElementDocument{});
-    test::PatchInt16(bytes, RecordOffset(2), 500);
-    bool asked = false;
-    const ReadOutcome outcome = read(file(bytes), [&asked](const QString &) { return asked = true; });
-    EXPECT_EQ(outcome.result, ReadResult::BadFormat);
-    EXPECT_FALSE(asked);
+    for (const int record : {2, 3}) {
+        QByteArray bytes = Encode(ElementDocument{});
+        test::PatchInt16(bytes, RecordOffset(record), 500);
+        bool asked = false;
+        const ReadOutcome outcome = read(file(bytes), [&asked](const QString &) { return asked = true; });
+        EXPECT_EQ(outcome.result, ReadResult::BadFormat) << record;
+        EXPECT_FALSE(asked) << record;
+    }
 }
 
 // The reader hands back what the file holds; a program that edits or prints the
@@ -234,13 +243,13 @@ TEST_F(ReadTest, AClearTextPasswordIsReadAsStoredAndDigestedOnlyWhenAsked)
     EXPECT_EQ(outcome.document.header.password, QStringLiteral("hunter2"));
     EXPECT_EQ(read(path).document, outcome.document) << "two reads of one file give one table";
 
-    const std::optional<QString> digest = DigestIfClear(outcome.document.header.password);
+    const DigestResult digest = DigestIfClear(outcome.document.header.password);
     ASSERT_TRUE(digest);
     EXPECT_TRUE(IsDigestForm(*digest));
     EXPECT_TRUE(CheckPassword(QStringLiteral("hunter2"), *digest));
     EXPECT_FALSE(CheckPassword(QStringLiteral("hunter3"), *digest));
-    EXPECT_EQ(DigestIfClear(*digest), digest) << "a digest stays as it is";
-    EXPECT_EQ(DigestIfClear(QString()), QString());
+    EXPECT_EQ(DigestIfClear(*digest).digest, digest.digest) << "a digest stays as it is";
+    EXPECT_EQ(DigestIfClear(QString()).digest, QString());
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ static QString Resolve(const EditorRig &rig, const QString &name)
 
 void FileCommandsTest::initTestCase()
 {
-    const std::optional<QString> digest = PasswordDigest(QStringLiteral("secret"));
+    const DigestResult digest = PasswordDigest(QStringLiteral("secret"));
     QVERIFY(digest);
     m_secretDigest = *digest;
 }

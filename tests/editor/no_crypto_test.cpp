@@ -1,7 +1,8 @@
 // Without the cryptography library (a stand-in without its functions comes first on
 // the library path), every password operation tells the user that the library could
 // not be loaded, naming it, instead of blaming the password, the file or the system's
-// random numbers; nothing is opened or saved.
+// random numbers; nothing is opened or saved. With FJ_CRYPTO_STANDIN=failing the
+// stand-in loads but its random source fails, and every new digest says so.
 
 #include "editor_rig.h"
 
@@ -22,15 +23,21 @@ private slots:
     void messagesNameTheLibrary();
 };
 
+static bool RandomSourceFails()
+{
+    return qEnvironmentVariable("FJ_CRYPTO_STANDIN") == QLatin1String("failing");
+}
+
 void NoCryptoTest::initTestCase()
 {
-    QVERIFY2(!CryptoAvailable(), "the cryptography library is available: the stand-in was not found first");
+    QVERIFY2(CryptoAvailable() == RandomSourceFails(), "the stand-in of the cryptography library was not found first");
 }
 
 void NoCryptoTest::messagesNameTheLibrary_data()
 {
     QTest::addColumn<QString>("what");
-    QTest::newRow("opening a protected file") << "protected";
+    if (!RandomSourceFails())
+        QTest::newRow("opening a protected file") << "protected";
     QTest::newRow("opening a file with a password in the clear") << "clear";
     QTest::newRow("saving with a new password") << "set";
 }
@@ -60,6 +67,11 @@ void NoCryptoTest::messagesNameTheLibrary()
     }
     const QStringList texts = rig.desktop.messageTexts();
     QCOMPARE(texts.size(), 1);
+    if (RandomSourceFails()) {
+        QVERIFY2(texts[0].contains(QStringLiteral("the system gave no secure random numbers. Please try again.")),
+                 qPrintable(texts[0]));
+        return;
+    }
     QVERIFY2(texts[0].contains(QStringLiteral("the cryptography library libcrypto.so.3")), qPrintable(texts[0]));
     QVERIFY2(texts[0].contains(QStringLiteral("could not be loaded")), qPrintable(texts[0]));
 }

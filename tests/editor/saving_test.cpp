@@ -163,7 +163,7 @@ void SavingTest::newFileForgetsTheTypedPassword()
 void SavingTest::openedFileKeepsItsStoredPassword()
 {
     EditorRig rig;
-    const std::optional<QString> digest = PasswordDigest(QStringLiteral("secret"));
+    const DigestResult digest = PasswordDigest(QStringLiteral("secret"));
     QVERIFY(digest);
     QVERIFY(PlaceTable(rig.path("locked.fjd"), QStringLiteral("P"), *digest, FlagYes));
     rig.clickCheck("chkProtected");

@@ -212,7 +212,7 @@ void SelectionTest::clickEffectsRunOnlyWhereACheckBoxChanges()
 void SelectionTest::protectedFileTicksTheBoxAndNewFileClearsIt()
 {
     EditorRig rig;
-    const std::optional<QString> digest = PasswordDigest(QStringLiteral("secret"));
+    const DigestResult digest = PasswordDigest(QStringLiteral("secret"));
     QVERIFY(digest);
     QVERIFY(PlaceTable(rig.path("locked.fjd"), QStringLiteral("P"), *digest, FlagYes));
     rig.desktop.answerFile(rig.path("locked.fjd"));

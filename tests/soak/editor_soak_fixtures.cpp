@@ -33,7 +33,7 @@ void EditorSoak::placeFixtures()
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
 
     // One digest for the protected fixture: each costs a noticeable part of a second.
-    const std::optional<QString> digest = PasswordDigest(QStringLiteral("secret"));
+    const DigestResult digest = PasswordDigest(QStringLiteral("secret"));
     expect(digest.has_value(), QStringLiteral("no digest could be made"));
     m_lockedDigest = digest.value_or(QString());
     m_passwords.insert(m_lockedDigest, QStringLiteral("secret"));

@@ -121,11 +121,12 @@ int RunExport(const QStringList &arguments, FjdIo &io)
         return ExportHtml(parser, output, code, withLegend, *document, io);
     }
     // A password stored in the clear is printed as its digest, never as itself.
-    const std::optional<QString> password = DigestIfClear(document->header.password);
+    const DigestResult password = DigestIfClear(document->header.password);
     if (!password)
         return Fail(io, QStringLiteral("export"),
-                    CryptoAvailable() ? QStringLiteral("the stored password could not be turned into a digest")
-                                      : QCoreApplication::translate("fjd", "the cryptography library %1 could not be loaded").arg(CryptoLibraryName()));
+                    password.fault == DigestFault::NoCryptoLibrary
+                        ? password.describe()
+                        : QStringLiteral("the stored password could not be turned into a digest: ") + password.describe());
     document->header.password = *password;
     if (parser.isSet(csv) && parser.isSet(xlsx))
         return UsageError(io, QStringLiteral("export"), QStringLiteral("--csv and --xlsx exclude each other"));
@@ -185,12 +186,9 @@ int RunImport(const QStringList &arguments, FjdIo &io)
         return Fail(io, command, input + QStringLiteral(": ") + error);
 
     // Never put a password in the clear into a file.
-    const std::optional<QString> password = DigestIfClear(document->header.password);
+    const DigestResult password = DigestIfClear(document->header.password);
     if (!password)
-        return Fail(io, command,
-                    !CryptoAvailable() && ToCp1252(document->header.password)
-                        ? QCoreApplication::translate("fjd", "the cryptography library %1 could not be loaded").arg(CryptoLibraryName())
-                        : QStringLiteral("the password holds a character that an FJD file cannot store"));
+        return Fail(io, command, password.describe());
     document->header.password = *password;
     WriteFault fault;
     if (!WriteElementFile(parser.value(output), *document, &fault))
