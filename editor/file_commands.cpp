@@ -114,7 +114,9 @@ void FileCommands::OpenFile()
 
 void FileCommands::OpenGivenFile(const QString &path)
 {
-    if (!FileExists(path)) {
+    // Anything at the name is there: what cannot be read (a FIFO, a folder) is told
+    // with its reason by the read.
+    if (!QFileInfo::exists(path)) {
         m_desktop.messageBox({.text = QCoreApplication::translate("fj::FileCommands", "The file %1 was not found!").arg(path),
                               .title = Title,
                               .icon = MessageIcon::Exclamation});
@@ -175,8 +177,7 @@ bool FileCommands::LoadForEditing(const QString &path)
         QString text = ReadMessage(outcome.result);
         // A file that is there but cannot be read says so, instead of nothing.
         if (outcome.result == ReadResult::NotOpened && !outcome.fileFault.missing())
-            text = QCoreApplication::translate("fj::FileCommands", "The file %1 cannot be read: %2")
-                       .arg(QDir::toNativeSeparators(path), outcome.fileFault.describe());
+            text = UnreadableFileMessage(path, outcome.fileFault);
         if (!text.isEmpty())
             m_desktop.messageBox({.text = text, .title = ReaderTitle, .icon = MessageIcon::Exclamation});
         return false;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -79,6 +80,12 @@ QString FileReadFault::describe() const
         return QCoreApplication::translate("fj::FileAccess", "read error: %1").arg(SystemReason(systemError));
     }
     return QString();
+}
+
+QString UnreadableFileMessage(const QString &path, const FileReadFault &fault)
+{
+    return QCoreApplication::translate("fj::FileAccess", "The file %1 cannot be read: %2")
+        .arg(QDir::toNativeSeparators(path), fault.describe());
 }
 
 QString ReadFailureLine(const QString &path, const FileReadFault &fault)

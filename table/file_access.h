@@ -105,6 +105,10 @@ int OpenRegularFile(int folder, const QByteArray &name, LinkUse links, struct st
 FileRead ReadRegularFile(const QString &path, const ReadRule &rule);
 FileRead ReadRegularFileAt(int folder, const QByteArray &name, const ReadRule &rule);
 
+// The programs' message for a file that is there but cannot be read: "The file PATH
+// cannot be read: reason".
+QString UnreadableFileMessage(const QString &path, const FileReadFault &fault);
+
 // "PATH: reason", one line, for a failed read.
 QString ReadFailureLine(const QString &path, const FileReadFault &fault);
 

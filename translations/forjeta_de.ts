@@ -393,6 +393,10 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
         <source>read error: %1</source>
         <translation>Lesefehler: %1</translation>
     </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>fj::FileCommands</name>
@@ -443,10 +447,6 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>Forjan konnte diese Datei nicht öffnen: Die Kryptografie-Bibliothek %1, die Passwörter prüft, konnte nicht geladen werden.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read: %2</source>
-        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,10 @@ Recover the unsaved changes?</source>
         <source>read error: %1</source>
         <translation>error de lectura: %1</translation>
     </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>fj::FileCommands</name>
@@ -443,10 +447,6 @@ Recover the unsaved changes?</source>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>Forjan no pudo abrir este archivo: no se pudo cargar la biblioteca criptográfica %1, que comprueba las contraseñas.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read: %2</source>
-        <translation>No se puede leer el archivo %1: %2</translation>
     </message>
 </context>
 <context>

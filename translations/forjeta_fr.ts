@@ -393,6 +393,10 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
         <source>read error: %1</source>
         <translation>erreur de lecture : %1</translation>
     </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Le fichier %1 ne peut pas être lu : %2</translation>
+    </message>
 </context>
 <context>
     <name>fj::FileCommands</name>
@@ -443,10 +447,6 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>Forjan n&apos;a pas pu ouvrir ce fichier&#xa0;: la bibliothèque de cryptographie %1, qui vérifie les mots de passe, n&apos;a pas pu être chargée.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read: %2</source>
-        <translation>Le fichier %1 ne peut pas être lu : %2</translation>
     </message>
 </context>
 <context>
@@ -696,7 +696,7 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
 The file has changed since: another program or person saved it. The recovered table gets no file name, so Save File asks where to save it.
 
 Recover the unsaved changes?</source>
-        <translation>Forjan s'est arrêté sans enregistrer les modifications de %1, faites pour la dernière fois le %2.
+        <translation>Forjan s&apos;est arrêté sans enregistrer les modifications de %1, faites pour la dernière fois le %2.
 
 Le fichier a changé depuis : un autre programme ou une autre personne l’a enregistré. Le tableau récupéré n’a pas de nom de fichier : Enregistrer demandera où l’enregistrer.
 

@@ -393,6 +393,10 @@ Recuperare le modifiche non salvate?</translation>
         <source>read error: %1</source>
         <translation>errore di lettura: %1</translation>
     </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Il file %1 non può essere letto: %2</translation>
+    </message>
 </context>
 <context>
     <name>fj::FileCommands</name>
@@ -443,10 +447,6 @@ Recuperare le modifiche non salvate?</translation>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>Forjan non ha potuto aprire questo file: non è stato possibile caricare la libreria crittografica %1, che verifica le password.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read: %2</source>
-        <translation>Il file %1 non può essere letto: %2</translation>
     </message>
 </context>
 <context>
@@ -696,9 +696,9 @@ Recuperare le modifiche non salvate?</translation>
 The file has changed since: another program or person saved it. The recovered table gets no file name, so Save File asks where to save it.
 
 Recover the unsaved changes?</source>
-        <translation>Forjan è terminato senza salvare le modifiche a %1, fatte l'ultima volta il %2.
+        <translation>Forjan è terminato senza salvare le modifiche a %1, fatte l&apos;ultima volta il %2.
 
-Il file è cambiato da allora: un altro programma o un'altra persona lo ha salvato. La tabella recuperata non ha un nome di file, quindi Salva chiederà dove salvarla.
+Il file è cambiato da allora: un altro programma o un&apos;altra persona lo ha salvato. La tabella recuperata non ha un nome di file, quindi Salva chiederà dove salvarla.
 
 Recuperare le modifiche non salvate?</translation>
     </message>

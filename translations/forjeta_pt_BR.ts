@@ -393,6 +393,10 @@ Recuperar as alterações não salvas?</translation>
         <source>read error: %1</source>
         <translation>erro de leitura: %1</translation>
     </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>O arquivo %1 não pode ser lido: %2</translation>
+    </message>
 </context>
 <context>
     <name>fj::FileCommands</name>
@@ -443,10 +447,6 @@ Recuperar as alterações não salvas?</translation>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>O Forjan não pôde abrir este arquivo: não foi possível carregar a biblioteca de criptografia %1, que verifica as senhas.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read: %2</source>
-        <translation>O arquivo %1 não pode ser lido: %2</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -140,7 +141,9 @@ void ViewerApp::chooseFile()
     // program; an absolute one is taken as it is. Nothing is trimmed or split.
     for (const QString &folder : {m_folders.working, m_folders.program}) {
         const QString path = QDir(folder).filePath(m_commandLine);
-        if (FileExists(path)) {
+        // Anything at the name is there: what cannot be read (a FIFO, a folder) is
+        // told with its reason by the read.
+        if (QFileInfo::exists(path)) {
             if (!LoadForViewing(path))
                 defaultStep();
             return;
@@ -170,7 +173,11 @@ bool ViewerApp::LoadForViewing(const QString &path)
 {
     ReadOutcome outcome = ReadElementFile(path);
     if (outcome.result != ReadResult::Loaded) {
-        if (const QString text = ReadMessage(outcome.result); !text.isEmpty())
+        QString text = ReadMessage(outcome.result);
+        // A file that is there but cannot be read says so, instead of nothing.
+        if (outcome.result == ReadResult::NotOpened && !outcome.fileFault.missing())
+            text = UnreadableFileMessage(path, outcome.fileFault);
+        if (!text.isEmpty())
             showMessage(text);
         return false;
     }

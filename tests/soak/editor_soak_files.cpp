@@ -183,8 +183,7 @@ EditorSoak::OpenEnd EditorSoak::scriptOpen(QString *path, const SavePlan &save)
     if (!read.bytes) {
         // A file that is there but cannot be read is named, with the reason.
         if (!read.fault.missing())
-            m_expectedMessages << QStringLiteral("The file %1 cannot be read: %2")
-                                      .arg(QDir::toNativeSeparators(*path), read.fault.describe());
+            m_expectedMessages << UnreadableFileMessage(*path, read.fault);
         return OpenEnd::NotOpened;
     }
     const std::optional<QByteArray> head = read.bytes;

@@ -11,6 +11,7 @@
 #include "table_window.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <algorithm>
@@ -47,7 +48,7 @@ void ViewerSoak::start(const QString &commandLine)
     showElement(1);
     if (commandLine.isEmpty()) {
         defaultStep();
-    } else if (FileExists(QDir(m_folder).filePath(commandLine))) {
+    } else if (QFileInfo::exists(QDir(m_folder).filePath(commandLine))) {
         if (!load(QDir(m_folder).filePath(commandLine)))
             defaultStep();
     } else {
@@ -73,8 +74,12 @@ void ViewerSoak::defaultStep()
 
 bool ViewerSoak::load(const QString &path)
 {
-    const std::optional<QByteArray> bytes = ReadFileHead(path);
+    const FileRead read = ReadRegularFile(path, {.bound = FileLength, .overBound = OverBound::ReadHead});
+    const std::optional<QByteArray> &bytes = read.bytes;
     if (!bytes) {
+        // A file that is there but cannot be read is named, with the reason.
+        if (!read.fault.missing())
+            m_expectedMessages << UnreadableFileMessage(path, read.fault);
         ++m_figures.failedLoads;
         return false;
     }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
@@ -24,6 +25,18 @@ namespace {
 const QString HeaderMessage = QStringLiteral("This file does not have the FJDv1.0 header");
 const QString FormatMessage = QStringLiteral("This file does not have the FJDv1.0 format");
 const QString NoDefaultMessage = QStringLiteral("Default Lumora file DEFAULT.FJD not found!");
+// A file there that cannot be read (the fixture is a link to the reader's own memory,
+// unreadable at its start), its path as %1.
+const QString Unreadable = QStringLiteral("The file %1 cannot be read: read error: Input/output error");
+
+// The messages with a named table file's path as %1, where the message names one.
+QStringList WithPathsAsMarks(QStringList texts)
+{
+    static const QRegularExpression named(QStringLiteral("^The file /\\S.*\\.(fjd|FJD) cannot be read: "));
+    for (QString &text : texts)
+        text.replace(named, QStringLiteral("The file %1 cannot be read: "));
+    return texts;
+}
 
 // What the table shows: the document it was loaded from, by its tag, or "" for reset.
 QString ShownTag(ViewerApp &app)
@@ -93,14 +106,14 @@ void ViewerStartupTest::choiceOfFile_data()
         << cmd << K::NotFjd << K::None << QStringList{HeaderMessage, NoDefaultMessage} << QString();
     QTest::newRow("command-line file cut short") << cmd << K::BadFormat << K::Good
                                                  << QStringList{FormatMessage} << QStringLiteral("DEF");
-    QTest::newRow("command-line file unreadable") << cmd << K::Unreadable << K::Good << QStringList()
+    QTest::newRow("command-line file unreadable") << cmd << K::Unreadable << K::Good << QStringList{Unreadable}
                                                   << QStringLiteral("DEF");
     QTest::newRow("bad DEFAULT.FJD: only the reader's message")
         << QString() << K::None << K::NotFjd << QStringList{HeaderMessage} << QString();
     QTest::newRow("DEFAULT.FJD cut short") << QString() << K::None << K::BadFormat
                                            << QStringList{FormatMessage} << QString();
-    QTest::newRow("DEFAULT.FJD unreadable: nothing") << QString() << K::None << K::Unreadable
-                                                     << QStringList() << QString();
+    QTest::newRow("DEFAULT.FJD unreadable: says so") << QString() << K::None << K::Unreadable
+                                                     << QStringList{Unreadable} << QString();
     QTest::newRow("both bad") << cmd << K::BadFormat << K::NotFjd
                               << QStringList{FormatMessage, HeaderMessage} << QString();
     QTest::newRow("blanks and quotes are part of the path")
@@ -127,7 +140,7 @@ void ViewerStartupTest::choiceOfFile()
 
     QVERIFY(rig.start(commandLine));
 
-    QCOMPARE(rig.desktop.messageTexts(), messages);
+    QCOMPARE(WithPathsAsMarks(rig.desktop.messageTexts()), messages);
     for (const MessageRequest &message : rig.desktop.messages()) {
         QCOMPARE(message.title, QStringLiteral("Lumora v1.0"));
         QCOMPARE(message.icon, MessageIcon::Exclamation);
@@ -173,7 +186,7 @@ void ViewerStartupTest::sampleInTheInterfacesLanguage()
     QVERIFY(PlaceFile(rig.inProgramFolder(QStringLiteral("DEFAULT.de.FJD")), translated,
                       MakeDocument(QStringLiteral("NEW"))));
     QVERIFY(rig.start());
-    QCOMPARE(rig.desktop.messageTexts(), messages);
+    QCOMPARE(WithPathsAsMarks(rig.desktop.messageTexts()), messages);
     QCOMPARE(ShownTag(rig.app()), shown);
 }
 
@@ -208,7 +221,7 @@ void ViewerStartupTest::relativePathLookup()
                       MakeDocument(QStringLiteral("DEF"))));
 
     QVERIFY(rig.start(name));
-    QCOMPARE(rig.desktop.messageTexts(), messages);
+    QCOMPARE(WithPathsAsMarks(rig.desktop.messageTexts()), messages);
     QCOMPARE(ShownTag(rig.app()), shown);
 
     // An absolute path is taken as it is.
@@ -262,7 +275,7 @@ void ViewerStartupTest::openFromDialog_data()
                                      << QStringLiteral("DEF");
     QTest::newRow("file cut short") << FileKind::BadFormat << false << QStringList{FormatMessage}
                                     << QStringLiteral("DEF");
-    QTest::newRow("file that cannot be read") << FileKind::Unreadable << false << QStringList()
+    QTest::newRow("file that cannot be read") << FileKind::Unreadable << false << QStringList{Unreadable}
                                               << QStringLiteral("DEF");
     QTest::newRow("cancelled") << FileKind::Good << true << QStringList() << QStringLiteral("DEF");
 }
@@ -300,7 +313,7 @@ void ViewerStartupTest::openFromDialog()
     // Over the table window, and at home: the file shown is the sample beside the program.
     QCOMPARE(request.owner, app.tableWindow());
     QCOMPARE(request.folder, QDir::homePath());
-    QCOMPARE(rig.desktop.messageTexts(), messages);
+    QCOMPARE(WithPathsAsMarks(rig.desktop.messageTexts()), messages);
     QCOMPARE(ShownTag(app), shown);
     const bool loaded = shown == QStringLiteral("NEW");
     QCOMPARE(app.currentIndex(), loaded ? 1 : 30);
