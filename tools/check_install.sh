@@ -71,8 +71,7 @@ grep -q '^Exec=lumeta %f$' "$lumeta_entry" || fail "the viewer's desktop entry d
 grep -q '^MimeType=application/x-fjd;$' "$lumeta_entry" || fail "the viewer's desktop entry lacks the FJD type"
 forjeta_entry="$files/usr/share/applications/io.github.forjeta.forjeta.desktop"
 grep -q '^Exec=forjeta %f$' "$forjeta_entry" || fail "the editor's desktop entry does not pass the file"
-# The viewer stays the one program that claims FJD files, and so their default.
-! grep -q '^MimeType=' "$forjeta_entry" || fail "the editor's desktop entry claims FJD files"
+grep -q '^MimeType=application/x-fjd;$' "$forjeta_entry" || fail "the editor's desktop entry lacks the FJD type"
 
 echo "== desktop entries and AppStream metadata"
 # Clean means no output at all: desktop-file-validate succeeds on hints too.
