@@ -15,6 +15,7 @@
 //   title bar.
 
 #include "window_layout.h"
+#include "x11_frames.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,14 +28,6 @@
 class QWidget;
 
 namespace fj {
-
-// The X atoms and root window that reading the window manager's frames needs, asked
-// for once; all zero until then, and off X11.
-struct X11Names {
-    quint32 extents = 0;    // _NET_FRAME_EXTENTS
-    quint32 supported = 0;  // _NET_SUPPORTED
-    quint32 root = 0;
-};
 
 class WindowPlaces : public QObject {
     Q_OBJECT
