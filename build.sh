@@ -86,7 +86,7 @@ passed=0; failed=0; skipped=0
 report=()
 note() {  # note LABEL RESULT SECONDS
   local line
-  line=$(printf '%-62s %-28s %4d s' "$1" "$2" "$3")
+  line=$(printf '%-70s %-34s %4d s' "$1" "$2" "$3")
   echo "== $line"
   report+=("$line")
 }
@@ -94,7 +94,7 @@ print_report() {
   echo
   echo "== steps (wall time)"
   printf '%s\n' "${report[@]}"
-  printf '%-91s %4d s\n' "all steps" "$SECONDS"
+  printf '%-105s %4d s\n' "all steps" "$SECONDS"
   echo
   echo "summary: $passed passed, $failed failed, $skipped skipped"
 }
