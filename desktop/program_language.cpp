@@ -1,6 +1,7 @@
 #include "program_language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -22,8 +23,12 @@ bool IsEnglish(const QString &language)
 
 QStringList CatalogueLanguages()
 {
-    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it"),
-            QStringLiteral("pt_BR")};
+    const QString prefix = QString::fromUtf16(CatalogueName);
+    const QString suffix = QStringLiteral(".qm");
+    QStringList languages;
+    for (const QString &file : QDir(QString::fromUtf16(CatalogueFolder)).entryList({prefix + u'*' + suffix}, QDir::Files, QDir::Name))
+        languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    return languages;
 }
 
 QString ChooseCatalogue(const QStringList &uiLanguages, const QString &messagesLocale)
@@ -43,7 +48,7 @@ QString ChooseCatalogue(const QStringList &uiLanguages, const QString &messagesL
         if (catalogues.contains(base))
             return base;
         // Portuguese from anywhere reads the Brazilian catalogue well enough.
-        if (base == u"pt")
+        if (base == u"pt" && catalogues.contains(u"pt_BR"))
             return QStringLiteral("pt_BR");
     }
     return QString();

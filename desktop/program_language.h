@@ -12,7 +12,8 @@ class QLocale;
 
 namespace fj {
 
-// The languages with a catalogue, as their files name them: "de", "fr", "es", "it", "pt_BR".
+// The languages with a catalogue built in, as their files name them ("de", "pt_BR"),
+// in the order of their names.
 QStringList CatalogueLanguages();
 
 // The catalogue for the user's languages, most wanted first ("de-DE", "pt-BR", "en-US",

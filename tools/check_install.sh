@@ -27,6 +27,12 @@ work=$(mktemp -d)
 root="$work/root"
 
 fail() { echo "check_install: $*" >&2; exit 1; }
+# The sample table comes in every language with a catalogue: DEFAULT.de.FJD and the others.
+samples=(usr/lib/lumeta/DEFAULT.FJD)
+for catalogue in "$here"/../translations/forjeta_*.ts; do
+    language=${catalogue##*/forjeta_}
+    samples+=("usr/lib/lumeta/DEFAULT.${language%.ts}.FJD")
+done
 [ "$(id -u)" -eq 0 ] || fail "needs root, to install into the bare root"
 
 # shellcheck source=tools/xvfb_session.sh
@@ -49,9 +55,7 @@ lintian --fail-on error,warning --tag-display-limit 0 "$deb" || fail "lintian re
 echo "== the package's files"
 files="$work/files"
 dpkg-deb -x "$deb" "$files"
-for path in usr/bin/fjd usr/bin/lumeta usr/bin/forjeta usr/lib/lumeta/lumeta usr/lib/lumeta/DEFAULT.FJD \
-            usr/lib/lumeta/DEFAULT.de.FJD usr/lib/lumeta/DEFAULT.fr.FJD usr/lib/lumeta/DEFAULT.es.FJD \
-            usr/lib/lumeta/DEFAULT.it.FJD usr/lib/lumeta/DEFAULT.pt_BR.FJD \
+for path in usr/bin/fjd usr/bin/lumeta usr/bin/forjeta usr/lib/lumeta/lumeta "${samples[@]}" \
             usr/lib/lumeta/modules/lumeta-print.so \
             usr/lib/forjeta/forjeta \
             usr/share/applications/io.github.forjeta.lumeta.desktop \
@@ -127,8 +131,7 @@ cp -n "$root"/var/cache/apt/archives/*.deb "$archives/" 2>/dev/null || true
 
 echo "== the installed fjd in the bare root"
 # The sample table and its translations, each a whole table.
-chroot "$root" fjd check /usr/lib/lumeta/DEFAULT.FJD /usr/lib/lumeta/DEFAULT.de.FJD /usr/lib/lumeta/DEFAULT.fr.FJD \
-    /usr/lib/lumeta/DEFAULT.es.FJD /usr/lib/lumeta/DEFAULT.it.FJD /usr/lib/lumeta/DEFAULT.pt_BR.FJD
+chroot "$root" fjd check "${samples[@]/#//}"
 chroot "$root" fjd info /usr/lib/lumeta/DEFAULT.FJD | grep -q '^With element information: 118 cells$' \
     || fail "the installed sample does not hold the 118 elements"
 chroot "$root" man -w fjd >/dev/null 2>&1 || chroot "$root" test -f /usr/share/man/man1/fjd.1.gz \

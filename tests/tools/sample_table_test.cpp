@@ -20,8 +20,21 @@
 namespace fj {
 namespace {
 
-constexpr SampleLanguage Languages[] = {SampleLanguage::English, SampleLanguage::German,  SampleLanguage::French,
-                                        SampleLanguage::Spanish, SampleLanguage::Italian, SampleLanguage::BrazilianPortuguese};
+SampleLanguage Named(const char16_t *code)
+{
+    const std::optional<SampleLanguage> language = SampleLanguageNamed(code);
+    EXPECT_TRUE(language) << QString::fromUtf16(code).toStdString();
+    return language.value_or(SampleLanguage::English);
+}
+
+// English and every language with a catalogue.
+std::vector<SampleLanguage> Languages()
+{
+    std::vector<SampleLanguage> languages{SampleLanguage::English};
+    for (const QString &code : SampleLanguageCodes())
+        languages.push_back(SampleLanguageNamed(code).value());
+    return languages;
+}
 
 std::string CodeOf(SampleLanguage language) { return QString::fromUtf16(WordsOf(language).code).toStdString(); }
 
@@ -57,7 +70,7 @@ bool IsElement(const ElementRecord &record) { return !record.isHidden() && recor
 
 TEST(SampleTable, EveryRecordFitsAndTheWholeTableEncodesInEveryLanguage)
 {
-    for (const SampleLanguage language : Languages) {
+    for (const SampleLanguage language : Languages()) {
         for (int i = 1; i <= CellCount; ++i) {
             const ElementRecord &record = Sample(language).record(i);
             EXPECT_LE(TextBytes(record), ElementTextBytes) << CodeOf(language) << " cell " << i;
@@ -77,7 +90,7 @@ TEST(SampleTable, EveryRecordFitsAndTheWholeTableEncodesInEveryLanguage)
 
 TEST(SampleTable, HoldsThe118ElementsWithEveryEntryFilledInEveryLanguage)
 {
-    for (const SampleLanguage language : Languages) {
+    for (const SampleLanguage language : Languages()) {
         std::set<QString> symbols, names;
         for (const ElementRecord &record : Sample(language).records) {
             if (!IsElement(record))
@@ -98,50 +111,53 @@ TEST(SampleTable, HoldsThe118ElementsWithEveryEntryFilledInEveryLanguage)
 TEST(SampleTable, NamesTheElementsAsEachLanguageDoes)
 {
     struct Case {
-        SampleLanguage language;
+        const char16_t *language;
         const char *iron, *gold, *lead, *mercury, *tungsten;
         const char *ironInfo;  // the quick info: name and family
         const char *ironMass;  // with the language's decimal sign
         const char *ironFound;
     };
     const Case cases[] = {
-        {SampleLanguage::English, "Iron", "Gold", "Lead", "Mercury", "Tungsten", "Iron, transition metal", "55.845",
+        {u"en", "Iron", "Gold", "Lead", "Mercury", "Tungsten", "Iron, transition metal", "55.845",
          "Known since antiquity"},
-        {SampleLanguage::German, "Eisen", "Gold", "Blei", "Quecksilber", "Wolfram", "Eisen, Übergangsmetall", "55,845",
+        {u"de", "Eisen", "Gold", "Blei", "Quecksilber", "Wolfram", "Eisen, Übergangsmetall", "55,845",
          "Seit der Antike bekannt"},
-        {SampleLanguage::French, "Fer", "Or", "Plomb", "Mercure", "Tungstène", "Fer, métal de transition", "55,845",
+        {u"fr", "Fer", "Or", "Plomb", "Mercure", "Tungstène", "Fer, métal de transition", "55,845",
          "Connu depuis l'Antiquité"},
-        {SampleLanguage::Spanish, "Hierro", "Oro", "Plomo", "Mercurio", "Wolframio", "Hierro, metal de transición",
+        {u"es", "Hierro", "Oro", "Plomo", "Mercurio", "Wolframio", "Hierro, metal de transición",
          "55,845", "Conocido desde la Antigüedad"},
-        {SampleLanguage::Italian, "Ferro", "Oro", "Piombo", "Mercurio", "Tungsteno", "Ferro, metallo di transizione",
+        {u"it", "Ferro", "Oro", "Piombo", "Mercurio", "Tungsteno", "Ferro, metallo di transizione",
          "55,845", "Noto fin dall'antichità"},
-        {SampleLanguage::BrazilianPortuguese, "Ferro", "Ouro", "Chumbo", "Mercúrio", "Tungstênio",
+        {u"pt_BR", "Ferro", "Ouro", "Chumbo", "Mercúrio", "Tungstênio",
          "Ferro, metal de transição", "55,845", "Conhecido desde a Antiguidade"},
     };
     const int numbers[] = {26, 79, 82, 80, 74};  // iron, gold, lead, mercury, tungsten
     for (const Case &c : cases) {
-        const ElementDocument &table = Sample(c.language);
+        const ElementDocument &table = Sample(Named(c.language));
         const char *names[] = {c.iron, c.gold, c.lead, c.mercury, c.tungsten};
         for (std::size_t i = 0; i < std::size(numbers); ++i)
             EXPECT_EQ(table.record(CellAt(PlaceOfElement(numbers[i]))).entry(1),
                       QStringLiteral("%1 / %2").arg(numbers[i]).arg(QString::fromUtf8(names[i])))
-                << CodeOf(c.language);
+                << QString::fromUtf16(c.language).toStdString();
         EXPECT_EQ(table.record(65).quickInfo, QString::fromUtf8(c.ironInfo));
         EXPECT_EQ(table.record(65).entry(2), QString::fromUtf8(c.ironMass));
         EXPECT_EQ(table.record(65).entry(6), QString::fromUtf8(c.ironFound));
-        EXPECT_EQ(table.header.authorName, QString::fromUtf16(WordsOf(c.language).author));
+        EXPECT_EQ(table.header.authorName, QString::fromUtf16(WordsOf(Named(c.language)).author));
     }
-    EXPECT_EQ(Sample(SampleLanguage::German).record(65).entry(5), QStringLiteral("k. A."));
-    EXPECT_EQ(Sample(SampleLanguage::German).record(65).entry(8), QStringLiteral("Symbol von lat. „ferrum“"));
-    EXPECT_EQ(Sample(SampleLanguage::German).record(CellOfGroup(14)).quickInfo, QStringLiteral("Kohlenstoffgruppe"));
+    EXPECT_EQ(Sample(Named(u"de")).record(65).entry(5), QStringLiteral("k. A."));
+    EXPECT_EQ(Sample(Named(u"de")).record(65).entry(8), QStringLiteral("Symbol von lat. „ferrum“"));
+    EXPECT_EQ(Sample(Named(u"de")).record(CellOfGroup(14)).quickInfo, QStringLiteral("Kohlenstoffgruppe"));
 }
 
 TEST(SampleTable, LanguagesAreNamedByTheirCodes)
 {
-    EXPECT_EQ(SampleLanguageCodes(), (QStringList{"de", "fr", "es", "it", "pt_BR"}));
+    // The languages of the catalogues, each by its code.
+    EXPECT_EQ(SampleLanguageCodes(), (QStringList{"de", "es", "fr", "it", "pt_BR"}));
+    for (const QString &code : SampleLanguageCodes())
+        EXPECT_EQ(QString::fromUtf16(WordsOf(SampleLanguageNamed(code).value()).code), code);
     EXPECT_EQ(SampleLanguageNamed(u"en"), SampleLanguage::English);
-    EXPECT_EQ(SampleLanguageNamed(u"DE"), SampleLanguage::German);
-    EXPECT_EQ(SampleLanguageNamed(u"pt-br"), SampleLanguage::BrazilianPortuguese);
+    EXPECT_EQ(SampleLanguageNamed(u"DE"), SampleLanguageNamed(u"de"));
+    EXPECT_EQ(SampleLanguageNamed(u"pt-br"), SampleLanguageNamed(u"pt_BR"));
     for (const char16_t *wrong : {u"", u"pt", u"de_DE", u"english", u"xx"})
         EXPECT_FALSE(SampleLanguageNamed(wrong)) << QString::fromUtf16(wrong).toStdString();
 }
@@ -222,7 +238,7 @@ TEST(SampleTable, ReadsBackAsTheSameTableAndIsWhatTheBuildPutBesideTheViewer)
     EXPECT_EQ(built.document, Sample());
 
     // DEFAULT.de.FJD and the others lie beside it.
-    for (const SampleLanguage language : Languages) {
+    for (const SampleLanguage language : Languages()) {
         if (language == SampleLanguage::English)
             continue;
         const QString path = QFileInfo(QStringLiteral(FJ_BUILT_SAMPLE))

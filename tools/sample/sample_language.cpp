@@ -1,8 +1,16 @@
 #include "sample_language.h"
 
+#include "sample_languages.h"
 #include "sample_table.h"
 
+#include <iterator>
+
 namespace fj {
+
+// The words of each language but English, one file each (texts_de.cpp ...).
+#define FJ_SAMPLE_WORDS_OF(code) const SampleWords &SampleWords_##code();
+FJ_SAMPLE_LANGUAGES(FJ_SAMPLE_WORDS_OF)
+#undef FJ_SAMPLE_WORDS_OF
 
 namespace {
 
@@ -44,50 +52,36 @@ const SampleWords &EnglishWords()
     return words;
 }
 
-struct Language {
-    SampleLanguage language;
-    const SampleWords &(*words)();
-};
+using Words = const SampleWords &(*)();
 
-const std::array<Language, 6> &Languages()
-{
-    static const std::array<Language, 6> languages{{
-        {SampleLanguage::English, EnglishWords},
-        {SampleLanguage::German, GermanWords},
-        {SampleLanguage::French, FrenchWords},
-        {SampleLanguage::Spanish, SpanishWords},
-        {SampleLanguage::Italian, ItalianWords},
-        {SampleLanguage::BrazilianPortuguese, BrazilianPortugueseWords},
-    }};
-    return languages;
-}
+// English first, at SampleLanguage::English; the others in the order of their codes.
+#define FJ_SAMPLE_WORDS(code) SampleWords_##code,
+constexpr Words Languages[] = {EnglishWords, FJ_SAMPLE_LANGUAGES(FJ_SAMPLE_WORDS)};
+#undef FJ_SAMPLE_WORDS
 
 }  // namespace
 
 const SampleWords &WordsOf(SampleLanguage language)
 {
-    for (const Language &known : Languages())
-        if (known.language == language)
-            return known.words();
-    return EnglishWords();
+    const auto index = std::size_t(language);
+    return index < std::size(Languages) ? Languages[index]() : EnglishWords();
 }
 
 std::optional<SampleLanguage> SampleLanguageNamed(QStringView code)
 {
     QString wanted = code.toString();
     wanted.replace(u'-', u'_');
-    for (const Language &known : Languages())
-        if (wanted.compare(QStringView(known.words().code), Qt::CaseInsensitive) == 0)
-            return known.language;
+    for (std::size_t i = 0; i < std::size(Languages); ++i)
+        if (wanted.compare(QStringView(Languages[i]().code), Qt::CaseInsensitive) == 0)
+            return SampleLanguage(i);
     return std::nullopt;
 }
 
 QStringList SampleLanguageCodes()
 {
     QStringList codes;
-    for (const Language &known : Languages())
-        if (known.language != SampleLanguage::English)
-            codes << QString::fromUtf16(known.words().code);
+    for (std::size_t i = 1; i < std::size(Languages); ++i)
+        codes << QString::fromUtf16(Languages[i]().code);
     return codes;
 }
 

@@ -5,9 +5,10 @@
 // set; every other language brings its own: the standard names as taught in its
 // schools, and a short note on each name. Every text is one that code page 1252 holds.
 //
-// Adding a language: a file texts_xx.cpp with its words (see texts_de.cpp), one line
-// in Languages() of sample_language.cpp, and its code in FJ_SAMPLE_LANGUAGES of the
-// top CMakeLists.txt, which makes and installs DEFAULT.xx.FJD.
+// The languages besides English are those with a catalogue in translations/, in the
+// order of their codes; each has a file texts_xx.cpp with its words (see texts_de.cpp),
+// whose function SampleWords_xx() the build lists for Languages() of
+// sample_language.cpp, and the build makes and installs DEFAULT.xx.FJD.
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,9 @@
 
 namespace fj {
 
-enum class SampleLanguage { English, German, French, Spanish, Italian, BrazilianPortuguese };
+// English, and after it each other language by its place in SampleLanguageCodes():
+// SampleLanguage(1) is the first of them. SampleLanguageNamed() gives them by code.
+enum class SampleLanguage { English };
 
 // One element in a language: its name and a short note on the name.
 struct ElementWords {
@@ -58,18 +61,12 @@ struct SampleWords {
 
 const SampleWords &WordsOf(SampleLanguage language);
 
-// "en", "de", "fr", "es", "it", "pt_BR", as the option --language takes them: case
+// "en", "de", "pt_BR" and the others, as the option --language takes them: case
 // does not matter, and "pt-BR" is "pt_BR". Nothing for any other text.
 std::optional<SampleLanguage> SampleLanguageNamed(QStringView code);
 
-// The codes of every language but English, in the order of the enum.
+// The codes of every language but English ("de", "es", ...), in the order of their
+// SampleLanguage values.
 QStringList SampleLanguageCodes();
-
-// The words of each language, one file each.
-const SampleWords &GermanWords();
-const SampleWords &FrenchWords();
-const SampleWords &SpanishWords();
-const SampleWords &ItalianWords();
-const SampleWords &BrazilianPortugueseWords();
 
 }  // namespace fj

@@ -130,7 +130,7 @@ const ElementWords Elements[118] = {
 
 }  // namespace
 
-const SampleWords &GermanWords()
+const SampleWords &SampleWords_de()
 {
     static const SampleWords words{
         .code = u"de",

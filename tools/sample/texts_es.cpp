@@ -130,7 +130,7 @@ const ElementWords Elements[118] = {
 
 }  // namespace
 
-const SampleWords &SpanishWords()
+const SampleWords &SampleWords_es()
 {
     static const SampleWords words{
         .code = u"es",

@@ -130,7 +130,7 @@ const ElementWords Elements[118] = {
 
 }  // namespace
 
-const SampleWords &FrenchWords()
+const SampleWords &SampleWords_fr()
 {
     static const SampleWords words{
         .code = u"fr",

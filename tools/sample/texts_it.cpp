@@ -130,7 +130,7 @@ const ElementWords Elements[118] = {
 
 }  // namespace
 
-const SampleWords &ItalianWords()
+const SampleWords &SampleWords_it()
 {
     static const SampleWords words{
         .code = u"it",

@@ -130,7 +130,7 @@ const ElementWords Elements[118] = {
 
 }  // namespace
 
-const SampleWords &BrazilianPortugueseWords()
+const SampleWords &SampleWords_pt_BR()
 {
     static const SampleWords words{
         .code = u"pt_BR",
