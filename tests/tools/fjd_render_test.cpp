@@ -261,5 +261,55 @@ TEST(FjdProgram, RendersWithoutADisplayAndReportsByExitStatus)
     EXPECT_EQ(run({QStringLiteral("check")}).first, 2);
 }
 
+// What fjd makes for people to read speaks the language --language names, else the
+// desktop's; fjd's own messages stay English.
+TEST(FjdProgram, PicturesAndPagesSpeakTheLanguageAskedForElseTheDesktops)
+{
+    QTemporaryDir folder;
+    ElementDocument document;
+    document.header.authorName = QStringLiteral("Ada");
+    document.header.dateText = QStringLiteral("1869");
+    const QString table = test::WriteFile(folder, QStringLiteral("t.fjd"), test::EncodedBytes(document));
+    const QString svg = folder.filePath(QStringLiteral("t.svg"));
+    const auto run = [&](const QStringList &settings, const QStringList &arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QString::fromUtf8(name));
+        for (const QString &setting : settings)
+            environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        QProcess fjd;
+        fjd.setProcessEnvironment(environment);
+        fjd.start(QStringLiteral(FJ_FJD_PROGRAM), arguments);
+        EXPECT_TRUE(fjd.waitForFinished(30000));
+        return std::pair(fjd.exitCode(), QString::fromUtf8(fjd.readAllStandardOutput() + fjd.readAllStandardError()));
+    };
+    const QStringList render{QStringLiteral("render"), table, QStringLiteral("-o"), svg};
+    struct Case {
+        QStringList settings, options;
+        const char *byLine;
+    };
+    const Case cases[] = {
+        {{}, {}, "Made by Ada on 1869"},
+        {{QStringLiteral("LANG=de_DE.UTF-8")}, {}, "Erstellt von Ada am 1869"},
+        {{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_ALL=C")}, {}, "Made by Ada on 1869"},
+        {{QStringLiteral("LANG=de_DE.UTF-8")}, {QStringLiteral("--language"), QStringLiteral("en")}, "Made by Ada on 1869"},
+        {{}, {QStringLiteral("--language"), QStringLiteral("fr")}, "Créé par Ada le 1869"},
+    };
+    for (const Case &c : cases) {
+        const auto [status, output] = run(c.settings, render + c.options);
+        const std::string row = (c.settings + c.options).join(u' ').toStdString();
+        ASSERT_EQ(status, 0) << row << ": " << output.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(test::ReadFile(svg)).contains(QStringLiteral("<desc>%1</desc>").arg(QString::fromUtf8(c.byLine))))
+            << row;
+    }
+    // The web page too; a language without a catalogue is refused in English.
+    const auto [status, page] = run({QStringLiteral("LANG=de_DE.UTF-8")}, {QStringLiteral("export"), QStringLiteral("--html"), table});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(page.contains(QStringLiteral("<html lang=\"de\">")));
+    const auto [refused, message] = run({QStringLiteral("LANG=de_DE.UTF-8")}, render + QStringList{QStringLiteral("--language"), QStringLiteral("xx")});
+    EXPECT_EQ(refused, 2);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("fjd render: --language takes en, de, "))) << message.toStdString();
+}
+
 }  // namespace
 }  // namespace fj

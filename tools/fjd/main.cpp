@@ -41,8 +41,9 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     // fjd speaks English whatever the desktop's language, for the scripts that read
-    // it: it loads no catalogue, and the C library's reasons (a file not found, a
-    // permission denied) stay English too.
+    // it, and so do the C library's reasons (a file not found, a permission denied).
+    // Only what it makes for people to read, a picture's by-line or a web page,
+    // follows the desktop's language or --language.
     std::setlocale(LC_MESSAGES, "C");
 
     // The descriptors themselves, without the C library's buffers, so that a failed

@@ -1,6 +1,7 @@
 // fjd render FILE -o OUT and fjd sample -o FILE.
 
 #include "fjd_commands.h"
+#include "export_language.h"
 #include "file_reading.h"
 #include "table/forms/table_picture.h"
 
@@ -24,10 +25,15 @@ int RunRender(const QStringList &arguments, FjdIo &io)
                                    QStringLiteral("FACTOR"), QStringLiteral("1"));
     const QCommandLineOption legend(QStringLiteral("legend"), QStringLiteral("The legend of the named colours under the table."));
     const QCommandLineOption noLegend(QStringLiteral("no-legend"), QStringLiteral("No legend."));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("The by-line's language, %1; the desktop's by default.")
+                                          .arg(ExportLanguageCodes()),
+                                      QStringLiteral("CODE"));
     parser.addOption(output);
     parser.addOption(scale);
     parser.addOption(legend);
     parser.addOption(noLegend);
+    parser.addOption(language);
     const QString summary = QStringLiteral(
         "Draws the table as the viewer shows it (hidden cells left out, captions and colours as stored,\n"
         "the by-line under it) to PNG, SVG or PDF, told by the extension of OUT. Needs no display.\n"
@@ -46,12 +52,19 @@ int RunRender(const QStringList &arguments, FjdIo &io)
                                            .arg(parser.value(scale)));
     if (parser.isSet(legend) && parser.isSet(noLegend))
         return UsageError(io, command, QStringLiteral("--legend and --no-legend exclude each other"));
+    const std::optional<QString> chosen = ExportLanguage(parser.value(language));
+    if (!chosen)
+        return UsageError(io, command, QStringLiteral("--language takes %1, not '%2'")
+                                           .arg(ExportLanguageCodes(), parser.value(language)));
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return Fail(io, command, QStringLiteral("drawing needs the graphical application object"));
     QString problem;
     const std::optional<ElementDocument> document = ReadTable(parser.positionalArguments().first(), &problem);
     if (!document)
         return Fail(io, command, problem);
+    const ExportCatalogue catalogue(*chosen);
+    if (!catalogue.loaded())
+        return Fail(io, command, QStringLiteral("the catalogue of '%1' could not be loaded").arg(*chosen));
     PictureOptions options{factor, LegendByDefault(TableLegend(*document))};
     if (parser.isSet(legend) || parser.isSet(noLegend))
         options.legend = parser.isSet(legend);

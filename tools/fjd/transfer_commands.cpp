@@ -9,7 +9,7 @@
 
 #include "table/forms/html_form.h"
 #include "table/look/legend.h"
-#include "program_language.h"
+#include "export_language.h"
 
 #include "cp1252.h"
 #include "password.h"
@@ -46,17 +46,15 @@ int WriteOut(const QCommandLineParser &parser, const QCommandLineOption &output,
 int ExportHtml(const QCommandLineParser &parser, const QCommandLineOption &output, const QString &language,
                std::optional<bool> legend, const ElementDocument &document, FjdIo &io)
 {
-    QTranslator catalogue;
-    if (language != u"en") {
-        if (!catalogue.load(QStringLiteral("forjeta_") + language, QStringLiteral(":/i18n")))
+    QByteArray page;
+    {
+        const ExportCatalogue catalogue(language);
+        if (!catalogue.loaded())
             return Fail(io, QStringLiteral("export"), QStringLiteral("the catalogue of '%1' could not be loaded").arg(language));
-        QCoreApplication::installTranslator(&catalogue);
+        HtmlOptions options;
+        options.legend = legend.value_or(LegendByDefault(TableLegend(document)));
+        page = DocumentToHtml(document, options);
     }
-    HtmlOptions options;
-    options.legend = legend.value_or(LegendByDefault(TableLegend(document)));
-    const QByteArray page = DocumentToHtml(document, options);
-    if (language != u"en")
-        QCoreApplication::removeTranslator(&catalogue);
     return WriteOut(parser, output, page, io);
 }
 
@@ -80,9 +78,9 @@ int RunExport(const QStringList &arguments, FjdIo &io)
                                     QStringLiteral("With --html: the legend of the named colours under the table."));
     const QCommandLineOption noLegend(QStringLiteral("no-legend"), QStringLiteral("With --html: no legend."));
     const QCommandLineOption language(QStringLiteral("language"),
-                                      QStringLiteral("With --html: the page's language, en (the default), %1.")
-                                          .arg(CatalogueLanguages().join(QStringLiteral(", "))),
-                                      QStringLiteral("CODE"), QStringLiteral("en"));
+                                      QStringLiteral("With --html: the page's language, %1; the desktop's by default.")
+                                          .arg(ExportLanguageCodes()),
+                                      QStringLiteral("CODE"));
     parser.addOption(html);
     parser.addOption(legend);
     parser.addOption(noLegend);
@@ -105,10 +103,10 @@ int RunExport(const QStringList &arguments, FjdIo &io)
         return UsageError(io, command, QStringLiteral("--legend and --no-legend exclude each other"));
     if (!parser.isSet(html) && (parser.isSet(legend) || parser.isSet(noLegend) || parser.isSet(language)))
         return UsageError(io, command, QStringLiteral("--legend, --no-legend and --language go with --html"));
-    const QString code = parser.value(language);
-    if (code != u"en" && !CatalogueLanguages().contains(code))
-        return UsageError(io, command, QStringLiteral("--language takes en, %1, not '%2'")
-                                           .arg(CatalogueLanguages().join(QStringLiteral(", ")), code));
+    const std::optional<QString> code = ExportLanguage(parser.value(language));
+    if (!code)
+        return UsageError(io, command, QStringLiteral("--language takes %1, not '%2'")
+                                           .arg(ExportLanguageCodes(), parser.value(language)));
     QString problem;
     std::optional<ElementDocument> document = ReadTable(parser.positionalArguments().first(), &problem);
     if (!document)
@@ -118,7 +116,7 @@ int RunExport(const QStringList &arguments, FjdIo &io)
         std::optional<bool> withLegend;
         if (parser.isSet(legend) || parser.isSet(noLegend))
             withLegend = parser.isSet(legend);
-        return ExportHtml(parser, output, code, withLegend, *document, io);
+        return ExportHtml(parser, output, *code, withLegend, *document, io);
     }
     // A password stored in the clear is printed as its digest, never as itself.
     const DigestResult password = DigestIfClear(document->header.password);
