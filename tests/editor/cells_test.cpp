@@ -114,37 +114,11 @@ static QString Difference(const ElementDocument &actual, const ElementDocument &
         QVERIFY2(difference.isEmpty(), qPrintable(difference));             \
     } while (false)
 
-// Actions: "click N", "shift N", "ctrl N" (clicks), "copy", "cut", "paste", "clear",
-// "hide" (Ctrl+C, Ctrl+X, Ctrl+V, Delete, Ctrl+H in the table), "drag A B" and
-// "ctrl-drag A B" (cell A dragged onto cell B, Ctrl held at the drop).
+// Each action as the rig's act() takes it.
 static void Act(EditorRig &rig, const QStringList &actions)
 {
-    for (const QString &action : actions) {
-        const QStringList words = action.split(u' ');
-        const QString &verb = words[0];
-        if (verb == QLatin1String("click"))
-            rig.clickCell(words[1].toInt());
-        else if (verb == QLatin1String("shift"))
-            rig.clickCell(words[1].toInt(), Qt::ShiftModifier);
-        else if (verb == QLatin1String("ctrl"))
-            rig.clickCell(words[1].toInt(), Qt::ControlModifier);
-        else if (verb == QLatin1String("copy"))
-            rig.tableShortcut(Qt::Key_C, Qt::ControlModifier);
-        else if (verb == QLatin1String("cut"))
-            rig.tableShortcut(Qt::Key_X, Qt::ControlModifier);
-        else if (verb == QLatin1String("paste"))
-            rig.tableShortcut(Qt::Key_V, Qt::ControlModifier);
-        else if (verb == QLatin1String("clear"))
-            rig.tableShortcut(Qt::Key_Delete);
-        else if (verb == QLatin1String("hide"))
-            rig.tableShortcut(Qt::Key_H, Qt::ControlModifier);
-        else if (verb == QLatin1String("drag"))
-            rig.dragCell(words[1].toInt(), words[2].toInt());
-        else if (verb == QLatin1String("ctrl-drag"))
-            rig.dragCell(words[1].toInt(), words[2].toInt(), Qt::ControlModifier);
-        else
-            QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
-    }
+    for (const QString &action : actions)
+        QVERIFY2(rig.act(action), qPrintable(QStringLiteral("the action ") + action));
 }
 
 using Copies = QList<QPair<int, int>>;  // (cell, the cell of the original table it now holds)

@@ -258,6 +258,65 @@ void EditorRig::runTask(Task task)
     click(m_app->toolBox().taskButton(task));
 }
 
+bool EditorRig::act(const QString &action)
+{
+    const QStringList words = action.split(u' ');
+    const QString &verb = words.first();
+    const QString what = action.section(u' ', 1);
+    const auto number = [&](int i) { return words.value(i).toInt(); };
+    if (verb == u"click")
+        clickCell(number(1));
+    else if (verb == u"shift")
+        clickCell(number(1), Qt::ShiftModifier);
+    else if (verb == u"ctrl")
+        clickCell(number(1), Qt::ControlModifier);
+    else if (verb == u"copy")
+        tableShortcut(Qt::Key_C, Qt::ControlModifier);
+    else if (verb == u"cut")
+        tableShortcut(Qt::Key_X, Qt::ControlModifier);
+    else if (verb == u"paste")
+        tableShortcut(Qt::Key_V, Qt::ControlModifier);
+    else if (verb == u"clear")
+        tableShortcut(Qt::Key_Delete);
+    else if (verb == u"hide")
+        tableShortcut(Qt::Key_H, Qt::ControlModifier);
+    else if (verb == u"drag")
+        dragCell(number(1), number(2));
+    else if (verb == u"ctrl-drag")
+        dragCell(number(1), number(2), Qt::ControlModifier);
+    else if (verb == u"symbol")
+        replaceText(box(QStringLiteral("txtSymbol")), what);
+    else if (verb == u"entry")
+        typeEntry(1, what);
+    else if (verb == u"leave")
+        focusAndLeave(box(QStringLiteral("txtSymbol")));
+    else if (verb == u"palette")
+        click(properties(QStringLiteral("lblQbColors(12)")));
+    else if (verb == u"undo" || verb == u"redo" || verb == u"redo-y") {
+        // The keys work while the table window has the focus.
+        TableWindow &table = m_app->tableWindow();
+        table.activateWindow();
+        if (!QTest::qWaitForWindowActive(&table))
+            return false;
+        if (verb == u"undo")
+            tableKey(Qt::Key_Z, Qt::ControlModifier);
+        else if (verb == u"redo")
+            tableKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            tableKey(Qt::Key_Y, Qt::ControlModifier);
+    } else if (verb == u"save") {
+        desktop.answerFile(path(QStringLiteral("saved%1.fjd").arg(++m_saves)));
+        runTask(Task::SaveFileAs);
+    } else if (verb == u"new") {
+        if (m_app->hasChanges())
+            desktop.answerMessage(MessageAnswer::No);
+        runTask(Task::NewFile);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool PlaceTable(const QString &path, const QString &symbol, const QString &storedPassword, qint16 isProtected)
 {
     ElementDocument document;

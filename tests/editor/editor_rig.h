@@ -82,10 +82,26 @@ public:
     void focusAndLeave(QWidget *box);                      // give the box the focus, then take it
     void runTask(Task task);                               // click cmdTasks(task)
 
+    // The tests' words for those actions, one action a string:
+    //   "click N", "shift N", "ctrl N"     a click on cell N, with Shift or Ctrl held
+    //   "copy", "cut", "paste", "clear", "hide"
+    //                                      Ctrl+C, Ctrl+X, Ctrl+V, Delete, Ctrl+H in the table
+    //   "drag A B", "ctrl-drag A B"        cell A dragged onto cell B, Ctrl held at the drop
+    //   "symbol T", "entry T"              T typed into txtSymbol / txtElementEntry(1),
+    //                                      replacing its text
+    //   "leave"                            the symbol box gets the focus and loses it
+    //   "palette"                          square 12 of the background palette
+    //   "undo", "redo", "redo-y"           Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y in the table
+    //   "save"                             Save File As to a new file of the rig's folder
+    //   "new"                              New File, answering No when asked
+    // False for words it does not know, and when the table window would not come up.
+    bool act(const QString &action);
+
 private:
     QTemporaryDir m_folder;
     std::unique_ptr<EditorApp> m_app;
     bool m_started = false;
+    int m_saves = 0;
 };
 
 // Writes a table whose element 1 has the symbol and whose header holds the stored

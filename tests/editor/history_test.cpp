@@ -28,52 +28,15 @@ private slots:
     void saveSaysSoQuietlyAndClearsTheMark();
 };
 
-// Actions: "mark NAME" (remembers the table as it is), "click N", "shift N", "symbol T"
-// and "entry T" (type into txtSymbol / txtElementEntry(1), replacing its text), "leave"
-// (the symbol box gets the focus and loses it), "palette" (square 12 of the background
-// palette), "undo", "redo", "redo-y" (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y in the table),
-// "save" (Save File As to a new file), "new" (New File, answering No when asked).
+// Actions: "mark NAME" (remembers the table as it is), and every action the rig's
+// act() takes.
 static void Act(EditorRig &rig, const QStringList &actions, QHash<QString, ElementDocument> &marks)
 {
-    TableWindow &table = rig.app().tableWindow();
-    int saves = 0;
     for (const QString &action : actions) {
-        const QString verb = action.section(u' ', 0, 0);
-        const QString what = action.section(u' ', 1);
-        if (verb == QLatin1String("mark")) {
-            marks.insert(what, rig.document());
-        } else if (verb == QLatin1String("click")) {
-            rig.clickCell(what.toInt());
-        } else if (verb == QLatin1String("shift")) {
-            rig.clickCell(what.toInt(), Qt::ShiftModifier);
-        } else if (verb == QLatin1String("symbol")) {
-            rig.replaceText(rig.box("txtSymbol"), what);
-        } else if (verb == QLatin1String("entry")) {
-            rig.typeEntry(1, what);
-        } else if (verb == QLatin1String("leave")) {
-            rig.focusAndLeave(rig.box("txtSymbol"));
-        } else if (verb == QLatin1String("palette")) {
-            rig.click(rig.properties("lblQbColors(12)"));
-        } else if (verb.startsWith(QLatin1String("undo")) || verb.startsWith(QLatin1String("redo"))) {
-            // The keys work while the table window has the focus.
-            table.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&table));
-            if (verb == QLatin1String("undo"))
-                rig.tableKey(Qt::Key_Z, Qt::ControlModifier);
-            else if (verb == QLatin1String("redo"))
-                rig.tableKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-            else
-                rig.tableKey(Qt::Key_Y, Qt::ControlModifier);
-        } else if (verb == QLatin1String("save")) {
-            rig.desktop.answerFile(rig.path(QStringLiteral("saved%1.fjd").arg(++saves)));
-            rig.runTask(Task::SaveFileAs);
-        } else if (verb == QLatin1String("new")) {
-            if (rig.app().hasChanges())
-                rig.desktop.answerMessage(MessageAnswer::No);
-            rig.runTask(Task::NewFile);
-        } else {
-            QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
-        }
+        if (action.startsWith(QLatin1String("mark ")))
+            marks.insert(action.section(u' ', 1), rig.document());
+        else
+            QVERIFY2(rig.act(action), qPrintable(QStringLiteral("the action ") + action));
     }
     QVERIFY(rig.desktop.scriptUsedUp());
 }

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -137,24 +138,31 @@ void MeasureWindow(QWidget *window, QList<Overflow> &overflows)
     }
 }
 
-// The longest texts the editor's room lines take, in the label that shows them.
+// The longest lines the editor's room labels show, as the window writes them: a few
+// bytes over, as typing shows it, and a character that cannot be stored, as wide as
+// "W", in a text box and in the password box. The whole line is the label's
+// accessible name (the label itself may show a shorter one where the whole is too long).
 void MeasureRoomLines(PropertiesWindow &window, QList<Overflow> &overflows)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("fj::PropertiesWindow", text); };
-    for (const char *name : {"lblElementRoom", "lblHeaderRoom"}) {
-        auto *label = window.findChild<QLabel *>(QString::fromLatin1(name));
-        const QFontMetrics metrics(label->font());
-        const bool element = name == std::string_view("lblElementRoom");
-        const QString what = tr(element ? "Element texts" : "Header texts");
-        const int room = element ? ElementTextBytes : HeaderTextBytes;
-        // A few bytes over, as typing shows it.
-        const QStringList lines{tr("%1: %2 of %3 bytes").arg(what).arg(room + 9).arg(room) + tr(", %1 over").arg(9),
-                                tr("The password cannot be stored"), tr("“%1” cannot be stored").arg(u'W')};
-        for (const QString &line : lines)
-            if (metrics.horizontalAdvance(line) > label->contentsRect().width())
-                overflows.append({window.objectName() + u'.' + label->objectName(), line,
-                                  metrics.horizontalAdvance(line), label->contentsRect().width()});
-    }
+    const auto measure = [&] {
+        for (const char *name : {"lblElementRoom", "lblHeaderRoom"}) {
+            auto *label = window.findChild<QLabel *>(QString::fromLatin1(name));
+            const QString line = label->accessibleName();
+            if (line.isEmpty())
+                overflows.append({window.objectName() + u'.' + label->objectName(), QStringLiteral("(no line)"), 0, 0});
+            const int needed = QFontMetrics(label->font()).horizontalAdvance(line);
+            if (needed > label->contentsRect().width())
+                overflows.append({window.objectName() + u'.' + label->objectName(), line, needed,
+                                  label->contentsRect().width()});
+        }
+    };
+    window.showRoom({ElementTextBytes + 9, ElementTextBytes}, {HeaderTextBytes + 9, HeaderTextBytes});
+    measure();
+    const QString unstorable = QStringLiteral("\u0174");  // Ŵ: no character of code page 1252
+    window.findChild<QLineEdit *>(QStringLiteral("txtSymbol"))->setText(unstorable);
+    window.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(unstorable);
+    window.showRoom({1, ElementTextBytes}, {1, HeaderTextBytes});
+    measure();
 }
 
 }  // namespace

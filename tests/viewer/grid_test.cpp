@@ -270,14 +270,23 @@ void GridTest::surfacesBrowseAlike()
     QTest::keyClick(grid, Qt::Key_Left);
     QCOMPARE(grid->currentCell(), 21);  // past hidden 20
 
-    // Typed with no pause at all, every key counts.
+    // Keys typed a moment apart make one text; after a pause a new one begins. The
+    // grid takes the time each key was typed from its event.
+    const auto typeAt = [grid](const QString &keys, qint64 at) {
+        for (const QChar key : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (key.toLower().unicode() - u'a'), Qt::NoModifier, key);
+            press.setTimestamp(quint64(at++));
+            QApplication::sendEvent(grid, &press);
+        }
+    };
     moves.clear();
-    QTest::keyClicks(grid, QStringLiteral("ba"));
+    typeAt(QStringLiteral("ba"), 5000);
     QCOMPARE(grid->cell(grid->currentCell())->text(), QStringLiteral("Ba"));
-    QTest::qWait(int(TypeSearch::PauseMs) + 50);
-    QTest::keyClicks(grid, QStringLiteral("cl"));
+    typeAt(QStringLiteral("cl"), 5001 + TypeSearch::PauseMs);
     QCOMPARE(grid->cell(grid->currentCell())->text(), QStringLiteral("Cl"));
     QCOMPARE(moves.size(), 4);  // Be, Ba, C, Cl
+    typeAt(QStringLiteral("a"), 5002 + 2 * TypeSearch::PauseMs - 1);  // no pause yet: "cla" finds nothing
+    QCOMPARE(grid->cell(grid->currentCell())->text(), QStringLiteral("Cl"));
 }
 
 void GridTest::screenCheck_data()

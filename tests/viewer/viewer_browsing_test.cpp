@@ -322,7 +322,11 @@ void ViewerBrowsingTest::aboutKeepsFocus()
     if (aboutWins) {
         QTRY_COMPARE(QApplication::activeWindow(), about);
     } else {
-        QTest::qWait(50);
+        // Whatever the deactivation set going is queued by now: handled, it leaves
+        // every window of the viewer inactive.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(QApplication::activeWindow(), nullptr);
     }
 
