@@ -146,7 +146,7 @@ void ReadFile(benchmark::State &state)
 void PasswordDigest(benchmark::State &state)
 {
     for (auto _ : state) {
-        std::optional<QString> digest = fj::PasswordDigest(QStringLiteral("periodic"));
+        std::optional<QString> digest = fj::PasswordDigest(QStringLiteral("periodic")).digest;
         benchmark::DoNotOptimize(digest);
     }
 }
