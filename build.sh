@@ -29,6 +29,7 @@ test_packages=(
   file dpkg-dev lintian appstream desktop-file-utils debootstrap man-db   # the package check
   libreoffice-calc-nogui                                     # the workbook read back by a spreadsheet
   chromium                                                   # the exported page in a browser
+  orca speech-dispatcher at-spi2-core dbus-daemon xdotool    # both programs through a screen reader
 )
 
 install_missing() {  # install_missing PACKAGE...: all that is missing, in one apt-get call

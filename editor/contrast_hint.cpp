@@ -19,16 +19,6 @@ ContrastCheck CheckContrast(qint32 foreColor, qint32 backColor)
     return {ratio, ratio < MinimumContrast};
 }
 
-QString ContrastHintText(double ratio)
-{
-    // One decimal, rounded down, so that 2.96 never reads as the 3.0 it falls short of.
-    const double shown = std::floor(ratio * 10.0) / 10.0;
-    return QCoreApplication::translate("fj::ContrastHint",
-                                       "Low contrast: the text colour and the background colour are %1:1 apart; "
-                                       "3:1 or more reads well.")
-        .arg(shown, 0, 'f', 1);
-}
-
 ContrastHint::ContrastHint(QWidget *propertiesWindow) : QWidget(propertiesWindow)
 {
     setObjectName(QStringLiteral("lblContrastHint"));

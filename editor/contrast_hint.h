@@ -6,6 +6,8 @@
 // colour controls and the element frame, so no other control moves; the ratio is in
 // its tooltip. It only tells: it never changes or refuses a colour.
 
+#include "color_contrast.h"  // MinimumContrast, ContrastHintText, the marker's tooltip
+
 #include <QString>
 #include <QWidget>
 
@@ -13,8 +15,6 @@ namespace fj {
 
 struct ElementRecord;
 
-// Below this ratio the marker shows.
-inline constexpr double MinimumContrast = 3.0;
 
 struct ContrastCheck {
     double ratio = 21.0;
@@ -24,9 +24,6 @@ struct ContrastCheck {
 // The contrast of a cell's colours as the document holds them (0x00BBGGRR).
 ContrastCheck CheckContrast(qint32 foreColor, qint32 backColor);
 
-// The marker's tooltip for a ratio, e.g. "Low contrast: the text colour and the
-// background colour are 2.2:1 apart; 3:1 or more reads well."
-QString ContrastHintText(double ratio);
 
 class ContrastHint : public QWidget {
     Q_OBJECT

@@ -29,6 +29,7 @@ DescriptionWindow::DescriptionWindow(QWidget *parent) : QWidget(parent)
     // one must stay in view beside the other program's windows.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    ReadAsDialog(this);
     setFont(WindowFont());
     setGeometry(TwipsRect(2085, 6315, 5490, 4155));
     setFixedSize(size());

@@ -265,6 +265,14 @@ void EditorApp::sync()
     m_properties->mirror(m_model.properties());
     m_properties->showRoom(ElementRoom(document.record(selected)), m_model.headerRoom());
     m_properties->showSelectedCount(int(m_model.selection().count()));
+    // Screen readers hear a selection of several cells as it changes, in the words the
+    // properties window shows; the cell itself is heard as the focus moves.
+    if (const qsizetype count = m_model.selection().count(); count != m_spokenSelection) {
+        m_spokenSelection = count;
+        m_table->grid()->announce(count > 1 ? QCoreApplication::translate("fj::PropertiesWindow", "%n cells selected",
+                                                                          nullptr, int(count))
+                                            : QString());
+    }
     m_description->mirror(m_model.description());
     if (effects.descriptionShown)
         m_description->setVisible(*effects.descriptionShown);

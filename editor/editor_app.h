@@ -177,6 +177,7 @@ private:
     bool m_ended = false;
     bool m_showingAll = false;
     ContrastHint *m_contrastHint = nullptr;  // a child of the properties window
+    qsizetype m_spokenSelection = 1;  // the number of selected cells screen readers last heard
     Recovery m_recovery;
     QMenu *m_cellMenu = nullptr;             // a child of the table window
     QAction *m_hideAction = nullptr;         // "Hide" or "Show", after the selection

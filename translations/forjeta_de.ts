@@ -27,8 +27,44 @@
 <context>
     <name>fj::CellGrid</name>
     <message>
-        <source>Empty cell</source>
-        <translation>Leere Zelle</translation>
+        <source>empty, %1</source>
+        <translation>leer, %1</translation>
+    </message>
+    <message>
+        <source>top row, column %1</source>
+        <translation>oberste Zeile, Spalte %1</translation>
+    </message>
+    <message>
+        <source>period %1, group %2</source>
+        <translation>Periode %1, Gruppe %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>period %1</source>
+        <translation>Periode %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>verborgen</translation>
+    </message>
+    <message>
+        <source>Element ID # %1</source>
+        <translation>Element-ID # %1</translation>
     </message>
 </context>
 <context>

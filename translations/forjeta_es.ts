@@ -27,8 +27,44 @@
 <context>
     <name>fj::CellGrid</name>
     <message>
-        <source>Empty cell</source>
-        <translation>Celda vacía</translation>
+        <source>empty, %1</source>
+        <translation>vacía, %1</translation>
+    </message>
+    <message>
+        <source>top row, column %1</source>
+        <translation>fila superior, columna %1</translation>
+    </message>
+    <message>
+        <source>period %1, group %2</source>
+        <translation>periodo %1, grupo %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>period %1</source>
+        <translation>periodo %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>grupo %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>oculta</translation>
+    </message>
+    <message>
+        <source>Element ID # %1</source>
+        <translation>ID de elemento # %1</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,44 @@
 <context>
     <name>fj::CellGrid</name>
     <message>
-        <source>Empty cell</source>
-        <translation>Case vide</translation>
+        <source>empty, %1</source>
+        <translation>vide, %1</translation>
+    </message>
+    <message>
+        <source>top row, column %1</source>
+        <translation>rangée du haut, colonne %1</translation>
+    </message>
+    <message>
+        <source>period %1, group %2</source>
+        <translation>période %1, groupe %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>rangée %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>period %1</source>
+        <translation>période %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rangée %1</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>groupe %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>masqué</translation>
+    </message>
+    <message>
+        <source>Element ID # %1</source>
+        <translation>ID d&apos;élément # %1</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,44 @@
 <context>
     <name>fj::CellGrid</name>
     <message>
-        <source>Empty cell</source>
-        <translation>Cella vuota</translation>
+        <source>empty, %1</source>
+        <translation>vuota, %1</translation>
+    </message>
+    <message>
+        <source>top row, column %1</source>
+        <translation>riga in alto, colonna %1</translation>
+    </message>
+    <message>
+        <source>period %1, group %2</source>
+        <translation>periodo %1, gruppo %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>period %1</source>
+        <translation>periodo %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>gruppo %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>nascosta</translation>
+    </message>
+    <message>
+        <source>Element ID # %1</source>
+        <translation>ID elemento # %1</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,44 @@
 <context>
     <name>fj::CellGrid</name>
     <message>
-        <source>Empty cell</source>
-        <translation>Célula vazia</translation>
+        <source>empty, %1</source>
+        <translation>vazia, %1</translation>
+    </message>
+    <message>
+        <source>top row, column %1</source>
+        <translation>linha superior, coluna %1</translation>
+    </message>
+    <message>
+        <source>period %1, group %2</source>
+        <translation>período %1, grupo %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>period %1</source>
+        <translation>período %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>grupo %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>oculta</translation>
+    </message>
+    <message>
+        <source>Element ID # %1</source>
+        <translation>ID do elemento # %1</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,10 @@ void ViewerApp::createTable()
     // A key move onto a cell does exactly what the pointer moving onto it does.
     connect(m_table.get(), &TableWindow::cellKeyMove, this, &ViewerApp::CellMouseMove);
     m_table->setCellNames([this](int i) { return m_document.record(i).entry(1); });
+    auto *toDescription = new QAction(m_table.get());
+    toDescription->setShortcut(Qt::Key_F6);
+    connect(toDescription, &QAction::triggered, this, &ViewerApp::readDescription);
+    m_table->addAction(toDescription);
     buildMenu();
     // The cells go to their place; the menu bar lies above them.
     m_tableStart = m_table->clientPlace();

@@ -127,6 +127,9 @@ private:
     void showMessage(const QString &text);
     ViewerDescriptionWindow &description();
     void descriptionActivated();
+    // F6: the keyboard's focus goes to the description window and, from there, back.
+    void readDescription();
+    void leaveDescription();
     void okayAbout();
     void giveFocusTo(QWidget *window);
 
@@ -161,6 +164,7 @@ private:
     QPointer<PresentationWindow> m_presentation;
     std::vector<SavedWindow> m_savedWindows;
     bool m_descriptionShown = false;
+    bool m_readingDescription = false;  // F6 took the focus into the description window
     bool m_exiting = false;
     bool m_ended = false;
 };

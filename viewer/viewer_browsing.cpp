@@ -78,10 +78,12 @@ ViewerDescriptionWindow &ViewerApp::description()
         placeDescription();
         m_descriptionUnloaded = false;
         connect(m_description, &ViewerDescriptionWindow::activated, this, &ViewerApp::descriptionActivated);
+        connect(m_description, &ViewerDescriptionWindow::leaveRequested, this, &ViewerApp::leaveDescription);
         // The closed window deletes itself later; from now on it is gone for the viewer.
         connect(m_description, &ViewerDescriptionWindow::closed, this, [this] {
             m_descriptionUnloaded = true;
             m_description = nullptr;
+            m_readingDescription = false;
         });
     }
     return *m_description;
@@ -89,11 +91,28 @@ ViewerDescriptionWindow &ViewerApp::description()
 
 void ViewerApp::descriptionActivated()
 {
-    // The description window never keeps the focus.
+    // The description window keeps the focus only when the keyboard took it there.
+    if (m_readingDescription && !m_aboutShown)
+        return;
+    m_readingDescription = false;
     if (m_aboutShown && m_about)
         giveFocusTo(m_about);
     else
         giveFocusTo(m_table.get());
+}
+
+void ViewerApp::readDescription()
+{
+    if (m_aboutShown || m_presentation)
+        return;
+    m_readingDescription = true;
+    description().takeReaderFocus();
+}
+
+void ViewerApp::leaveDescription()
+{
+    m_readingDescription = false;
+    giveFocusTo(m_table.get());
 }
 
 void ViewerApp::giveFocusTo(QWidget *window)

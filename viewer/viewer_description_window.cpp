@@ -6,6 +6,7 @@
 #include "table_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,10 +27,11 @@ QString IndexedName(const char *name, int k)
     return QStringLiteral("%1(%2)").arg(QLatin1StringView(name)).arg(k);
 }
 
-// A box that shows text and nothing else: no focus, no caret, no selection.
+// A box that shows text and nothing else: no caret, no selection, the focus only from
+// the keyboard (a screen reader's user reading the window).
 void MakeDisplayOnly(QWidget *box)
 {
-    box->setFocusPolicy(Qt::NoFocus);
+    box->setFocusPolicy(Qt::TabFocus);
     box->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
@@ -83,6 +85,7 @@ ViewerDescriptionWindow::ViewerDescriptionWindow(QWidget *tableWindow)
     m_byLine->setTextFormat(Qt::PlainText);
     m_byLine->setGeometry(TwipsRect(120, 3840, 5175, 255));
 
+    ReadAsDialog(this);
     m_ownSize = size();
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         m_ownPlaces.emplace_back(child, child->geometry());
@@ -132,6 +135,24 @@ QString ViewerDescriptionWindow::entryText(int k) const
 QWidget *ViewerDescriptionWindow::entryBox(int k) const
 {
     return k < EntryCount ? static_cast<QWidget *>(m_lines[k - 1]) : m_comments;
+}
+
+void ViewerDescriptionWindow::takeReaderFocus()
+{
+    show();
+    raise();
+    activateWindow();
+    m_lines[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void ViewerDescriptionWindow::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_F6 || event->key() == Qt::Key_Escape) && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        emit leaveRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool ViewerDescriptionWindow::event(QEvent *event)

@@ -2,8 +2,11 @@
 
 // frmDescription, the viewer's description window: the eight entries of one element
 // beside their topics, and the maker's by-line. It only shows what it is given. The
-// entry boxes are read-only and never take the focus, so no caret or selection ever
-// shows in them. Closing it destroys it (the owner re-creates it).
+// entry boxes are read-only and take no pointer, so no caret or selection ever shows
+// in them; they take the focus only from the keyboard, once a screen reader's user
+// asked to read the window (takeReaderFocus): then Tab goes from entry to entry, and
+// F6 or Escape asks to go back to the table. Assistive technology reads the window as
+// a dialog titled as on screen. Closing it destroys it (the owner re-creates it).
 
 #include "element_document.h"
 
@@ -34,6 +37,9 @@ public:
     QWidget *entryBox(int k) const;
     QLabel *byLine() const { return m_byLine; }  // lblByLine
 
+    // Brings the window up, active, with the focus in its first entry.
+    void takeReaderFocus();
+
     // Shows the window at a scale of its own size: its boxes, their text and the
     // window grow (or shrink) together. 1 is the window as it always was.
     void setScale(double scale);
@@ -44,10 +50,12 @@ public:
 signals:
     void activated();  // the window became the active window
     void closed();     // the window is being closed and destroyed
+    void leaveRequested();  // F6 or Escape: the focus is to go back to the table
 
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::array<QLabel *, EntryCount> m_topics{};

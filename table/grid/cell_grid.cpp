@@ -64,6 +64,8 @@ CellGrid::CellGrid(QWidget *parent)
     m_quickInfo->setTextFormat(Qt::PlainText);
     m_quickInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_quickInfo->setGeometry(QuickInfoPlace.pixels());
+    // Speaks through being shown: screen readers read a notification as it appears.
+    m_notice = new SpokenNotice(this);
     setFixedSize(TableSize(m_scale));
 }
 
@@ -255,6 +257,7 @@ void CellGrid::setCurrentCell(int i)
         return;
     if (m_current != 0)
         cell(m_current)->setCurrent(false);
+    m_movedPlace = i != 0 ? CellMovedPlaceText(i, m_current) : QString();
     m_current = i;
     if (m_current != 0)
         cell(m_current)->setCurrent(true);
@@ -346,11 +349,24 @@ void CellGrid::focusInEvent(QFocusEvent *)
     // The grid draws nothing of its own for the focus (the current cell's frame shows
     // either way), so it does not repaint as QWidget would: that repaint would draw
     // every cell a second time as the window is activated at start-up.
-    announceCurrent();
+    // Qt tells assistive technology that the grid has the focus after this handler:
+    // the current cell is told once that is done, or the grid would take its place.
+    QMetaObject::invokeMethod(this, [this] {
+        if (hasFocus())
+            announceCurrent();
+    }, Qt::QueuedConnection);
 }
 
 void CellGrid::focusOutEvent(QFocusEvent *)
 {
+}
+
+void CellGrid::announce(const QString &text)
+{
+    m_notice->hide();
+    m_notice->setAccessibleName(text);
+    if (!text.isEmpty())
+        m_notice->show();
 }
 
 void CellGrid::announceCurrent()

@@ -24,9 +24,9 @@
 // - a right click on a cell, the Menu key or Shift+F10 (over the current cell) ask
 //   for the cell's context menu.
 //
-// For assistive technology the grid is a table of 12 rows and 18 columns whose
-// children are the cells that are not hidden, in reading order, then the other
-// controls (grid_accessibility.h).
+// For assistive technology the grid is a group of cells, those that are not hidden,
+// in reading order, then the other controls; each cell tells its place
+// (grid_accessibility.h).
 
 #include "element_document.h"
 #include "table_look.h"
@@ -72,6 +72,12 @@ public:
     // Marks cell i (1..216, or 0 for none) as the current one; with the focus here,
     // assistive technology is told the focus moved to it.
     void setCurrentCell(int i);
+
+    // What of the current cell's place the last change of current cell changed, in
+    // words (grid_accessibility.h): screen readers read it after the cell's name.
+    QString movedPlace() const { return m_movedPlace; }
+    // Has screen readers speak a short text now, as a notice, without moving the focus.
+    void announce(const QString &text);
 
     // The cell a move from the current cell goes to, 0 when there is none.
     int target(GridMove move) const;
@@ -130,6 +136,8 @@ private:
     QFont m_serifFont;
     QFont m_windowFont;
     QLabel *m_quickInfo = nullptr;
+    QWidget *m_notice = nullptr;
+    QString m_movedPlace;
     CurrentFrame m_currentFrame = CurrentFrame::Dotted;
     int m_current = 0;
     int m_pressed = 0;  // the cell the left button went down on, 0: none

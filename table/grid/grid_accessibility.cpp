@@ -3,6 +3,8 @@
 #include "cell_grid.h"
 #include "grid_cell.h"
 #include "cell_navigation.h"
+#include "color_contrast.h"
+#include "table_look.h"
 #include "line_breaks.h"
 
 #include <QAccessibleObject>
@@ -13,6 +15,22 @@
 namespace fj {
 
 namespace {
+
+// Parts of a description, each read as a sentence of its own: "period 2. Low
+// contrast: … reads well. Element ID # 35". Empty parts are left out.
+QString JoinSentences(const QStringList &parts)
+{
+    QString text;
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text.append(text.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "));
+        text.append(part);
+    }
+    return text;
+}
+
 
 // The grid's accessible children: usable cells in reading order, then the rest.
 QList<QObject *> OrderedChildren(const CellGrid *grid)
@@ -30,9 +48,9 @@ QList<QObject *> OrderedChildren(const CellGrid *grid)
     return children;
 }
 
-class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class GridAccessible : public QAccessibleWidget {
 public:
-    explicit GridAccessible(CellGrid *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    explicit GridAccessible(CellGrid *grid) : QAccessibleWidget(grid, QAccessible::Grouping) {}
 
     CellGrid *grid() const { return static_cast<CellGrid *>(widget()); }
 
@@ -61,50 +79,19 @@ public:
         return QAccessibleWidget::focusChild();
     }
 
-    void *interface_cast(QAccessible::InterfaceType type) override
+    // The focus is on the current cell, not on the group around it: a screen reader
+    // that looks for the focused object as a window becomes active finds the cell.
+    QAccessible::State state() const override
     {
-        if (type == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
+        QAccessible::State state = QAccessibleWidget::state();
+        if (grid()->usable(grid()->currentCell()))
+            state.focused = false;
+        return state;
     }
-
-    // The table interface: a fixed grid, one selected cell at most (the current one).
-    QAccessibleInterface *caption() const override { return nullptr; }
-    QAccessibleInterface *summary() const override { return nullptr; }
-    QAccessibleInterface *cellAt(int row, int column) const override
-    {
-        const int i = CellAtSpot(row, column);
-        return grid()->usable(i) ? QAccessible::queryAccessibleInterface(grid()->cell(i)) : nullptr;
-    }
-    int selectedCellCount() const override { return int(selectedCells().size()); }
-    QList<QAccessibleInterface *> selectedCells() const override
-    {
-        const int current = grid()->currentCell();
-        if (!grid()->usable(current))
-            return {};
-        return {QAccessible::queryAccessibleInterface(grid()->cell(current))};
-    }
-    QString columnDescription(int) const override { return QString(); }
-    QString rowDescription(int) const override { return QString(); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return GridColumns; }
-    int rowCount() const override { return GridRows; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent *) override {}
 };
 
 // A cell is no widget: its interface answers from the cell's state and the grid's place.
-class CellAccessible : public QAccessibleObject,
-                       public QAccessibleTableCellInterface,
-                       public QAccessibleActionInterface {
+class CellAccessible : public QAccessibleObject, public QAccessibleActionInterface {
 public:
     explicit CellAccessible(GridCell *cell) : QAccessibleObject(cell) {}
 
@@ -121,6 +108,12 @@ public:
     {
         if (kind == QAccessible::Name)
             return cell()->accessibleName();
+        if (kind == QAccessible::Description) {
+            QString place;
+            if (!cell()->namedByPlace())
+                place = cell()->isCurrent() ? grid()->movedPlace() : CellPlaceText(cell()->index());
+            return JoinSentences({place, cell()->accessibleDescription()});
+        }
         return QString();
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -144,8 +137,6 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface *>(this);
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface *>(this);
         return QAccessibleObject::interface_cast(type);
@@ -158,22 +149,38 @@ public:
             grid()->requestMove(cell()->index());
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
-    bool isSelected() const override { return cell()->isCurrent(); }
-    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return SpotOfCell(cell()->index()).column; }
-    int rowIndex() const override { return SpotOfCell(cell()->index()).row; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface *table() const override { return parent(); }
 };
+
+enum class RowKind { Strip, Period, Other };
+
+// Row 0 is the strip over the groups, rows 1..7 the periods, the rest lie under them.
+RowKind KindOfRow(int row)
+{
+    if (row == 0)
+        return RowKind::Strip;
+    return row <= 7 ? RowKind::Period : RowKind::Other;
+}
+
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("fj::CellGrid", text);
+}
+
+constexpr char DialogRoleProperty[] = "fjReadAsDialog";
 
 QAccessibleInterface *GridFactory(const QString &className, QObject *object)
 {
+    // Asked once for each class of the object, the most derived first: the window
+    // is a dialog whatever its class.
+    if (object && object->isWidgetType() && object->property(DialogRoleProperty).toBool()
+        && className == QLatin1StringView(object->metaObject()->className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
     if (className == QLatin1StringView(CellGrid::staticMetaObject.className()))
         if (auto *grid = qobject_cast<CellGrid *>(object))
             return new GridAccessible(grid);
+    if (className == QLatin1StringView(SpokenNotice::staticMetaObject.className()))
+        if (auto *notice = qobject_cast<SpokenNotice *>(object))
+            return new QAccessibleWidget(notice, QAccessible::Notification);
     if (className == QLatin1StringView(GridCell::staticMetaObject.className()))
         if (auto *cell = qobject_cast<GridCell *>(object))
             return new CellAccessible(cell);
@@ -182,13 +189,82 @@ QAccessibleInterface *GridFactory(const QString &className, QObject *object)
 
 }  // namespace
 
+SpokenNotice::SpokenNotice(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("notice"));
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void ReadAsDialog(QWidget *window)
+{
+    InstallGridAccessibility();
+    window->setProperty(DialogRoleProperty, true);
+}
+
 void InstallGridAccessibility()
 {
     static const bool installed = (QAccessible::installFactory(GridFactory), true);
     Q_UNUSED(installed);
 }
 
-// Made on every keystroke in the editor: built in one allocation.
+bool CellNamedByPlace(const ElementRecord &record)
+{
+    return QStringView(record.symbol).trimmed().isEmpty() && QStringView(record.quickInfo).trimmed().isEmpty();
+}
+
+QString CellAccessibleName(int i, const ElementRecord &record)
+{
+    if (CellNamedByPlace(record))
+        return Translated(QT_TRANSLATE_NOOP("fj::CellGrid", "empty, %1")).arg(CellPlaceText(i));
+    return CellAccessibleName(record);
+}
+
+QString CellPlaceText(int i)
+{
+    const GridSpot spot = SpotOfCell(i);
+    switch (KindOfRow(spot.row)) {
+    case RowKind::Strip:
+        return Translated(QT_TRANSLATE_NOOP("fj::CellGrid", "top row, column %1")).arg(spot.column + 1);
+    case RowKind::Period:
+        return Translated(QT_TRANSLATE_NOOP("fj::CellGrid", "period %1, group %2")).arg(spot.row).arg(spot.column + 1);
+    case RowKind::Other:
+        break;
+    }
+    return Translated(QT_TRANSLATE_NOOP("fj::CellGrid", "row %1, column %2")).arg(spot.row).arg(spot.column + 1);
+}
+
+QString CellMovedPlaceText(int i, int from)
+{
+    if (from < 1 || from > CellCount || i == from)
+        return from == i ? QString() : CellPlaceText(i);
+    const GridSpot to = SpotOfCell(i);
+    const GridSpot was = SpotOfCell(from);
+    const RowKind kind = KindOfRow(to.row);
+    if (kind != KindOfRow(was.row) || (to.row != was.row && to.column != was.column))
+        return CellPlaceText(i);
+    const bool period = kind == RowKind::Period;
+    if (to.row != was.row)
+        return Translated(period ? QT_TRANSLATE_NOOP("fj::CellGrid", "period %1") : QT_TRANSLATE_NOOP("fj::CellGrid", "row %1")).arg(to.row);
+    return Translated(period ? QT_TRANSLATE_NOOP("fj::CellGrid", "group %1") : QT_TRANSLATE_NOOP("fj::CellGrid", "column %1")).arg(to.column + 1);
+}
+
+QString CellEditorNotes(int i, const ElementRecord &record)
+{
+    QStringList notes;
+    if (record.isHidden())
+        notes.append(Translated(QT_TRANSLATE_NOOP("fj::CellGrid", "hidden")));
+    if (!QStringView(record.symbol).trimmed().isEmpty()) {
+        const double ratio = ContrastRatio(ColorFromBgr(record.foreColor), ColorFromBgr(record.backColor));
+        if (ratio < MinimumContrast)
+            notes.append(ContrastHintText(ratio));
+    }
+    notes.append(Translated(QT_TRANSLATE_NOOP("fj::CellGrid", "Element ID # %1")).arg(i));
+    return JoinSentences(notes);
+}
+
 QString EntryAccessibleName(int k, const QString &value)
 {
     const QString topic = EntryTopic(k);

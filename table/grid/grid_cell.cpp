@@ -62,14 +62,25 @@ void GridCell::setShown(bool shown)
         repaint();
 }
 
-void GridCell::setAccessibleName(const QString &name)
+void GridCell::setAccessibleName(const QString &name, bool namedByPlace)
 {
+    m_namedByPlace = namedByPlace;
     if (!AssignChanged(m_accessibleName, name))
         return;
     // Without assistive technology listening, nobody is told: the cells are named
     // as a table loads, and that must not build 216 interfaces for nobody.
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void GridCell::setAccessibleDescription(const QString &notes)
+{
+    if (!AssignChanged(m_notes, notes))
+        return;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -50,8 +50,14 @@ public:
     QRect geometry() const;
 
     // What assistive technology reads for the cell; it hears of real changes only.
-    void setAccessibleName(const QString &name);
+    // namedByPlace: the name is the cell's place (an empty cell), which its
+    // description then does not repeat.
+    void setAccessibleName(const QString &name, bool namedByPlace = false);
     QString accessibleName() const { return m_accessibleName; }
+    bool namedByPlace() const { return m_namedByPlace; }
+    // What is read after the cell's place (grid_accessibility.h).
+    void setAccessibleDescription(const QString &notes);
+    QString accessibleDescription() const { return m_notes; }
 
 private:
     void repaint();
@@ -61,6 +67,8 @@ private:
     QColor m_back;
     QColor m_fore;
     QString m_accessibleName;
+    QString m_notes;
+    bool m_namedByPlace = false;
     bool m_current = false;
     bool m_selected = false;
     bool m_hiddenMark = false;

@@ -147,7 +147,9 @@ void RefreshGridCell(CellGrid &grid, int i, const ElementRecord &record, bool hi
     cell->setText(record.symbol);
     const CellLook look = LookOfRecord(record);
     cell->setColors(look.back, look.fore);
-    cell->setAccessibleName(CellAccessibleName(record));
+    cell->setAccessibleName(CellAccessibleName(i, record), CellNamedByPlace(record));
+    if (!hideHidden)
+        cell->setAccessibleDescription(CellEditorNotes(i, record));
 }
 
 }  // namespace fj

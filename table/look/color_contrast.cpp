@@ -1,5 +1,7 @@
 #include "color_contrast.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +28,16 @@ double ContrastRatio(const QColor &a, const QColor &b)
     const double la = RelativeLuminance(a);
     const double lb = RelativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString ContrastHintText(double ratio)
+{
+    // One decimal, rounded down, so that 2.96 never reads as the 3.0 it falls short of.
+    const double shown = std::floor(ratio * 10.0) / 10.0;
+    return QCoreApplication::translate("fj::ContrastHint",
+                                       "Low contrast: the text colour and the background colour are %1:1 apart; "
+                                       "3:1 or more reads well.")
+        .arg(shown, 0, 'f', 1);
 }
 
 QColor ContrastingInk(const QColor &background)

@@ -27,13 +27,10 @@ QList<QObject *> AccessibleChildren(QObject *object)
     return children;
 }
 
-QPair<int, int> TableCellSpot(QObject *object)
+QString AccessibleDescription(QObject *object)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
-    QAccessibleTableCellInterface *cell = iface ? iface->tableCellInterface() : nullptr;
-    if (!cell)
-        return {-1, -1};
-    return {cell->rowIndex(), cell->columnIndex()};
+    return iface ? iface->text(QAccessible::Description) : QString();
 }
 
 }  // namespace fj::test

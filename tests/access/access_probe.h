@@ -16,7 +16,7 @@ QString AccessibleName(QObject *object);
 QAccessible::Role AccessibleRole(QObject *object);
 // The objects behind the accessible children of the object, in their order.
 QList<QObject *> AccessibleChildren(QObject *object);
-// The (row, column) the object gives as a table cell; (-1, -1) when it is none.
-QPair<int, int> TableCellSpot(QObject *object);
+// The accessible description of the object; empty when it has no interface.
+QString AccessibleDescription(QObject *object);
 
 }  // namespace fj::test

@@ -3,6 +3,7 @@
 
 #include "cell_layout.h"
 #include "cell_navigation.h"
+#include "grid_accessibility.h"
 
 #include <gtest/gtest.h>
 
@@ -115,4 +116,31 @@ TEST(CellNavigation, SpotsMatchTheCellPlaces)
     EXPECT_EQ(CellAtSpot(GridRows, 0), 0);
     EXPECT_EQ(CellAtSpot(0, GridColumns), 0);
     EXPECT_EQ(CellAtSpot(-1, 3), 0);
+}
+
+// What a screen reader hears of the place after a move: only what changed, and the
+// whole place where the move left its kind of row or changed both.
+TEST(CellNavigation, PlaceSpokenAfterAMove)
+{
+    struct PlaceCase {
+        int to;
+        int from;
+        const char *spoken;
+    };
+    const std::vector<PlaceCase> cases = {
+        {17, 18, "group 2"},                // Right along period 1
+        {36, 18, "period 2"},               // Down in group 1
+        {35, 18, "period 2, group 2"},      // both at once (a move to a far cell)
+        {18, 0, "period 1, group 1"},       // the first cell, no cell before it
+        {199, 18, "top row, column 1"},     // from a period into the strip
+        {200, 199, "column 2"},             // along the strip
+        {144, 126, "row 8, column 1"},      // from period 7 into the rows under them
+        {162, 144, "row 9"},                // down those rows
+        {18, 18, ""},                       // no move, nothing new
+    };
+    for (const PlaceCase &c : cases) {
+        SCOPED_TRACE(c.to);
+        EXPECT_EQ(CellMovedPlaceText(c.to, c.from).toStdString(), c.spoken);
+    }
+    EXPECT_EQ(CellPlaceText(181).toStdString(), "row 11, column 18");
 }

@@ -58,6 +58,7 @@ private slots:
     void returnGoesToTheSymbolBox();
     void namesFollowEditsAndLoads();
     void contrastMarkerFollowsTheSelectedCell();
+    void selectionChangesAreSpoken();
 };
 
 void EditorAccessTest::keyMoves_data()
@@ -143,16 +144,20 @@ void EditorAccessTest::namesFollowEditsAndLoads()
 {
     EditorRig rig;
     TableWindow &table = rig.app().tableWindow();
-    QCOMPARE(AccessibleRole(table.clientArea()), QAccessible::Table);
-    QCOMPARE(AccessibleName(table.cell(26)), u"Empty cell"_qs);
+    QCOMPARE(AccessibleRole(table.clientArea()), QAccessible::Grouping);
+    QCOMPARE(AccessibleName(table.cell(26)), u"empty, period 2, group 11"_qs);
+    QCOMPARE(AccessibleDescription(table.cell(26)), u"Element ID # 26"_qs);
     // The editor shows cells marked hidden, and so does what a screen reader sees.
     rig.clickCell(26);
     rig.clickCheck(u"chkVisible"_qs);
-    QCOMPARE(AccessibleChildren(table.clientArea()).size(), CellCount + 1);
+    QCOMPARE(AccessibleChildren(table.clientArea()).size(), CellCount + 2);  // and the notice
+    QCOMPARE(AccessibleDescription(table.cell(26)), u"hidden. Element ID # 26"_qs);
 
     // Every keystroke in the symbol and quick-info boxes renames the cell.
     rig.replaceText(rig.box(u"txtSymbol"_qs), u"Fe"_qs);
     QCOMPARE(AccessibleName(table.cell(26)), u"Fe"_qs);
+    // The current cell tells its place after its name, now that the name does not.
+    QCOMPARE(AccessibleDescription(table.cell(26)), u"period 2, group 11. hidden. Element ID # 26"_qs);
     rig.replaceText(rig.box(u"txtQuickInfo"_qs), u"Iron, transition metal"_qs);
     QCOMPARE(AccessibleName(table.cell(26)), u"Fe, Iron, transition metal"_qs);
     rig.replaceText(rig.box(u"txtSymbol"_qs), QString());
@@ -174,7 +179,7 @@ void EditorAccessTest::namesFollowEditsAndLoads()
     QVERIFY(rig.desktop.scriptUsedUp());
     QCOMPARE(AccessibleName(table.cell(26)), u"Cu, Copper"_qs);
     QCOMPARE(AccessibleName(table.cell(27)), u"Zn"_qs);
-    QCOMPARE(AccessibleName(table.cell(1)), u"Empty cell"_qs);
+    QCOMPARE(AccessibleName(table.cell(1)), u"empty, period 1, group 18"_qs);
     QCOMPARE(MarkedCells(rig), QList<int>{1});
 }
 
@@ -191,12 +196,15 @@ void EditorAccessTest::contrastMarkerFollowsTheSelectedCell()
             QVERIFY2(!other->geometry().intersects(hint->geometry()), qPrintable(other->objectName()));
 
     rig.clickCell(5);
+    rig.replaceText(rig.box(u"txtSymbol"_qs), u"B"_qs);
     rig.click(rig.colorLabel(u"lblQbColorsFore(8)"_qs));  // grey 808080 text on light grey
     QCOMPARE(rig.record(5).foreColor, qint32(0x00808080));
     QVERIFY(hint->isVisible());
     QCOMPARE(hint->toolTip(),
              u"Low contrast: the text colour and the background colour are 2.1:1 apart; 3:1 or more reads well."_qs);
     QCOMPARE(hint->accessibleDescription(), hint->toolTip());
+    // A screen reader hears it with the cell, after the name.
+    QVERIFY(AccessibleDescription(rig.app().tableWindow().cell(5)).contains(hint->toolTip()));
     // It only tells: the colours stay as chosen.
     QCOMPARE(rig.app().tableWindow().cellForeColor(5), QColor(0x80, 0x80, 0x80));
 
@@ -206,6 +214,25 @@ void EditorAccessTest::contrastMarkerFollowsTheSelectedCell()
     QVERIFY(hint->isVisible());
     rig.click(rig.colorLabel(u"lblQbColors(15)"_qs));  // white back: 3.9:1
     QVERIFY(!hint->isVisible());
+}
+
+void EditorAccessTest::selectionChangesAreSpoken()
+{
+    // A notification, shown as the count changes: screen readers speak it as it appears.
+    EditorRig rig;
+    QWidget *grid = rig.app().tableWindow().clientArea();
+    auto *notice = grid->findChild<QWidget *>(u"notice"_qs);
+    QVERIFY(notice);
+    QCOMPARE(AccessibleRole(notice), QAccessible::Notification);
+    QVERIFY(!notice->isVisible());
+    rig.clickCell(5);
+    for (int cells : {2, 3}) {
+        QTest::keyClick(grid, Qt::Key_Left, Qt::ShiftModifier);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(AccessibleName(notice), QStringLiteral("%1 cells selected").arg(cells));
+    }
+    rig.clickCell(5);  // one cell again: nothing to tell but the cell itself
+    QVERIFY(!notice->isVisible());
 }
 
 QTEST_MAIN(EditorAccessTest)

@@ -107,7 +107,8 @@ private slots:
     void typingFindsACell();
     void keysAndPointerLeaveTheSameState();
     void keysDoNothingWhileAboutIsUp();
-    void cellsReadAsATable();
+    void cellsReadAsAGroupOfCells();
+    void f6ReadsTheDescriptionWindow();
     void namesFollowALoad();
     void entriesReadAsTopicAndValue();
 
@@ -277,38 +278,61 @@ void ViewerAccessTest::keysDoNothingWhileAboutIsUp()
     QCOMPARE(QuickInfo(*m_app), u"K quick 51"_qs);
 }
 
-void ViewerAccessTest::cellsReadAsATable()
+void ViewerAccessTest::cellsReadAsAGroupOfCells()
 {
+    // Not a table: screen readers read a table's whole row on every move up or down.
     QWidget *grid = m_app->tableWindow()->clientArea();
-    QCOMPARE(AccessibleRole(grid), QAccessible::Table);
+    QCOMPARE(AccessibleRole(grid), QAccessible::Grouping);
     QCOMPARE(AccessibleName(grid), u"Periodic Table of Elements"_qs);
 
     TableWindow *table = m_app->tableWindow();
     QCOMPARE(AccessibleRole(table->cell(1)), QAccessible::Cell);
     QCOMPARE(AccessibleName(table->cell(1)), u"K1, K quick 1"_qs);
     QCOMPARE(AccessibleName(table->cell(MarkupCell)), u"<b>, <your name>"_qs);
-    QCOMPARE(AccessibleName(table->cell(40)), u"Empty cell"_qs);
-    QCOMPARE(TableCellSpot(table->cell(1)), qMakePair(1, 17));
-    QCOMPARE(TableCellSpot(table->cell(216)), qMakePair(0, 17));
+    QCOMPARE(AccessibleName(table->cell(40)), u"empty, period 3, group 15"_qs);
+    // Each cell tells its place; an empty one in its name alone. The viewer tells no more.
+    QCOMPARE(AccessibleDescription(table->cell(216)), u"top row, column 18"_qs);
+    QCOMPARE(AccessibleDescription(table->cell(181)), u"row 11, column 18"_qs);
+    QCOMPARE(AccessibleDescription(table->cell(40)), QString());
 
     // Hidden cells are not there at all; cells whose hidden is 1 or -2 are. The cells
-    // come in reading order, then the quick-info line.
+    // come in reading order, then the quick-info line and the notice.
     const QList<QObject *> children = AccessibleChildren(grid);
-    QCOMPARE(children.size(), CellCount - 21 + 1);
+    QCOMPARE(children.size(), CellCount - 21 + 2);
     for (int hidden : {HiddenCell, 19, 30, 36, 199, 200})
         QVERIFY2(!children.contains(table->cell(hidden)), qPrintable(QString::number(hidden)));
     QVERIFY(children.contains(table->cell(OddHiddenCell)));
     QVERIFY(children.contains(table->cell(NegHiddenCell)));
     QCOMPARE(children.first(), table->cell(201));
-    QCOMPARE(children[children.size() - 2], table->cell(181));
-    QCOMPARE(children.last(), table->quickInfoLabel());
+    QCOMPARE(children[children.size() - 3], table->cell(181));
+    QCOMPARE(children[children.size() - 2], table->quickInfoLabel());
+    QCOMPARE(children.last()->objectName(), u"notice"_qs);
+}
 
-    QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(grid)->tableInterface();
-    QVERIFY(cells);
-    QCOMPARE(cells->rowCount(), 12);
-    QCOMPARE(cells->columnCount(), 18);
-    QVERIFY(!cells->cellAt(0, 0));  // cell 199, hidden
-    QCOMPARE(cells->cellAt(1, 17)->object(), table->cell(1));
+void ViewerAccessTest::f6ReadsTheDescriptionWindow()
+{
+    PointAt(*m_app, 50);
+    ViewerDescriptionWindow *window = m_app->descriptionWindow();
+    QVERIFY(window && window->isVisible());
+    // A window a reader's window list finds, by the title it shows.
+    QCOMPARE(AccessibleRole(window), QAccessible::Dialog);
+    QCOMPARE(AccessibleName(window), window->windowTitle());
+
+    // F6 takes the focus into its first entry and keeps it there; F6 again, or Escape,
+    // goes back to the table, where the keys go on from the same cell.
+    for (int back : {Qt::Key_F6, Qt::Key_Escape}) {
+        QTest::keyClick(m_app->tableWindow()->clientArea(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(QApplication::focusWidget(), window->entryBox(1));
+        QCOMPARE(AccessibleName(window->entryBox(1)), u"Atomic Number / Name: K entry 1 of 50"_qs);
+        QTest::keyClick(window->entryBox(1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->entryBox(2));
+        QTest::keyClick(window->entryBox(2), Qt::Key(back));
+        QTRY_COMPARE(QApplication::activeWindow(), m_app->tableWindow());
+    }
+    Press(*m_app, Qt::Key_Left);
+    QCOMPARE(m_app->currentIndex(), 51);
+    QCOMPARE(window->entryText(1), u" K entry 1 of 51"_qs);  // the window follows the cell
 }
 
 void ViewerAccessTest::namesFollowALoad()

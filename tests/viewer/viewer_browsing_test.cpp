@@ -245,7 +245,8 @@ void ViewerBrowsingTest::entryBoxesNeverTakeFocus()
     for (int k = 1; k <= EntryCount; ++k) {
         QWidget *box = window->entryBox(k);
         QCOMPARE(box->objectName(), QStringLiteral("txtElementEntry(%1)").arg(k));
-        QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        // The pointer never gives them the focus (only F6 does, for a screen reader).
+        QVERIFY(!(box->focusPolicy() & Qt::ClickFocus));
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(20, 8));
         QVERIFY(!box->hasFocus());
     }
