@@ -66,6 +66,10 @@
         <source>Element ID # %1</source>
         <translation>Element-ID # %1</translation>
     </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Leere Zelle</translation>
+    </message>
 </context>
 <context>
     <name>fj::ContrastHint</name>

@@ -66,6 +66,10 @@
         <source>Element ID # %1</source>
         <translation>ID de elemento # %1</translation>
     </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Celda vacía</translation>
+    </message>
 </context>
 <context>
     <name>fj::ContrastHint</name>

@@ -66,6 +66,10 @@
         <source>Element ID # %1</source>
         <translation>ID d&apos;élément # %1</translation>
     </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Case vide</translation>
+    </message>
 </context>
 <context>
     <name>fj::ContrastHint</name>

@@ -66,6 +66,10 @@
         <source>Element ID # %1</source>
         <translation>ID elemento # %1</translation>
     </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Cella vuota</translation>
+    </message>
 </context>
 <context>
     <name>fj::ContrastHint</name>

@@ -66,6 +66,10 @@
         <source>Element ID # %1</source>
         <translation>ID do elemento # %1</translation>
     </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Célula vazia</translation>
+    </message>
 </context>
 <context>
     <name>fj::ContrastHint</name>
