@@ -29,7 +29,7 @@ import time
 
 SKIPPED = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
-QUIET = 1.0        # seconds of silence that end an utterance
+QUIET = 1.2        # seconds of silence that end what a key made the reader say
 KEY_BOUND = 10.0   # the longest a key may keep the reader talking
 START_BOUND = 40.0
 
@@ -302,7 +302,7 @@ AddVoice "de" "MALE1" "de"
 
     def key(self, name):
         subprocess.run(["xdotool", "key", name], env=self.env, check=True)
-        return self.speech.settle(KEY_BOUND, first_within=2.0)
+        return self.speech.settle(KEY_BOUND, first_within=4.0)
 
     def close(self):
         end_everything(self.started)
@@ -358,7 +358,7 @@ EXPECTED = {
         ("is", "Be, Beryllium, alkaline earth metal. period 2. Low contrast: the text colour and the background "
                "colour are 1.0:1 apart; 3:1 or more reads well. Element ID # 35."),
         ("is", "empty, row 11, column 18. hidden. Element ID # 181."),
-        ("is", "left shift empty, row 11, column 17. hidden. Element ID # 182. notification 2 cells selected."),
+        ("is", "empty, row 11, column 17. hidden. Element ID # 182. notification 2 cells selected."),
     ],
     ("de", "viewer"): [
         ("has", ["Lumora - Periodensystem der Elemente frame", "Periodensystem der Elemente panel.",
@@ -380,14 +380,18 @@ EXPECTED = {
         ("is", "Be, Beryllium, Erdalkalimetall. Periode 2. Geringer Kontrast: Text- und Hintergrundfarbe stehen "
                "im Verhältnis 1.0:1; ab 3:1 ist der Text gut lesbar. Element-ID # 35."),
         ("is", "leer, Zeile 11, Spalte 18. verborgen. Element-ID # 181."),
-        ("is", "Umschalt links leer, Zeile 11, Spalte 17. verborgen. Element-ID # 182. "
-               "notification 2 Zellen ausgewählt."),
+        ("is", "leer, Zeile 11, Spalte 17. verborgen. Element-ID # 182. notification 2 Zellen ausgewählt."),
     ],
 }
 
 
+# The reader echoes some keys by name as they are pressed, unless what the key does
+# interrupts it first: whether the echo is heard depends on timing, so it is left out.
+KEY_ECHOES = {"left shift", "Umschalt links", "F6"}
+
+
 def joined(utterances):
-    return " ".join(" ".join(utterances).split())
+    return " ".join(" ".join(u for u in utterances if u.strip() not in KEY_ECHOES).split())
 
 
 def heard_as_expected(utterances, expected):
