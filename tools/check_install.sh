@@ -104,11 +104,23 @@ if [ ! -d "$bare" ]; then
     debootstrap --variant=minbase bookworm "$bare.new" "$mirror" >"$work/debootstrap.log" 2>&1 \
         || { tail -n 20 "$work/debootstrap.log" >&2; fail "debootstrap failed"; }
     mv "$bare.new" "$bare"
+    rm -rf "$bare.installed"
 fi
 mkdir -p "$archives"
-cp -a "$bare" "$root"
+# The bare root with the package's dependencies installed is kept too, one for each
+# set of them (the package's Pre-Depends and Depends): a run with the same
+# dependencies installs only the package itself into a copy of it, and so still finds
+# exactly what those dependencies bring and nothing else.
+key=$(dpkg-deb -f "$deb" Pre-Depends Depends | sha256sum | cut -c1-16)
+installed="$bare.installed/$key"
+if [ -d "$installed" ]; then
+    echo "(the bare root with these dependencies installed, kept from an earlier run)"
+    cp -a "$installed" "$root"
+else
+    cp -a "$bare" "$root"
+    cp "$archives"/*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true
+fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-cp "$archives"/*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true
 # Some maintainer scripts look into /proc; a container may not allow the mount, and
 # the install goes on without it.
 mount -t proc proc "$root/proc" 2>/dev/null || echo "(no /proc in the bare root: this machine does not allow the mount)"
@@ -128,6 +140,18 @@ if ! install_package; then
 fi
 grep -E '^(Setting up|Unpacking) forjeta' "$work/apt.log" | tail -n 1
 cp -n "$root"/var/cache/apt/archives/*.deb "$archives/" 2>/dev/null || true
+if [ ! -d "$installed" ]; then
+    # A copy of the root as installed (without /proc), which then forgets the package.
+    kept="$installed.new.$$"
+    mkdir -p "$bare.installed"
+    cp -ax "$root" "$kept"
+    if chroot "$kept" dpkg --purge forjeta >"$work/purge.log" 2>&1; then
+        rm -f "$kept"/tmp/*.deb "$kept"/var/cache/apt/archives/*.deb
+        mv -T "$kept" "$installed" 2>/dev/null || rm -rf "$kept"
+    else
+        rm -rf "$kept"
+    fi
+fi
 
 echo "== the installed fjd in the bare root"
 # The sample table and its translations, each a whole table.
