@@ -94,6 +94,8 @@ public:
     void pasteCells();
     void clearCells();
     void toggleHidden();
+    // Import... of the context menu: a JSON, CSV or workbook file as a new table.
+    void importTable();
     // A drag dropped: the selection, or the cell grabbed when it is not selected,
     // moves (or with `copy` is copied) so that the grabbed cell lands on `drop`.
     void dropCells(int grabbed, int drop, bool copy);

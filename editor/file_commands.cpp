@@ -2,7 +2,10 @@
 
 #include "edit_history.h"
 #include "editor_model.h"
+#include "table/forms/csv_form.h"
 #include "table/forms/element_file.h"
+#include "table/forms/json_form.h"
+#include "table/forms/xlsx_form.h"
 #include "native_path.h"
 #include "password.h"
 #include "program_language.h"
@@ -19,6 +22,32 @@ namespace {
 
 const QString Title = QStringLiteral("Forjan");
 const QString ReaderTitle = QStringLiteral("Forjan v1.0");
+
+// A table's JSON or CSV is well under 1 MiB, its workbook under one; more is refused
+// unread.
+constexpr qint64 MaxImportBytes = 16 * 1024 * 1024;
+
+QString ImportFileFilter()
+{
+    return QCoreApplication::translate("fj::FileCommands", "Tables from a spreadsheet or fjd")
+        + QStringLiteral(" (*.xlsx *.csv *.json)|*.xlsx;*.csv;*.json|")
+        + QCoreApplication::translate("fj::Desktop", "All Files") + QStringLiteral(" (*.*)|*.*");
+}
+
+// The document the file's bytes describe, by the file's extension; nothing with
+// *error (naming the row and the field where the form can) otherwise.
+std::optional<ElementDocument> ImportedDocument(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"xlsx")
+        return DocumentFromXlsx(bytes, error);
+    if (suffix == u"csv")
+        return DocumentFromCsv(bytes, error);
+    if (suffix == u"json")
+        return DocumentFromJson(bytes, error);
+    *error = QCoreApplication::translate("fj::FileCommands", "Only tables as .xlsx, .csv or .json can be imported.");
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -158,6 +187,52 @@ SaveResult FileCommands::SaveFileAs()
         return SaveResult::NotSaved;
     m_state.hasFileName = true;
     return SaveResult::Saved;
+}
+
+void FileCommands::ImportFile()
+{
+    if (!maybeSave())
+        return;
+    const std::optional<QString> path = m_desktop.fileDialog({.kind = FileDialogKind::Open,
+                                                              .filter = ImportFileFilter(),
+                                                              .fileName = QString(),
+                                                              .folder = dialogFolder(),
+                                                              .owner = m_dialogOwner});
+    if (!path || path->isEmpty())
+        return;
+    const auto refuse = [&](const QString &reason) {
+        m_desktop.messageBox({.text = QCoreApplication::translate("fj::FileCommands", "The file %1 could not be imported.\n\n%2")
+                                          .arg(QDir::toNativeSeparators(*path), reason),
+                              .title = Title,
+                              .icon = MessageIcon::Exclamation});
+    };
+    const FileRead read = ReadRegularFile(*path, {.bound = MaxImportBytes});
+    if (!read.bytes)
+        return refuse(read.fault.describe());
+    QString error;
+    std::optional<ElementDocument> document = ImportedDocument(*path, *read.bytes, &error);
+    if (!document)
+        return refuse(error);
+    // What no FJD file can hold is said now, not at the first save.
+    WriteFault fault;
+    if (!EncodeElementFile(*document, &fault))
+        return refuse(fault.describe());
+    const std::optional<QString> password = DigestIfClear(document->header.password);
+    if (!password)
+        return refuse(QCoreApplication::translate("fj::FileCommands", "Its password could not be protected: the "
+                                                                      "cryptography library %1 could not be loaded.")
+                          .arg(CryptoLibraryName()));
+    // A protected table is edited with its password, whatever form it came in.
+    if (document->header.isProtected != 0 && !AskPassword(*password))
+        return;
+    document->header.password = *password;
+    m_model.InstallDocument(std::move(*document));
+    m_history.clear();
+    // A new table: Save File asks where, proposing the imported file's name as a table.
+    m_state.currentFileName = QStringLiteral("untitled.fjd");
+    m_state.hasFileName = false;
+    m_state.dialogFileName = QDir(FolderOf(*path)).filePath(QFileInfo(*path).completeBaseName() + QStringLiteral(".fjd"));
+    m_identity = {};
 }
 
 bool FileCommands::LoadForEditing(const QString &path)

@@ -73,6 +73,11 @@ public:
     void OpenGivenFile(const QString &path);
     SaveResult SaveFile();
     SaveResult SaveFileAs();
+    // Import...: a table from JSON, CSV or a workbook (.xlsx), as fjd export writes them
+    // and spreadsheets save them, becomes the editor's table with no file name, so that
+    // Save File asks where to write it. A file that cannot be read or taken tells the
+    // user why (naming the file, the row and the field) and changes nothing.
+    void ImportFile();
 
     // Replaces the editor's document by the file's; false, with the document as it
     // was, when the file cannot be read or its password is not given.

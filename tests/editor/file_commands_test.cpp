@@ -12,6 +12,12 @@
 #include <QTest>
 
 #include "password.h"
+#include "table/forms/csv_form.h"
+#include "table/forms/json_form.h"
+#include "table/forms/xlsx_form.h"
+
+#include <QAction>
+#include <QMenu>
 
 using namespace fj;
 using namespace fj::test;
@@ -29,6 +35,9 @@ private slots:
     void givenFile();
     void fileDialogOpensOverTheToolboxBesideTheFile();
     void sampleTableIsAStartNeverSavedOver();
+    void importOpensATableWithNoFileName();
+    void importRefusesNamingTheFileRowAndField_data();
+    void importRefusesNamingTheFileRowAndField();
 
 private:
     void placeFixtures(EditorRig &rig);
@@ -471,6 +480,93 @@ void FileCommandsTest::fileDialogOpensOverTheToolboxBesideTheFile()
     QCOMPARE(dialogs[1].folder, elsewhere.path());
     QCOMPARE(dialogs[2].folder, QDir::homePath());
     QCOMPARE(dialogs[2].fileName, QStringLiteral("untitled.fjd"));
+}
+
+static void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Import... of the table's context menu.
+static void Import(EditorRig &rig)
+{
+    QAction *import = nullptr;
+    for (QAction *action : rig.app().cellMenu().actions())
+        if (action->objectName() == u"mnuImport")
+            import = action;
+    QVERIFY(import);
+    QCOMPARE(import->text(), QStringLiteral("&Import..."));
+    import->trigger();
+}
+
+void FileCommandsTest::importOpensATableWithNoFileName()
+{
+    EditorRig rig;
+    ElementDocument table;
+    table.header.authorName = QStringLiteral("A. Teacher");  // an empty name and date get the editor's defaults
+    table.header.dateText = QStringLiteral("4 January 2027");
+    table.record(1).symbol = QStringLiteral("Im");
+    table.record(1).quickInfo = QStringLiteral("72.630");
+    table.record(2).backColor = 0x00112233;
+    WriteBytes(rig.path("t.json"), DocumentToJson(table));
+    WriteBytes(rig.path("t.csv"), DocumentToCsv(table));
+    WriteBytes(rig.path("t.xlsx"), DocumentToXlsx(table).value_or(QByteArray()));
+    for (const char *name : {"t.json", "t.csv", "t.xlsx"}) {
+        rig.desktop.clear();
+        rig.desktop.answerFile(rig.path(name));
+        Import(rig);
+        QVERIFY2(rig.desktop.messageTexts().isEmpty(), qPrintable(rig.desktop.messageTexts().join(u'|')));
+        QVERIFY2(rig.document() == table, name);
+        QVERIFY(!rig.app().fileState().hasFileName);
+        // Save File asks where, proposing the imported file's name as a table.
+        rig.desktop.answerFile(rig.path("saved.fjd"));
+        rig.runTask(Task::SaveFile);
+        QCOMPARE(Summary(rig.desktop, rig.path(QString())), QStringList({QStringLiteral("open dialog: "), QStringLiteral("save dialog: @t.fjd")}));
+        QCOMPARE(SymbolInFile(rig.path("saved.fjd")), QStringLiteral("Im"));
+        QVERIFY(QFile::remove(rig.path("saved.fjd")));
+    }
+}
+
+void FileCommandsTest::importRefusesNamingTheFileRowAndField_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("says");
+    const ElementDocument empty;
+    QTest::newRow("a colour in a CSV") << "bad.csv"
+                                       << DocumentToCsv(empty).replace("\r\n2,0,,#080000,#C0C0C0,", "\r\n2,0,,#080000,GRAY,")
+                                       << "line 5, column backColor: \"GRAY\" is not a colour";
+    QTest::newRow("a flag in JSON") << "bad.json" << DocumentToJson(empty).replace("\"hidden\": 0", "\"hidden\": 40000")
+                                    << "elements[0].hidden: 40000 is out of range";
+    QTest::newRow("no workbook") << "bad.xlsx" << QByteArray("PK\x03\x04 no zip") << "not a workbook";
+    QTest::newRow("more than a record holds")
+        << "long.json" << DocumentToJson(empty).replace("\"symbol\": \"\"", "\"symbol\": \"" + QByteArray(186, 'x') + "\"")
+        << "The texts of element 1";
+    QTest::newRow("another form") << "table.txt" << QByteArray("index,hidden") << "Only tables as .xlsx, .csv or .json can be imported.";
+}
+
+void FileCommandsTest::importRefusesNamingTheFileRowAndField()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, says);
+    EditorRig rig;
+    rig.replaceText(rig.box("txtSymbol"), QStringLiteral("C"));
+    rig.desktop.answerFile(rig.path("current.fjd"));
+    rig.runTask(Task::SaveFileAs);
+    const ElementDocument before = rig.document();
+    WriteBytes(rig.path(name), bytes);
+    rig.desktop.clear();
+    rig.desktop.answerFile(rig.path(name));
+    Import(rig);
+    QCOMPARE(rig.document(), before);
+    QVERIFY(rig.app().fileState().hasFileName);
+    const QStringList texts = rig.desktop.messageTexts();
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts[0].section(u'\n', 0, 0), QStringLiteral("The file %1 could not be imported.").arg(rig.path(name)));
+    QVERIFY2(texts[0].contains(says), qPrintable(texts[0]));
 }
 
 QTEST_MAIN(FileCommandsTest)
