@@ -33,17 +33,21 @@ void EditorApp::addCellActions()
     m_cellMenu->addSeparator();
     add("mnuClear", tr("C&lear"), QKeySequence::Delete, &EditorApp::clearCells);
     m_hideAction = add("mnuHideShow", tr("&Hide"), QKeySequence(Qt::CTRL | Qt::Key_H), &EditorApp::toggleHidden);
-    m_cellMenu->addSeparator();
-    auto *import = new QAction(tr("&Import..."), m_table.get());
-    import->setObjectName(QStringLiteral("mnuImport"));
-    connect(import, &QAction::triggered, this, &EditorApp::importTable);
-    m_cellMenu->addAction(import);
     connect(m_table.get(), &TableWindow::cellMenuRequested, this, &EditorApp::openCellMenu);
     connect(m_table.get(), &TableWindow::cellsDropped, this, &EditorApp::dropCells);
     m_table->allowCellMoves([this](int grabbed, int over) {
         const BlockPlacement placement = m_model.dropPlacement(draggedCells(grabbed), grabbed, over);
         return DropPreview{placement.covered, placement.fits};
     });
+}
+
+void EditorApp::addImportAction()
+{
+    m_cellMenu->addSeparator();
+    auto *import = new QAction(tr("&Import..."), m_table.get());
+    import->setObjectName(QStringLiteral("mnuImport"));
+    connect(import, &QAction::triggered, this, &EditorApp::importTable);
+    m_cellMenu->addAction(import);
 }
 
 void EditorApp::importTable()

@@ -75,6 +75,7 @@ EditorApp::EditorApp(Desktop &desktop, const QProcessEnvironment &environment)
     addUndoActions();
     addCellActions();
     addSelectActions();
+    addImportAction();  // the last of the table's context menu
     connect(&m_history, &EditHistory::restored, this, &EditorApp::sync);
     // The toolbox's title carries the desktop's mark of a table with unsaved changes.
     connect(&m_history.stack(), &QUndoStack::cleanChanged, m_toolBox.get(),

@@ -138,6 +138,8 @@ private:
     void addCellActions();
     // Undo, Redo and the selection commands in the context menu, with their keys.
     void addSelectActions();
+    // Import... at the end of the table's context menu (cell_commands.cpp).
+    void addImportAction();
     void openCellMenu(int k, QPoint globalPos);
     // What a notice calls cell i: its caption before the change, or "cell i".
     QString placeName(int i) const;
