@@ -217,11 +217,9 @@ void FileCommands::ImportFile()
     WriteFault fault;
     if (!EncodeElementFile(*document, &fault))
         return refuse(fault.describe());
-    const std::optional<QString> password = DigestIfClear(document->header.password);
+    const DigestResult password = DigestIfClear(document->header.password);
     if (!password)
-        return refuse(QCoreApplication::translate("fj::FileCommands", "Its password could not be protected: the "
-                                                                      "cryptography library %1 could not be loaded.")
-                          .arg(CryptoLibraryName()));
+        return tellPasswordNotProtected(password.fault);
     // A protected table is edited with its password, whatever form it came in.
     if (document->header.isProtected != 0 && !AskPassword(*password))
         return;
