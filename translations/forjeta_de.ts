@@ -297,6 +297,10 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
             <numerusform>%n Zellen mit „%1“ ausgewählt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -487,6 +491,22 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>Forjan konnte diese Datei nicht öffnen: Die Kryptografie-Bibliothek %1, die Passwörter prüft, konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Tables from a spreadsheet or fjd</source>
+        <translation>Tabellen aus einer Tabellenkalkulation oder fjd</translation>
+    </message>
+    <message>
+        <source>Only tables as .xlsx, .csv or .json can be imported.</source>
+        <translation>Nur Tabellen als .xlsx, .csv oder .json können importiert werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported.
+
+%2</source>
+        <translation>Die Datei %1 konnte nicht importiert werden.
+
+%2</translation>
     </message>
 </context>
 <context>

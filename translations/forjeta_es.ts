@@ -297,6 +297,10 @@ Recover the unsaved changes?</source>
             <numerusform>%n celdas que contienen «%1» seleccionadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -487,6 +491,22 @@ Recover the unsaved changes?</source>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>Forjan no pudo abrir este archivo: no se pudo cargar la biblioteca criptográfica %1, que comprueba las contraseñas.</translation>
+    </message>
+    <message>
+        <source>Tables from a spreadsheet or fjd</source>
+        <translation>Tablas de una hoja de cálculo o de fjd</translation>
+    </message>
+    <message>
+        <source>Only tables as .xlsx, .csv or .json can be imported.</source>
+        <translation>Solo se pueden importar tablas en .xlsx, .csv o .json.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported.
+
+%2</source>
+        <translation>No se pudo importar el archivo %1.
+
+%2</translation>
     </message>
 </context>
 <context>

@@ -280,22 +280,26 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     </message>
     <message>
         <source>Select the cells whose symbol, quick info or element information contains:</source>
-        <translation>Sélectionner les cellules dont le symbole, l’info rapide ou les informations de l’élément contiennent :</translation>
+        <translation>Sélectionner les cellules dont le symbole, l’info rapide ou les informations de l’élément contiennent&#xa0;:</translation>
     </message>
     <message>
         <source>No cell contains “%1”; the selection is as it was.</source>
-        <translation>Aucune cellule ne contient « %1 » ; la sélection reste inchangée.</translation>
+        <translation>Aucune cellule ne contient «&#xa0;%1&#xa0;»&#xa0;; la sélection reste inchangée.</translation>
     </message>
     <message>
         <source>1 cell containing “%1” selected</source>
-        <translation>1 cellule contenant « %1 » sélectionnée</translation>
+        <translation>1 cellule contenant «&#xa0;%1&#xa0;» sélectionnée</translation>
     </message>
     <message numerus="yes">
         <source>%n cells containing “%1” selected</source>
         <translation>
-            <numerusform>%n cellule contenant « %1 » sélectionnée</numerusform>
-            <numerusform>%n cellules contenant « %1 » sélectionnées</numerusform>
+            <numerusform>%n cellule contenant «&#xa0;%1&#xa0;» sélectionnée</numerusform>
+            <numerusform>%n cellules contenant «&#xa0;%1&#xa0;» sélectionnées</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
     </message>
 </context>
 <context>
@@ -487,6 +491,22 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>Forjan n&apos;a pas pu ouvrir ce fichier&#xa0;: la bibliothèque de cryptographie %1, qui vérifie les mots de passe, n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Tables from a spreadsheet or fjd</source>
+        <translation>Tableaux d&apos;un tableur ou de fjd</translation>
+    </message>
+    <message>
+        <source>Only tables as .xlsx, .csv or .json can be imported.</source>
+        <translation>Seuls les tableaux en .xlsx, .csv ou .json peuvent être importés.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported.
+
+%2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être importé.
+
+%2</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,10 @@ Recuperare le modifiche non salvate?</translation>
             <numerusform>%n celle contenenti «%1» selezionate</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importa...</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -487,6 +491,22 @@ Recuperare le modifiche non salvate?</translation>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>Forjan non ha potuto aprire questo file: non è stato possibile caricare la libreria crittografica %1, che verifica le password.</translation>
+    </message>
+    <message>
+        <source>Tables from a spreadsheet or fjd</source>
+        <translation>Tabelle da un foglio di calcolo o da fjd</translation>
+    </message>
+    <message>
+        <source>Only tables as .xlsx, .csv or .json can be imported.</source>
+        <translation>Si possono importare solo tabelle in .xlsx, .csv o .json.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported.
+
+%2</source>
+        <translation>Non è stato possibile importare il file %1.
+
+%2</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,10 @@ Recuperar as alterações não salvas?</translation>
             <numerusform>%n células contendo “%1” selecionadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -487,6 +491,22 @@ Recuperar as alterações não salvas?</translation>
     <message>
         <source>Forjan could not open this file: the cryptography library %1, which checks passwords, could not be loaded.</source>
         <translation>O Forjan não pôde abrir este arquivo: não foi possível carregar a biblioteca de criptografia %1, que verifica as senhas.</translation>
+    </message>
+    <message>
+        <source>Tables from a spreadsheet or fjd</source>
+        <translation>Tabelas de uma planilha ou do fjd</translation>
+    </message>
+    <message>
+        <source>Only tables as .xlsx, .csv or .json can be imported.</source>
+        <translation>Só é possível importar tabelas em .xlsx, .csv ou .json.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported.
+
+%2</source>
+        <translation>Não foi possível importar o arquivo %1.
+
+%2</translation>
     </message>
 </context>
 <context>
