@@ -875,8 +875,8 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
         <translation>Periodensystem der Elemente</translation>
     </message>
     <message>
-        <source>The arrow keys, Home and End move between the cells.</source>
-        <translation>Die Pfeiltasten, Pos1 und Ende wechseln zwischen den Zellen.</translation>
+        <source>The arrow keys, Home and End move between the cells; F6 goes to the description and back.</source>
+        <translation>Die Pfeiltasten, Pos1 und Ende wechseln zwischen den Zellen; F6 wechselt zur Beschreibung und zurück.</translation>
     </message>
     <message>
         <source>The arrow keys, Home and End move between the cells; Return edits the symbol.</source>

@@ -875,8 +875,8 @@ El archivo ha cambiado desde entonces: otro programa u otra persona lo guardó. 
         <translation>Tabla periódica de los elementos</translation>
     </message>
     <message>
-        <source>The arrow keys, Home and End move between the cells.</source>
-        <translation>Las teclas de flecha, Inicio y Fin se mueven entre las celdas.</translation>
+        <source>The arrow keys, Home and End move between the cells; F6 goes to the description and back.</source>
+        <translation>Las teclas de flecha, Inicio y Fin se mueven entre las celdas; F6 va a la descripción y vuelve.</translation>
     </message>
     <message>
         <source>The arrow keys, Home and End move between the cells; Return edits the symbol.</source>

@@ -875,8 +875,8 @@ Récupérer les modifications non enregistrées ?</translation>
         <translation>Tableau périodique des éléments</translation>
     </message>
     <message>
-        <source>The arrow keys, Home and End move between the cells.</source>
-        <translation>Les touches fléchées, Début et Fin passent d&apos;une case à l&apos;autre.</translation>
+        <source>The arrow keys, Home and End move between the cells; F6 goes to the description and back.</source>
+        <translation>Les touches fléchées, Début et Fin passent d&apos;une case à l&apos;autre&#xa0;; F6 va à la description et revient.</translation>
     </message>
     <message>
         <source>The arrow keys, Home and End move between the cells; Return edits the symbol.</source>

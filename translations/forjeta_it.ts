@@ -875,8 +875,8 @@ Recuperare le modifiche non salvate?</translation>
         <translation>Tavola periodica degli elementi</translation>
     </message>
     <message>
-        <source>The arrow keys, Home and End move between the cells.</source>
-        <translation>I tasti freccia, Home e Fine spostano tra le celle.</translation>
+        <source>The arrow keys, Home and End move between the cells; F6 goes to the description and back.</source>
+        <translation>I tasti freccia, Home e Fine spostano tra le celle; F6 passa alla descrizione e torna indietro.</translation>
     </message>
     <message>
         <source>The arrow keys, Home and End move between the cells; Return edits the symbol.</source>

@@ -875,8 +875,8 @@ Recuperar as alterações não salvas?</translation>
         <translation>Tabela periódica dos elementos</translation>
     </message>
     <message>
-        <source>The arrow keys, Home and End move between the cells.</source>
-        <translation>As teclas de seta, Home e End movem entre as células.</translation>
+        <source>The arrow keys, Home and End move between the cells; F6 goes to the description and back.</source>
+        <translation>As teclas de seta, Home e End movem entre as células; F6 vai para a descrição e volta.</translation>
     </message>
     <message>
         <source>The arrow keys, Home and End move between the cells; Return edits the symbol.</source>

@@ -37,7 +37,7 @@ TableSetup ViewerTableSetup()
 {
     return {.variant = TableVariant::Viewer,
             .caption = QCoreApplication::translate("fj::TableWindow", "Lumora - Periodic Table of Elements"),
-            .keysHelp = QCoreApplication::translate("fj::TableWindow", "The arrow keys, Home and End move between the cells."),
+            .keysHelp = QCoreApplication::translate("fj::TableWindow", "The arrow keys, Home and End move between the cells; F6 goes to the description and back."),
             .clientTopLeft = QPoint(3225, 825)};
 }
 

@@ -258,6 +258,7 @@ void CellGrid::setCurrentCell(int i)
     if (m_current != 0)
         cell(m_current)->setCurrent(false);
     m_movedPlace = i != 0 ? CellMovedPlaceText(i, m_current) : QString();
+    m_keysHelpDue = false;
     m_current = i;
     if (m_current != 0)
         cell(m_current)->setCurrent(true);
@@ -344,8 +345,11 @@ bool CellGrid::typeToFind(const QKeyEvent &event)
     return true;
 }
 
-void CellGrid::focusInEvent(QFocusEvent *)
+void CellGrid::focusInEvent(QFocusEvent *event)
 {
+    // Coming back from a menu is no arrival: the help was heard, or skipped, before.
+    if (event->reason() != Qt::PopupFocusReason)
+        m_keysHelpDue = true;
     // The grid draws nothing of its own for the focus (the current cell's frame shows
     // either way), so it does not repaint as QWidget would: that repaint would draw
     // every cell a second time as the window is activated at start-up.

@@ -76,6 +76,9 @@ public:
     // What of the current cell's place the last change of current cell changed, in
     // words (grid_accessibility.h): screen readers read it after the cell's name.
     QString movedPlace() const { return m_movedPlace; }
+    // Whether the keys' help (the grid's accessible description) is read with the
+    // current cell: from the grid's taking the focus until the next move.
+    bool keysHelpDue() const { return m_keysHelpDue; }
     // Has screen readers speak a short text now, as a notice, without moving the focus.
     void announce(const QString &text);
 
@@ -138,6 +141,7 @@ private:
     QLabel *m_quickInfo = nullptr;
     QWidget *m_notice = nullptr;
     QString m_movedPlace;
+    bool m_keysHelpDue = false;
     CurrentFrame m_currentFrame = CurrentFrame::Dotted;
     int m_current = 0;
     int m_pressed = 0;  // the cell the left button went down on, 0: none

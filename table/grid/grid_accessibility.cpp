@@ -112,7 +112,8 @@ public:
             QString place;
             if (!cell()->namedByPlace())
                 place = cell()->isCurrent() ? grid()->movedPlace() : CellPlaceText(cell()->index());
-            return JoinSentences({place, cell()->accessibleDescription()});
+            const QString help = cell()->isCurrent() && grid()->keysHelpDue() ? grid()->accessibleDescription() : QString();
+            return JoinSentences({place, cell()->accessibleDescription(), help});
         }
         return QString();
     }

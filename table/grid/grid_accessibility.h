@@ -14,7 +14,8 @@
 // A cell's place goes with it in words, for the cells have no table around them to
 // tell it: the current cell's description begins with what the last move changed
 // ("group 2" after Right, "period 3" after Down, both at start or after Home or End),
-// every other cell's with its whole place. An empty cell is named by its place.
+// every other cell's with its whole place. An empty cell is named by its place. As
+// the grid takes the focus, the current cell's description ends with the keys' help.
 
 #include "cell_name.h"
 #include "element_document.h"

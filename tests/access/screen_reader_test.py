@@ -340,18 +340,21 @@ EDITOR_KEYS = ["start", "Home", "Down", "Right", "Down", "End", "shift+Left"]
 EXPECTED = {
     ("en", "viewer"): [
         ("has", ["Lumora - Periodic Table of Elements frame", "Periodic Table of Elements panel.",
-                 "He, Helium, noble gas. period 1, group 18."]),
+                 "He, Helium, noble gas. period 1, group 18. The arrow keys, Home and End move between the cells; "
+                 "F6 goes to the description and back."]),
         ("is", "1, Group 1, alkali metals. top row, column 1."),
         ("is", "2, Group 2, alkaline earths. column 2."),
         ("is", "Be, Beryllium, alkaline earth metal. period 2, group 2."),
         ("is", "Lr, Lawrencium, actinide. row 10, column 17."),
         ("has", ["Forjan - Element Properties dialog", "Atomic Number / Name :", "Additional Comments :",
                  "Atomic Number / Name: 103 / Lawrencium read only text."]),
-        ("has", ["Lumora - Periodic Table of Elements frame", "Lr, Lawrencium, actinide. row 10, column 17."]),
+        ("has", ["Lumora - Periodic Table of Elements frame", "Lr, Lawrencium, actinide. row 10, column 17. "
+                 "The arrow keys"]),
     ],
     ("en", "editor"): [
         ("has", ["Forjan - Periodic Table of Elements frame", "Periodic Table of Elements panel.",
-                 "He, Helium, noble gas. period 1, group 18. Element ID # 1."]),
+                 "He, Helium, noble gas. period 1, group 18. Element ID # 1. The arrow keys, Home and End move "
+                 "between the cells; Return edits the symbol."]),
         ("is", "1, Group 1, alkali metals. top row, column 1. Element ID # 199."),
         ("is", "H, Hydrogen, nonmetal. period 1, group 1. Element ID # 18."),
         ("is", "empty, period 1, group 2. hidden. Element ID # 17."),
@@ -362,18 +365,21 @@ EXPECTED = {
     ],
     ("de", "viewer"): [
         ("has", ["Lumora - Periodensystem der Elemente frame", "Periodensystem der Elemente panel.",
-                 "He, Helium, Edelgas. Periode 1, Gruppe 18."]),
+                 "He, Helium, Edelgas. Periode 1, Gruppe 18. Die Pfeiltasten, Pos1 und Ende wechseln zwischen den "
+                 "Zellen; F6 wechselt zur Beschreibung und zurück."]),
         ("is", "1, Alkalimetalle. oberste Zeile, Spalte 1."),
         ("is", "2, Erdalkalimetalle. Spalte 2."),
         ("is", "Be, Beryllium, Erdalkalimetall. Periode 2, Gruppe 2."),
         ("is", "Lr, Lawrencium, Actinoid. Zeile 10, Spalte 17."),
         ("has", ["Forjan - Elementeigenschaften dialog", "Ordnungszahl / Name :", "Weitere Anmerkungen :",
                  "Ordnungszahl / Name: 103 / Lawrencium nur lesbar text."]),
-        ("has", ["Lumora - Periodensystem der Elemente frame", "Lr, Lawrencium, Actinoid. Zeile 10, Spalte 17."]),
+        ("has", ["Lumora - Periodensystem der Elemente frame", "Lr, Lawrencium, Actinoid. Zeile 10, Spalte 17. "
+                 "Die Pfeiltasten"]),
     ],
     ("de", "editor"): [
         ("has", ["Forjan - Periodensystem der Elemente frame", "Periodensystem der Elemente panel.",
-                 "He, Helium, Edelgas. Periode 1, Gruppe 18. Element-ID # 1."]),
+                 "He, Helium, Edelgas. Periode 1, Gruppe 18. Element-ID # 1. Die Pfeiltasten, Pos1 und Ende "
+                 "wechseln zwischen den Zellen; die Eingabetaste bearbeitet das Symbol."]),
         ("is", "1, Alkalimetalle. oberste Zeile, Spalte 1. Element-ID # 199."),
         ("is", "H, Wasserstoff, Nichtmetall. Periode 1, Gruppe 1. Element-ID # 18."),
         ("is", "leer, Periode 1, Gruppe 2. verborgen. Element-ID # 17."),

@@ -149,9 +149,15 @@ void ViewerAccessTest::tableTakesTheKeys()
     // Right after start-up the keys reach the grid, and element 1 wears the frame.
     QCOMPARE(QApplication::focusWidget(), m_app->tableWindow()->clientArea());
     QCOMPARE(MarkedCells(*m_app), QList<int>{1});
+    // A screen reader hears the current cell, its place and, once arrived, the keys.
+    GridCell *first = m_app->tableWindow()->cell(1);
+    QCOMPARE(AccessibleDescription(first), u"period 1, group 18. The arrow keys, Home and End move between the cells; "
+                                           "F6 goes to the description and back."_qs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QCOMPARE(m_app->currentIndex(), 2);
     QCOMPARE(QuickInfo(*m_app), u"K quick 2"_qs);
+    QCOMPARE(AccessibleDescription(m_app->tableWindow()->cell(2)), u"group 17"_qs);  // what the move changed
+    QCOMPARE(AccessibleDescription(first), u"period 1, group 18"_qs);
     // The frame does not touch the colours the cell keeps.
     QCOMPARE(m_app->tableWindow()->cellBackColor(2), ColorFromBgr(m_app->document().record(2).backColor));
     QCOMPARE(m_app->tableWindow()->cellForeColor(2), ColorFromBgr(m_app->document().record(2).foreColor));
