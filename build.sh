@@ -28,13 +28,15 @@ test_packages=(
   weston                                                     # the programs on Wayland
   file dpkg-dev lintian appstream desktop-file-utils debootstrap man-db   # the package check
   libreoffice-calc-nogui                                     # the workbook read back by a spreadsheet
-  chromium                                                   # the exported page in a browser
+  chromium nodejs npm                                        # the exported page in a browser, its test's tools
   orca speech-dispatcher at-spi2-core dbus-daemon xdotool    # both programs through a screen reader
 )
 
 install_missing() {  # install_missing PACKAGE...: all that is missing, in one apt-get call
   local missing=()
   for p in "$@"; do
+    # A Node.js of the machine's own (not Debian's, with npm inside) serves as well.
+    if [[ $p == nodejs || $p == npm ]] && command -v "${p/nodejs/node}" >/dev/null; then continue; fi
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
