@@ -379,7 +379,7 @@ public:
         std::sort(pairs.begin(), pairs.end(), [](const Pair &a, const Pair &b) { return a.firstFormat < b.firstFormat; });
         for (const Pair &pair : pairs) {
             writeFormat(x, 49, pair.font, pair.fill, true);  // "@": what the user types stays text
-            writeFormat(x, 0, pair.font, pair.fill, true);
+            writeFormat(x, 0, pair.font, pair.fill, true, true);
         }
         x.writeEndElement();
         x.writeStartElement(QStringLiteral("cellStyles"));
@@ -431,9 +431,13 @@ private:
         x.writeEndElement();
     }
 
-    static void writeFormat(QXmlStreamWriter &x, int numberFormat, int font, int fill, bool cell)
+    // `centred`: a number, set apart from the texts beside it.
+    static void writeFormat(QXmlStreamWriter &x, int numberFormat, int font, int fill, bool cell, bool centred = false)
     {
-        x.writeEmptyElement(QStringLiteral("xf"));
+        if (centred)
+            x.writeStartElement(QStringLiteral("xf"));
+        else
+            x.writeEmptyElement(QStringLiteral("xf"));
         x.writeAttribute(QStringLiteral("numFmtId"), QString::number(numberFormat));
         x.writeAttribute(QStringLiteral("fontId"), QString::number(font));
         x.writeAttribute(QStringLiteral("fillId"), QString::number(fill));
@@ -446,6 +450,12 @@ private:
                 x.writeAttribute(QStringLiteral("applyFont"), QStringLiteral("1"));
             if (fill)
                 x.writeAttribute(QStringLiteral("applyFill"), QStringLiteral("1"));
+        }
+        if (centred) {
+            x.writeAttribute(QStringLiteral("applyAlignment"), QStringLiteral("1"));
+            x.writeEmptyElement(QStringLiteral("alignment"));
+            x.writeAttribute(QStringLiteral("horizontal"), QStringLiteral("center"));
+            x.writeEndElement();
         }
     }
 
