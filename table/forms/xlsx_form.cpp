@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -777,8 +778,107 @@ bool ParseReference(QStringView ref, int &column, int &row)
     return true;
 }
 
+// How a number cell shows its number, by the cell's format.
+struct NumberShape {
+    enum class Kind { General, Fixed, Percent, Scientific, DateOrTime } kind = Kind::General;
+    int decimals = 0;
+};
+
+// The shape of a format code: a date or time where it holds a date or time letter
+// outside quotes, escapes and brackets; a percentage where it holds "%"; a fixed
+// number of decimals where it is only zeros and a point ("0.00"); a scientific one
+// where it has an exponent ("0.00E+00").
+NumberShape ShapeOfCode(QStringView code)
+{
+    QString bare;
+    bool quoted = false;
+    int bracket = 0;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == u'\\' || c == u'_' || c == u'*')
+            ++i;  // the next character is shown as it is, or fills
+        else if (c == u'[')
+            ++bracket;
+        else if (c == u']')
+            bracket = std::max(0, bracket - 1);
+        else if (!bracket)
+            bare += c.toLower();
+    }
+    bare = bare.section(u';', 0, 0);  // the positive section
+    if (bare == u"general" || bare == u"@" || bare.isEmpty())
+        return {};
+    const qsizetype exponent = std::max(bare.indexOf(QStringLiteral("e+")), bare.indexOf(QStringLiteral("e-")));
+    if (exponent > 0) {
+        const qsizetype point = bare.indexOf(u'.');
+        return {NumberShape::Kind::Scientific, point < 0 || point > exponent ? 0 : int(bare.first(exponent).sliced(point + 1).count(u'0'))};
+    }
+    for (const QChar c : bare)
+        if (c == u'd' || c == u'm' || c == u'y' || c == u'h' || c == u's')
+            return {NumberShape::Kind::DateOrTime};
+    const int point = int(bare.indexOf(u'.'));
+    const int decimals = point < 0 ? 0 : int(bare.sliced(point + 1).count(u'0'));
+    if (bare.contains(u'%'))
+        return {NumberShape::Kind::Percent, decimals};
+    static const QRegularExpression fixed(QStringLiteral("^0+(\\.0+)?$"));
+    if (fixed.match(bare).hasMatch())
+        return {NumberShape::Kind::Fixed, decimals};
+    return {};
+}
+
+// The cell formats of the workbook's styles, by their index (a cell's s="N").
+std::vector<NumberShape> ReadNumberShapes(const QByteArray &bytes, const QString &name, QString *error, bool *ok)
+{
+    // The built-in formats a spreadsheet writes by number alone.
+    QHash<int, NumberShape> formats{{1, {NumberShape::Kind::Fixed, 0}}, {2, {NumberShape::Kind::Fixed, 2}},
+                                    {9, {NumberShape::Kind::Percent, 0}}, {10, {NumberShape::Kind::Percent, 2}}};
+    for (int id : {14, 15, 16, 17, 18, 19, 20, 21, 22, 45, 46, 47})
+        formats.insert(id, {NumberShape::Kind::DateOrTime});
+    std::vector<NumberShape> shapes;
+    bool inCellFormats = false;
+    *ok = ParseXml(bytes, name, error, [&](QXmlStreamReader &xml) {
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == u"numFmt") {
+            formats.insert(a.value(QLatin1StringView("numFmtId")).toInt(), ShapeOfCode(a.value(QLatin1StringView("formatCode"))));
+        } else if (xml.name() == u"cellXfs") {
+            inCellFormats = true;
+        } else if (xml.name() == u"cellStyleXfs" || xml.name() == u"dxfs") {
+            inCellFormats = false;
+        } else if (xml.name() == u"xf" && inCellFormats) {
+            shapes.push_back(formats.value(a.value(QLatin1StringView("numFmtId")).toInt()));
+            if (shapes.size() > std::size_t(XlsxLimits::SharedStrings))
+                return SetError(error, QStringLiteral("the part %1 holds too many cell formats").arg(name));
+        }
+        return true;
+    });
+    return shapes;
+}
+
+// A number as the cell shows it in its format; nothing for a date or a time, whose
+// text depends on the spreadsheet's language.
+std::optional<QString> ShownNumber(double value, const NumberShape &shape)
+{
+    switch (shape.kind) {
+    case NumberShape::Kind::General:
+        return GeneralNumberText(value);
+    case NumberShape::Kind::Fixed:
+        return QString::number(value, 'f', shape.decimals);
+    case NumberShape::Kind::Percent:
+        return QString::number(value * 100, 'f', shape.decimals) + u'%';
+    case NumberShape::Kind::Scientific:
+        return QString::number(value, 'E', shape.decimals);
+    case NumberShape::Kind::DateOrTime:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::optional<Grid> ReadSheet(const QByteArray &bytes, const QString &part, const QString &sheet,
-                              const QStringList &strings, int maxRows, QString *error)
+                              const QStringList &strings, const std::vector<NumberShape> &shapes, int maxRows,
+                              QString *error)
 {
     Grid grid;
     int row = -1, column = -1;
@@ -851,7 +951,13 @@ std::optional<Grid> ReadSheet(const QByteArray &bytes, const QString &part, cons
             const double number = QLocale::c().toDouble(value.trimmed(), &okNumber);
             if (!okNumber || !std::isfinite(number))
                 return SetError(error, where(r, c) + QStringLiteral(": \"%1\" is not a number").arg(value));
-            cell.text = GeneralNumberText(number);
+            const std::size_t style = a.value(QLatin1StringView("s")).toUInt();
+            const std::optional<QString> shown = ShownNumber(number, style < shapes.size() ? shapes[style] : NumberShape{});
+            if (!shown)
+                return SetError(error, where(r, c) + QStringLiteral(": a date or a time, which the spreadsheet shows in "
+                                                                    "its own language (type it with an apostrophe in "
+                                                                    "front to keep it as text)"));
+            cell.text = *shown;
             cell.number = true;
         } else {
             return SetError(error, where(r, c) + QStringLiteral(": a cell of unknown type \"%1\"").arg(type));
@@ -1071,6 +1177,18 @@ std::optional<ElementDocument> DocumentFromXlsx(QByteArrayView xlsx, QString *er
             break;
         }
 
+    std::vector<NumberShape> shapes;
+    for (const Relationship &r : *relationships)
+        if (r.type == u"styles" && !r.target.isEmpty()) {
+            const std::optional<QByteArray> bytes = archive.read(r.target, error);
+            bool read = false;
+            if (bytes)
+                shapes = ReadNumberShapes(*bytes, r.target, error, &read);
+            if (!read)
+                return std::nullopt;
+            break;
+        }
+
     const auto sheet = [&](const QString &name, int maxRows) -> std::optional<Grid> {
         if (!sheetIds.contains(name)) {
             SetError(error, QStringLiteral("the workbook has no sheet named %1").arg(name));
@@ -1082,7 +1200,7 @@ std::optional<ElementDocument> DocumentFromXlsx(QByteArrayView xlsx, QString *er
         const std::optional<QByteArray> bytes = archive.read(*part, error);
         if (!bytes)
             return std::nullopt;
-        return ReadSheet(*bytes, *part, name, strings, maxRows, error);
+        return ReadSheet(*bytes, *part, name, strings, shapes, maxRows, error);
     };
 
     ElementDocument document;

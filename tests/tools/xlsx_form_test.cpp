@@ -78,6 +78,19 @@ QByteArray WithCell(QByteArray sheet, const char *ref, const QByteArray &cell, b
     return text.toUtf8();
 }
 
+// Adds the cell formats "0.00%", "0.000", "DD.MM.YY" and "0.00E+00" to the styles;
+// gives the index of the first.
+int WithNumberFormats(QByteArray &styles)
+{
+    const QRegularExpressionMatch count = QRegularExpression(QStringLiteral(R"x(<cellXfs count="(\d+)")x")).match(QString::fromUtf8(styles));
+    EXPECT_TRUE(count.hasMatch());
+    styles.replace("<fonts", R"(<numFmts count="4"><numFmt numFmtId="164" formatCode="0.00%"/>)"
+                             R"(<numFmt numFmtId="165" formatCode="0.000"/><numFmt numFmtId="166" formatCode="DD.MM.YY"/>)"
+                             R"(<numFmt numFmtId="167" formatCode="0.00E+00"/></numFmts><fonts)");
+    styles.replace("</cellXfs>", R"(<xf numFmtId="164"/><xf numFmtId="165"/><xf numFmtId="166"/><xf numFmtId="167"/></cellXfs>)");
+    return count.captured(1).toInt();
+}
+
 QByteArray Workbook(const ElementDocument &document) { return DocumentToXlsx(document).value_or(QByteArray()); }
 
 // Texts a spreadsheet would turn into something else, and characters XML cannot hold.
@@ -152,12 +165,21 @@ TEST(XlsxForm, ReadsWhatSpreadsheetsSave)
     sheet = WithCell(sheet, "O2", R"(<c r="Z2" t="b"><v>1</v></c>)", true);
     sheet = WithCell(sheet, "D2", R"(<c r="D2" t="inlineStr"><is><t>#0000ff</t></is></c>)");
     parts["xl/worksheets/sheet3.xml"] = "not even XML";  // a sheet of the user's own, never read
+    // Numbers in the formats a user gives them: a percentage, a fixed point, a
+    // scientific one.
+    const int formats = WithNumberFormats(parts["xl/styles.xml"]);
+    sheet = WithCell(sheet, "H2", QStringLiteral(R"(<c r="H2" s="%1"><v>0.5</v></c>)").arg(formats).toUtf8());
+    sheet = WithCell(sheet, "I2", QStringLiteral(R"(<c r="I2" s="%1"><v>72.6</v></c>)").arg(formats + 1).toUtf8());
+    sheet = WithCell(sheet, "J2", QStringLiteral(R"(<c r="J2" s="%1"><v>100000</v></c>)").arg(formats + 3).toUtf8());
     QString error;
     const std::optional<ElementDocument> read = DocumentFromXlsx(Zip(parts), &error);
     ASSERT_TRUE(read) << error.toStdString();
     EXPECT_EQ(read->record(1).quickInfo, QStringLiteral("72.63"));
     EXPECT_EQ(read->record(1).symbol, QStringLiteral("He "));
     EXPECT_EQ(read->record(1).foreColor, 0x00FF0000);
+    EXPECT_EQ(read->record(1).entry(1), QStringLiteral("50.00%"));
+    EXPECT_EQ(read->record(1).entry(2), QStringLiteral("72.600"));
+    EXPECT_EQ(read->record(1).entry(3), QStringLiteral("1.00E+05"));
     EXPECT_EQ(read->record(2), ElementDocument{}.record(2));
 }
 
@@ -199,6 +221,14 @@ TEST(XlsxForm, RefusesHostileOrDamagedWorkbooksInOneLine)
          "sheet Elements, row 300: more rows than a table has (217)"},
         {"too many columns", cell("O2", R"(<c r="BZ2" t="inlineStr"><is><t>x</t></is></c>)", true),
          "sheet Elements, row 2, column BZ: more columns than a table has (at most 64)"},
+        {"a date", [&] {
+             Parts parts = good;
+             const int formats = WithNumberFormats(parts["xl/styles.xml"]);
+             parts["xl/worksheets/sheet2.xml"] = WithCell(parts["xl/worksheets/sheet2.xml"], "H2",
+                                                          QStringLiteral(R"(<c r="H2" s="%1"><v>46372</v></c>)").arg(formats + 2).toUtf8());
+             return Zip(parts);
+         }(),
+         "sheet Elements, row 2, column H: a date or a time, which the spreadsheet shows in its own language"},
         {"a formula", cell("C2", R"(<c r="C2"><f>1+1</f><v>2</v></c>)"),
          "sheet Elements, row 2, column C: a formula, which is not read (type the text itself)"},
         {"a sheet outside the archive",
