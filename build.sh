@@ -209,9 +209,9 @@ test)
     LSAN_OPTIONS=suppressions="$here/tests/lsan.supp":print_suppressions=0 \
     run_ctest build-asan "AddressSanitizer + UndefinedBehaviorSanitizer build" || status=1
   # Only the fuzz targets and their seeds: the rest of the sanitizer build is tested above.
-  build_step "fuzz targets (clang, sanitizers)" build-fuzz "fuzz_reader fjd_fuzz_seeds" \
+  build_step "fuzz targets (clang, sanitizers)" build-fuzz fuzz_targets \
     "$(options RelWithDebInfo ON OFF ON ON ON)" "${release_flags[@]}" -DCMAKE_CXX_COMPILER=clang++
-  background_step "fuzzing the reader for 60 s" bash tests/fuzz/run_fuzz.sh build-fuzz 60
+  background_step "fuzzing every reader, 60 s in all" bash tests/fuzz/run_fuzz.sh build-fuzz 60
   as_root=()
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   step "Debian package: lintian, metadata, install into a bare Debian 12, run" \

@@ -20,10 +20,6 @@ int CellBlock::taken() const
 
 namespace {
 
-// Another program's data could be anything; a block of 216 cells with generous texts
-// stays far below this.
-constexpr qsizetype MaxJsonBytes = 16 * 1024 * 1024;
-
 bool ReadCell(const QJsonValue &value, int position, CellBlock &block, QString *error)
 {
     const QString where = QStringLiteral("cells[%1]").arg(position);
@@ -63,8 +59,8 @@ QByteArray BlockToJson(const CellBlock &block)
 
 std::optional<CellBlock> BlockFromJson(const QByteArray &json, QString *error)
 {
-    if (json.size() > MaxJsonBytes) {
-        SetError(error, QStringLiteral("more than %1 bytes").arg(MaxJsonBytes));
+    if (json.size() > MaxBlockJsonBytes) {
+        SetError(error, QStringLiteral("more than %1 bytes").arg(MaxBlockJsonBytes));
         return std::nullopt;
     }
     const std::optional<QJsonDocument> parsed = ParseJsonChecked(json, error);
@@ -103,8 +99,6 @@ std::optional<CellBlock> BlockFromJson(const QByteArray &json, QString *error)
 namespace {
 
 constexpr int TabFields = 3 + EntryCount;
-// A table's worth of texts with room to spare; a longer clipboard text is no block.
-constexpr qsizetype MaxTabTextChars = 16 * 1024 * 1024;
 
 QString TabField(const QString &text)
 {

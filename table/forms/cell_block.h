@@ -46,6 +46,10 @@ struct CellBlock {
 //     "hidden": 0, "symbol": "Sc", "foreColor": 8, "backColor": 12632256,
 //     "quickInfo": "", "noInfo": 0, "entries": ["", ... 8 texts]}, ...]}
 inline constexpr char CellsMimeType[] = "application/x-forjeta-cells";
+// Another program's data could be anything; a block of 216 cells with generous texts
+// stays far below these.
+inline constexpr qsizetype MaxBlockJsonBytes = 16 * 1024 * 1024;
+inline constexpr qsizetype MaxTabTextChars = 16 * 1024 * 1024;
 QByteArray BlockToJson(const CellBlock &block);
 // The block the JSON describes; nothing (with *error naming the place) when it is not
 // exactly that form (another program's data, a damaged or oversized one): a key

@@ -1,5 +1,7 @@
 #include "table/forms/json_check.h"
 
+#include "table/forms/record_json.h"
+
 #include <QSet>
 
 #include <vector>
@@ -121,7 +123,8 @@ private:
         key += QString::fromUtf8(run);
         Container &object = m_stack.back();
         if (object.keys.contains(key)) {
-            fail(start, QStringLiteral("the key \"%1\" is given twice in one object").arg(key));
+            // Named as the text wrote it, so that the fault stays on one line.
+            fail(start, QStringLiteral("the key %1 is given twice in one object").arg(QString::fromUtf8(JsonString(key))));
             return;
         }
         object.keys.insert(key);

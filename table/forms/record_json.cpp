@@ -100,8 +100,12 @@ QJsonValue JsonObjectReader::take(const QString &key)
 bool JsonObjectReader::noneLeft()
 {
     for (const QString &key : m_object.keys())
-        if (!m_failed && !m_seen.contains(key))
-            fail(key, QStringLiteral("unknown key"));
+        if (!m_failed && !m_seen.contains(key)) {
+            // Named as the text wrote it, so that a key with a line break in it keeps the
+            // fault on one line.
+            const QByteArray written = JsonString(key);
+            fail(QString::fromUtf8(written.sliced(1, written.size() - 2)), QStringLiteral("unknown key"));
+        }
     return !m_failed;
 }
 

@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the FJD reader. Besides never crashing:
-// - the gate is asked at most once, exactly when record 2 reads and is protected, with
-//   record 2's password, and its answer decides between Refused and reading on;
+// - the gate is asked at most once, exactly when both header copies read and either
+//   is protected, with the password of the first copy that is, and its answer decides
+//   between Refused and reading on; the read names the header fields whose copies
+//   differ and keeps the size it was given;
 // - a read that fails says where, inside the file;
 // - a loaded table holds its password exactly as stored, in whatever form;
 // - a loaded table is written back: every field keeps its bytes (only a symbol with
@@ -11,6 +13,9 @@
 // the symbol's count can hold texts, up to 187 bytes, that the writer's tag 8 leaves
 // no room for.
 // The low bit of the last input byte makes the gate accept or refuse.
+// Started as `fuzz_reader -seeds=FOLDER`, writes its seed files there.
+
+#include "fuzz_seeds.h"
 
 #include "cp1252.h"
 #include "table/forms/element_file.h"
@@ -161,6 +166,12 @@ void CheckWriteBack(QByteArrayView in, const fj::ElementDocument &document)
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fj::fuzz::WriteSeedsIfAsked(*argc, *argv, fj::fuzz::WriteFjdSeeds);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView in(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -177,11 +188,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     REQUIRE((outcome.result == fj::ReadResult::NoHeader) == !HasMagic(in));
     REQUIRE(outcome.result != fj::ReadResult::NotOpened);
     const RawHeader gated = HasMagic(in) ? ParseHeader(in, 2) : RawHeader{};
-    const bool shouldAsk = gated.complete && gated.isProtected != 0;
+    const RawHeader second = HasMagic(in) ? ParseHeader(in, 3) : RawHeader{};
+    const bool shouldAsk = gated.complete && second.complete && (gated.isProtected != 0 || second.isProtected != 0);
     REQUIRE(asked == (shouldAsk ? 1 : 0));
     if (shouldAsk)
-        REQUIRE(shown == fj::FromCp1252(gated.password));
+        REQUIRE(shown == fj::FromCp1252(gated.isProtected != 0 ? gated.password : second.password));
     REQUIRE((outcome.result == fj::ReadResult::Refused) == (shouldAsk && !accept));
+    if (outcome.result == fj::ReadResult::Loaded || outcome.result == fj::ReadResult::Refused) {
+        const bool same = gated.name == second.name && gated.date == second.date
+            && gated.isProtected == second.isProtected && gated.password == second.password;
+        REQUIRE(outcome.headerDifferences.isEmpty() == same);
+        REQUIRE(outcome.fileSize == qint64(size));
+        REQUIRE(fj::ReadOddities(outcome).isEmpty() == (same && size <= std::size_t(fj::FileLength)));
+    }
 
     switch (outcome.result) {
     case fj::ReadResult::Loaded:

@@ -1,7 +1,4 @@
-// Writes a few real FJD files into a folder, as the fuzzer's starting corpus, each
-// reaching another part of the reader: the gate, a digest, a password in the clear,
-// records filled to the last byte, placeholders, odd flags and colours.
-// Usage: fjd_fuzz_seeds <folder>
+#include "fuzz_seeds.h"
 
 #include "table/forms/element_file.h"
 #include "password.h"
@@ -11,12 +8,14 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 
-namespace {
+namespace fj::fuzz {
 
-using fj::ElementDocument;
+namespace {
 
 // A text of exactly n bytes, drawn from the whole code page so the reader's
 // conversion sees high bytes too.
@@ -32,7 +31,7 @@ QString Filler(int n, int seed)
 ElementDocument Default()
 {
     ElementDocument document;
-    fj::ResetDocument(document);
+    ResetDocument(document);
     return document;
 }
 
@@ -41,8 +40,8 @@ ElementDocument Protected()
     ElementDocument document = Default();
     document.header.authorName = QStringLiteral("A. Teacher");
     document.header.dateText = QStringLiteral("12/03/1998");
-    document.header.isProtected = fj::FlagYes;
-    document.header.password = fj::PasswordDigest(QStringLiteral("chem")).value_or(QString());
+    document.header.isProtected = FlagYes;
+    document.header.password = PasswordDigest(QStringLiteral("chem")).value_or(QString());
     document.record(1).symbol = QStringLiteral("H");
     return document;
 }
@@ -54,7 +53,7 @@ ElementDocument ClearPassword()
     ElementDocument document = Default();
     document.header.authorName = Filler(60, 3);
     document.header.dateText = Filler(56, 4);
-    document.header.isProtected = fj::FlagYes;
+    document.header.isProtected = FlagYes;
     document.header.password = QStringLiteral("pw");  // 118 bytes; as a digest 212
     return document;
 }
@@ -63,12 +62,12 @@ ElementDocument ClearPassword()
 ElementDocument Full()
 {
     ElementDocument document = Default();
-    for (int i = 1; i <= fj::CellCount; ++i) {
-        fj::ElementRecord &record = document.record(i);
+    for (int i = 1; i <= CellCount; ++i) {
+        ElementRecord &record = document.record(i);
         record.symbol = Filler(3, i);
         record.quickInfo = Filler(30, i + 1);
-        for (int k = 1; k <= fj::EntryCount; ++k)
-            record.entry(k) = Filler(k == fj::EntryCount ? 26 : 18, i + k);  // 3 + 30 + 7*18 + 26 = 185
+        for (int k = 1; k <= EntryCount; ++k)
+            record.entry(k) = Filler(k == EntryCount ? 26 : 18, i + k);  // 3 + 30 + 7*18 + 26 = 185
     }
     document.header.authorName = Filler(100, 1);
     document.header.dateText = Filler(111, 2);  // 211 bytes, no password
@@ -79,10 +78,10 @@ ElementDocument Full()
 ElementDocument Placeholders()
 {
     ElementDocument document = Default();
-    for (int i = 1; i <= fj::CellCount; ++i) {
-        fj::ElementRecord &record = document.record(i);
-        for (int k = 1; k <= fj::EntryCount; ++k)
-            record.entry(k) = fj::EntryPlaceholder(k);
+    for (int i = 1; i <= CellCount; ++i) {
+        ElementRecord &record = document.record(i);
+        for (int k = 1; k <= EntryCount; ++k)
+            record.entry(k) = EntryPlaceholder(k);
         record.symbol = Filler(i % 4, i);
         record.quickInfo = Filler(25 - i % 4, i);
     }
@@ -93,10 +92,10 @@ ElementDocument Placeholders()
 ElementDocument Flags()
 {
     ElementDocument document = Default();
-    for (int i = 1; i <= fj::CellCount; ++i) {
-        fj::ElementRecord &record = document.record(i);
-        record.hidden = qint16(i % 3 == 0 ? fj::FlagYes : i % 3);
-        record.noInfo = qint16(i % 2 == 0 ? fj::FlagYes : -i);
+    for (int i = 1; i <= CellCount; ++i) {
+        ElementRecord &record = document.record(i);
+        record.hidden = qint16(i % 3 == 0 ? FlagYes : i % 3);
+        record.noInfo = qint16(i % 2 == 0 ? FlagYes : -i);
         record.foreColor = qint32(0xFF000000u | quint32(i));
         record.backColor = qint32(0x80000000u | quint32(i) << 8);
         record.symbol = i % 5 == 0 ? QString() : QStringLiteral("X%1").arg(i);
@@ -110,13 +109,22 @@ ElementDocument Flags()
 // written back as it is.
 QByteArray Tag0Symbol()
 {
-    QByteArray bytes = fj::EncodeElementFile(Default()).value_or(QByteArray());
+    QByteArray bytes = EncodeElementFile(Default()).value_or(QByteArray());
     QByteArray record(4, '\0');                        // hidden 0, symbol tag 0
     record += QByteArray::fromHex("08000000c0c0c000");  // the default colours
     record += QByteArray::fromHex("bb00") + QByteArray(187, 'q');  // quick info
-    record += QByteArray(2 + 2 * fj::EntryCount, '\0');  // noInfo, eight empty entries
-    return bytes.size() == fj::FileLength ? bytes.replace(3 * fj::RecordLength, fj::RecordLength, record)
+    record += QByteArray(2 + 2 * EntryCount, '\0');  // noInfo, eight empty entries
+    return bytes.size() == FileLength ? bytes.replace(3 * RecordLength, RecordLength, record)
                                           : QByteArray();
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, ElementDocument>> SeedDocuments()
+{
+    return {{QStringLiteral("default"), Default()},         {QStringLiteral("protected"), Protected()},
+            {QStringLiteral("clear-password"), ClearPassword()}, {QStringLiteral("full"), Full()},
+            {QStringLiteral("placeholders"), Placeholders()}, {QStringLiteral("flags"), Flags()}};
 }
 
 bool WriteBytes(const QString &path, const QByteArray &bytes)
@@ -126,48 +134,51 @@ bool WriteBytes(const QString &path, const QByteArray &bytes)
         && file.flush();
 }
 
+namespace {
+
 // The fuzz target's gate accepts when the low bit of the input's last byte is set. The
 // reader ignores bytes after the 219 records, so a protected table goes in a second
 // time with one byte 0x01 appended, to get past the gate.
 bool WriteWithGateOpen(const QString &path, const ElementDocument &document)
 {
-    const std::optional<QByteArray> bytes = fj::EncodeElementFile(document);
+    const std::optional<QByteArray> bytes = EncodeElementFile(document);
     return bytes && WriteBytes(path, *bytes + '\x01');
 }
 
 }  // namespace
 
-int main(int argc, char **argv)
+void WriteFjdSeeds(const QString &folder)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
-        return 1;
-    }
-    const std::vector<std::pair<const char *, std::function<ElementDocument()>>> seeds{
-        {"default.fjd", Default}, {"protected.fjd", Protected},
-        {"clear-password.fjd", ClearPassword}, {"full.fjd", Full},
-        {"placeholders.fjd", Placeholders}, {"flags.fjd", Flags}};
-    for (const auto &[name, make] : seeds) {
-        const ElementDocument document = make();
-        const QString path = folder + QLatin1Char('/') + QLatin1String(name);
-        fj::WriteFault fault;
-        if (!fj::WriteElementFile(path, document, &fault)) {
-            std::fprintf(stderr, "%s: %s\n", name, qPrintable(fault.describe()));
-            return 1;
+    for (const auto &[name, document] : SeedDocuments()) {
+        const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".fjd");
+        WriteFault fault;
+        if (!WriteElementFile(path, document, &fault)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(fault.describe()));
+            std::exit(1);
         }
         if (document.header.isProtected != 0 && !WriteWithGateOpen(path + QStringLiteral(".open"), document)) {
-            std::fprintf(stderr, "%s.open: cannot write\n", name);
-            return 1;
+            std::fprintf(stderr, "%s.open: cannot write\n", qPrintable(name));
+            std::exit(1);
         }
     }
     if (!WriteBytes(folder + QStringLiteral("/tag0-symbol.fjd"), Tag0Symbol())) {
         std::fprintf(stderr, "tag0-symbol.fjd: cannot write\n");
-        return 1;
+        std::exit(1);
     }
-    return 0;
 }
+
+void WriteSeedsIfAsked(int argc, char **argv, const std::function<void(const QString &folder)> &write)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "-seeds=", 7) == 0) {
+            const QString folder = QString::fromLocal8Bit(argv[i] + 7);
+            if (!QDir().mkpath(folder)) {
+                std::fprintf(stderr, "cannot make %s\n", argv[i] + 7);
+                std::exit(1);
+            }
+            write(folder);
+            std::exit(0);
+        }
+}
+
+}  // namespace fj::fuzz
