@@ -6,6 +6,7 @@
 // from a script and records what was asked, so no test ever waits on a dialog.
 
 #include <QCoreApplication>
+#include <QList>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
@@ -80,6 +81,33 @@ struct PrintAnswer {
     QString problem{};  // for Failed and Unavailable: what went wrong, in the system's words
 };
 
+// One form the export dialog offers: "Web page", "html"; a scalable form takes a scale.
+struct ExportFormChoice {
+    QString description{};
+    QString extension{};  // without the dot
+    bool scalable = false;
+    bool operator==(const ExportFormChoice &) const = default;
+};
+
+struct ExportRequest {
+    QString title{};
+    QString fileName{};  // the path the dialog proposes; its extension picks the form
+    QList<ExportFormChoice> forms{};
+    bool legend = false;           // the legend box is ticked at the start
+    bool legendAvailable = false;  // the table names a colour: else the box is off and cannot be ticked
+    double scale = 1;              // for a scalable form, from minScale to maxScale
+    double minScale = 1;
+    double maxScale = 1;
+    QWidget *owner = nullptr;
+};
+
+struct ExportAnswer {
+    QString path{};  // the form is told by its extension
+    double scale = 1;
+    bool legend = false;
+    bool operator==(const ExportAnswer &) const = default;
+};
+
 // The filter every FJD file dialog of both programs uses.
 inline QString FjdFileFilter()
 {
@@ -107,6 +135,14 @@ public:
     // Modal print dialog; when the user accepts it, prints one page painted by
     // request.paintPage. Nothing is printed unless the answer is Printed.
     virtual PrintAnswer printDialog(const PrintRequest &request) = 0;
+
+    // Modal print preview of the one page request.paintPage paints, from which the user
+    // may print it: Printed when they did, Cancelled when they closed the preview.
+    virtual PrintAnswer printPreview(const PrintRequest &request) = 0;
+
+    // Modal export dialog: where to, and the choices of the form; nothing when the user
+    // cancelled. It never asks about replacing a file: the caller asks its own question.
+    virtual std::optional<ExportAnswer> exportDialog(const ExportRequest &request) = 0;
 
     // The desktop's clipboard: what it holds now (null when nothing; it stays the
     // desktop's and lasts until the clipboard next changes), and new content for it.

@@ -14,11 +14,12 @@ namespace fj {
 class PrintDialogPlugin {
 public:
     virtual ~PrintDialogPlugin() = default;
-    // Answers as Desktop::printDialog does.
+    // Answer as Desktop::printDialog and Desktop::printPreview do.
     virtual PrintAnswer printDialog(const PrintRequest &request) = 0;
+    virtual PrintAnswer printPreview(const PrintRequest &request) = 0;
 };
 
 }  // namespace fj
 
-#define FJ_PRINT_DIALOG_IID "io.github.forjeta.PrintDialog/1"
+#define FJ_PRINT_DIALOG_IID "io.github.forjeta.PrintDialog/2"
 Q_DECLARE_INTERFACE(fj::PrintDialogPlugin, FJ_PRINT_DIALOG_IID)

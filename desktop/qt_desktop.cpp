@@ -168,26 +168,44 @@ QtDesktop::QtDesktop(QString printModule) : m_printModule(std::move(printModule)
 {
 }
 
-PrintAnswer QtDesktop::printDialog(const PrintRequest &request)
+PrintDialogPlugin *QtDesktop::printPlugin(PrintAnswer *why)
 {
     if (!m_printPlugin) {
-        if (m_printModule.isEmpty())
-            return {PrintOutcome::Unavailable, QStringLiteral("no print module")};
+        if (m_printModule.isEmpty()) {
+            *why = {PrintOutcome::Unavailable, QStringLiteral("no print module")};
+            return nullptr;
+        }
         QPluginLoader loader(m_printModule);
         const QJsonObject metaData = loader.metaData();  // read from the file, without loading it
         const QString iid = metaData.value(QStringLiteral("IID")).toString();
-        if (!metaData.isEmpty() && iid != QStringLiteral(FJ_PRINT_DIALOG_IID))
-            return {PrintOutcome::Unavailable,
+        if (!metaData.isEmpty() && iid != QStringLiteral(FJ_PRINT_DIALOG_IID)) {
+            *why = {PrintOutcome::Unavailable,
                     QStringLiteral("%1: its interface is %2, not %3").arg(m_printModule, iid, QStringLiteral(FJ_PRINT_DIALOG_IID))};
+            return nullptr;
+        }
         // The plugin stays loaded once loaded.
         m_printPlugin = qobject_cast<PrintDialogPlugin *>(loader.instance());
         if (!m_printPlugin) {
             const QString reason = loader.errorString();
-            return {PrintOutcome::Unavailable,
+            *why = {PrintOutcome::Unavailable,
                     reason.contains(m_printModule) ? reason : QStringLiteral("%1: %2").arg(m_printModule, reason)};
         }
     }
-    return m_printPlugin->printDialog(request);
+    return m_printPlugin;
+}
+
+PrintAnswer QtDesktop::printDialog(const PrintRequest &request)
+{
+    PrintAnswer why;
+    PrintDialogPlugin *plugin = printPlugin(&why);
+    return plugin ? plugin->printDialog(request) : why;
+}
+
+PrintAnswer QtDesktop::printPreview(const PrintRequest &request)
+{
+    PrintAnswer why;
+    PrintDialogPlugin *plugin = printPlugin(&why);
+    return plugin ? plugin->printPreview(request) : why;
 }
 
 const QMimeData *QtDesktop::clipboard()

@@ -24,6 +24,8 @@ public:
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
     std::optional<quint32> colorDialog(const ColorRequest &request) override;
     PrintAnswer printDialog(const PrintRequest &request) override;
+    PrintAnswer printPreview(const PrintRequest &request) override;
+    std::optional<ExportAnswer> exportDialog(const ExportRequest &request) override;
     const QMimeData *clipboard() override;
     void setClipboard(std::unique_ptr<QMimeData> data) override;
     QSize screenSize() override;
@@ -38,6 +40,9 @@ public:
     bool ended() const { return m_ended; }
 
 private:
+    // The print plugin, loaded on first use; null with *why when it cannot be.
+    PrintDialogPlugin *printPlugin(PrintAnswer *why);
+
     QString m_printModule;
     PrintDialogPlugin *m_printPlugin = nullptr;  // owned by Qt's plugin loader, loaded for good
     bool m_ended = false;

@@ -41,7 +41,7 @@ QStringList ScriptedDesktop::messageTexts() const
 bool ScriptedDesktop::scriptUsedUp() const
 {
     return m_messageAnswers.empty() && m_inputAnswers.empty() && m_fileAnswers.empty() && m_colorAnswers.empty()
-           && m_printAnswers.empty();
+           && m_printAnswers.empty() && m_previewAnswers.empty() && m_exportAnswers.empty();
 }
 
 QStringList ScriptedDesktop::faults() const
@@ -58,6 +58,8 @@ QStringList ScriptedDesktop::faults() const
     unused(m_fileAnswers.size(), "file dialog");
     unused(m_colorAnswers.size(), "colour dialog");
     unused(m_printAnswers.size(), "print dialog");
+    unused(m_previewAnswers.size(), "print preview");
+    unused(m_exportAnswers.size(), "export dialog");
     return lines;
 }
 
@@ -68,7 +70,10 @@ void ScriptedDesktop::clear()
     m_fileAnswers.clear();
     m_colorAnswers.clear();
     m_printAnswers.clear();
+    m_previewAnswers.clear();
+    m_exportAnswers.clear();
     m_printed.clear();
+    m_previewed.clear();
     m_calls.clear();
     m_unexpected.clear();
     m_ended = false;
@@ -126,6 +131,20 @@ std::optional<quint32> ScriptedDesktop::colorDialog(const ColorRequest &request)
     return answer;
 }
 
+namespace {
+
+QImage PaintedPage(const PrintRequest &request)
+{
+    QImage page(ScriptedDesktop::printPageSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    request.paintPage(painter, QRectF(ScriptedDesktop::printableArea()));
+    painter.end();
+    return page;
+}
+
+}  // namespace
+
 PrintAnswer ScriptedDesktop::printDialog(const PrintRequest &request)
 {
     m_calls.append(Call{Call::Print, {}, {}, {}, {}, {}, {}, request.title});
@@ -135,14 +154,38 @@ PrintAnswer ScriptedDesktop::printDialog(const PrintRequest &request)
     }
     const PrintAnswer answer = m_printAnswers.front();
     m_printAnswers.pop_front();
-    if (answer.outcome != PrintOutcome::Printed)
+    if (answer.outcome == PrintOutcome::Printed)
+        m_printed.append(PaintedPage(request));
+    return answer;
+}
+
+PrintAnswer ScriptedDesktop::printPreview(const PrintRequest &request)
+{
+    m_calls.append(Call{Call::PrintPreview, {}, {}, {}, {}, {}, {}, request.title});
+    if (m_previewAnswers.empty()) {
+        m_unexpected.append(QStringLiteral("print preview: ") + request.title);
+        return {PrintOutcome::Cancelled};
+    }
+    const PrintAnswer answer = m_previewAnswers.front();
+    m_previewAnswers.pop_front();
+    if (answer.outcome == PrintOutcome::Unavailable)
         return answer;
-    QImage page(printPageSize(), QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    request.paintPage(painter, QRectF(printableArea()));
-    painter.end();
-    m_printed.append(page);
+    const QImage page = PaintedPage(request);
+    m_previewed.append(page);
+    if (answer.outcome == PrintOutcome::Printed)
+        m_printed.append(page);
+    return answer;
+}
+
+std::optional<ExportAnswer> ScriptedDesktop::exportDialog(const ExportRequest &request)
+{
+    m_calls.append(Call{Call::Export, {}, {}, {}, {}, {}, {}, request.title, request});
+    if (m_exportAnswers.empty()) {
+        m_unexpected.append(QStringLiteral("export dialog: ") + request.title);
+        return std::nullopt;
+    }
+    const std::optional<ExportAnswer> answer = m_exportAnswers.front();
+    m_exportAnswers.pop_front();
     return answer;
 }
 

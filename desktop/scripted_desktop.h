@@ -23,14 +23,15 @@ class ScriptedDesktop : public Desktop {
 public:
     // What was asked, in order.
     struct Call {
-        enum Kind { Message, Input, FileDialog, StartProgram, EndProgram, ColorDialog, Print } kind;
+        enum Kind { Message, Input, FileDialog, StartProgram, EndProgram, ColorDialog, Print, PrintPreview, Export } kind;
         MessageRequest message;        // Message
         InputRequest input;            // Input
         FileDialogRequest fileDialog;  // FileDialog
         QString program;               // StartProgram
         QStringList arguments;         // StartProgram
         ColorRequest color;            // ColorDialog
-        QString printTitle;            // Print
+        QString printTitle;            // Print, PrintPreview
+        ExportRequest exportRequest{}; // Export
     };
 
     // Scripting: answers are taken first in, first out, per dialog kind.
@@ -44,6 +45,11 @@ public:
     void answerPrint(bool print) { m_printAnswers.push_back({print ? PrintOutcome::Printed : PrintOutcome::Cancelled}); }
     // A print dialog that fails, or that cannot be shown, with this answer.
     void answerPrint(const PrintAnswer &answer) { m_printAnswers.push_back(answer); }
+    // A print preview shows its page (previewedPages()), then ends printed or closed.
+    void answerPrintPreview(const PrintAnswer &answer) { m_previewAnswers.push_back(answer); }
+    // The export dialog: accepted with these choices, or cancelled.
+    void answerExport(const ExportAnswer &answer) { m_exportAnswers.push_back(answer); }
+    void cancelExport() { m_exportAnswers.push_back(std::nullopt); }
     // The screen; its available area is the whole screen unless set after it.
     void setScreenSize(QSize size)
     {
@@ -63,6 +69,7 @@ public:
     QStringList messageTexts() const;
     const QStringList &unexpected() const { return m_unexpected; }
     const QList<QImage> &printedPages() const { return m_printed; }
+    const QList<QImage> &previewedPages() const { return m_previewed; }
     // A4 in landscape at 96 dots per inch.
     static QSize printPageSize() { return QSize(1123, 794); }
     // The part of it a printer reaches: all but a quarter inch along each edge. The
@@ -80,6 +87,8 @@ public:
     std::optional<QString> fileDialog(const FileDialogRequest &request) override;
     std::optional<quint32> colorDialog(const ColorRequest &request) override;
     PrintAnswer printDialog(const PrintRequest &request) override;
+    PrintAnswer printPreview(const PrintRequest &request) override;
+    std::optional<ExportAnswer> exportDialog(const ExportRequest &request) override;
     const QMimeData *clipboard() override { return m_clipboard->get(); }
     void setClipboard(std::unique_ptr<QMimeData> data) override { *m_clipboard = std::move(data); }
     QSize screenSize() override { return m_screen; }
@@ -94,7 +103,10 @@ private:
     std::deque<std::optional<QString>> m_fileAnswers;
     std::deque<std::optional<quint32>> m_colorAnswers;
     std::deque<PrintAnswer> m_printAnswers;
+    std::deque<PrintAnswer> m_previewAnswers;
+    std::deque<std::optional<ExportAnswer>> m_exportAnswers;
     QList<QImage> m_printed;
+    QList<QImage> m_previewed;
     QList<Call> m_calls;
     QStringList m_unexpected;
     std::shared_ptr<std::unique_ptr<QMimeData>> m_clipboard = std::make_shared<std::unique_ptr<QMimeData>>();

@@ -1,5 +1,8 @@
 #include "editor_app.h"
 
+#include "system_services.h"
+#include "table/forms/export_command.h"
+
 #include "cell_navigation.h"
 #include "colors.h"
 #include "contrast_hint.h"
@@ -28,6 +31,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTimer>
@@ -75,6 +79,7 @@ EditorApp::EditorApp(Desktop &desktop, const QProcessEnvironment &environment)
     addUndoActions();
     addCellActions();
     addSelectActions();
+    addExportAction();
     addImportAction();  // the last of the table's context menu
     connect(&m_history, &EditHistory::restored, this, &EditorApp::sync);
     // The toolbox's title carries the desktop's mark of a table with unsaved changes.
@@ -162,6 +167,31 @@ void EditorApp::addUndoActions()
             if (qobject_cast<QLineEdit *>(box) || qobject_cast<QPlainTextEdit *>(box))
                 box->installEventFilter(this);
     }
+}
+
+void EditorApp::addExportAction()
+{
+    // In every window, and in the table's context menu.
+    auto *action = new QAction(tr("E&xport..."), this);
+    action->setObjectName(QStringLiteral("mnuExport"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, &EditorApp::Export);
+    for (QWidget *window : windowsToShow())
+        window->addAction(action);
+    m_cellMenu->addSeparator();
+    m_cellMenu->addAction(action);
+}
+
+void EditorApp::Export()
+{
+    // Beside the table's file and named after it; a new table goes to the home folder.
+    const FileState &files = m_files.state();
+    const QFileInfo file(files.currentFileName);
+    const QString path = files.hasFileName ? file.dir().filePath(file.completeBaseName() + QStringLiteral(".html"))
+                                           : QDir(HomeFolder()).filePath(QStringLiteral("untitled.html"));
+    QWidget *active = QApplication::activeWindow();
+    ExportTable(m_desktop, m_model.document(), {QStringLiteral("Forjan"), path, active ? active : m_table.get()});
 }
 
 void EditorApp::pickCell(int k, CellPick how)
@@ -391,8 +421,14 @@ bool EditorApp::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         // A text box with nothing of its own to undo lets the editor's undo have the key.
-        const HistoryKey key = HistoryKeyOf(static_cast<QKeyEvent *>(event));
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const HistoryKey key = HistoryKeyOf(press);
         if (key != HistoryKey::None && !BoxTakesKey(watched, key)) {
+            event->ignore();
+            return true;
+        }
+        // Ctrl+E exports from every window; a box's end of line stays on the End key.
+        if (press->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_E)) {
             event->ignore();
             return true;
         }

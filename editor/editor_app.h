@@ -85,6 +85,9 @@ public:
     // Save File and Save File As with their results (the buttons do not use them).
     SaveResult SaveFile();
     SaveResult SaveFileAs();
+    // Export... (Ctrl+E in every window, and in the table's context menu): the table
+    // as a web page, a picture, a page to print, a spreadsheet or JSON.
+    void Export();
     // Moving cells (cell_commands.cpp): Cut, Copy, Paste, Clear and Hide/Show on the
     // selection, as the table window's keys and its context menu run them. Each change
     // is one undo step and is told in one line under the table, which screen readers
@@ -140,6 +143,7 @@ private:
     void addSelectActions();
     // Import... at the end of the table's context menu (cell_commands.cpp).
     void addImportAction();
+    void addExportAction();
     void openCellMenu(int k, QPoint globalPos);
     // What a notice calls cell i: its caption before the change, or "cell i".
     QString placeName(int i) const;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace fj {
@@ -31,14 +32,39 @@ public:
             return {PrintOutcome::Cancelled};
         // Printing to a file names no printer.
         const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        QPainter painter;
-        if (!painter.begin(&printer))
-            return {PrintOutcome::Failed, where};
-        const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-        request.paintPage(painter, page.translated(-page.topLeft()));
-        if (!painter.end())
+        if (!PrintOn(printer, request))
             return {PrintOutcome::Failed, where};
         return {PrintOutcome::Printed};
+    }
+
+    // Qt's preview of the page the printer would print, drawn by the same painting,
+    // from which the user may print it.
+    PrintAnswer printPreview(const PrintRequest &request) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setObjectName(QStringLiteral("frmPrintPreview"));
+        dialog.setWindowTitle(request.title);
+        bool painted = true;
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&](QPrinter *target) { painted = PrintOn(*target, request); });
+        if (dialog.exec() != QDialog::Accepted)
+            return {PrintOutcome::Cancelled};
+        if (!painted)
+            return {PrintOutcome::Failed, printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()};
+        return {PrintOutcome::Printed};
+    }
+
+private:
+    static bool PrintOn(QPrinter &printer, const PrintRequest &request)
+    {
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return false;
+        const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+        request.paintPage(painter, page.translated(-page.topLeft()));
+        return painter.end();
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -187,6 +188,7 @@ bool ViewerApp::LoadForViewing(const QString &path)
     }
     m_document = std::move(outcome.document);
     m_shownFolder = FolderOf(path);
+    m_shownName = QFileInfo(path).completeBaseName();
     RefreshCells(*m_table, m_document);
     // Zoomed, the windows' places depend on which cells are shown: the new table's.
     if (m_zoom != 100 && !m_presentation)

@@ -7,6 +7,7 @@
 // may build as many viewers as it likes.
 
 #include "companion_place.h"
+#include "desktop.h"
 #include "element_document.h"
 #include "system_services.h"
 #include "table_window.h"
@@ -81,6 +82,11 @@ public:
     int zoomPercent() const { return m_zoom; }
     // Print... (Ctrl+P): the table on one page through the desktop's print dialog.
     void Print();
+    // Print Preview...: the same page in the desktop's preview, from which it may be printed.
+    void PrintPreview();
+    // Export... (Ctrl+E): the table shown as a web page, a picture, a page to print, a
+    // spreadsheet or JSON, through the export dialog.
+    void Export();
     // F11 or Presentation: the table alone on the whole screen, large, with the entries
     // beside it; again (or Escape) puts every window back as it was.
     void TogglePresentation();
@@ -116,6 +122,8 @@ private:
     void placeWindows();
     void placeDescription();
     void addShowingItems(QMenu &controls, QAction *before);
+    PrintRequest printRequest();
+    void tellPrintOutcome(const PrintAnswer &answer);
     bool zoomByWheel(QEvent *event);
     void enterPresentation();
     void leavePresentation();
@@ -136,6 +144,7 @@ private:
     Desktop &m_desktop;
     StartFolders m_folders;
     QString m_shownFolder;  // the folder of the file shown, where Open... starts
+    QString m_shownName;    // its name without the extension, which Export... proposes
     QString m_commandLine;
     QString m_language;
     ElementDocument m_document;

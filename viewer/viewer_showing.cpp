@@ -10,8 +10,11 @@
 #include "table_look.h"
 #include "table_window.h"
 #include "viewer_description_window.h"
+#include "system_services.h"
+#include "table/forms/export_command.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -33,7 +36,9 @@ void ViewerApp::addShowingItems(QMenu &controls, QAction *before)
         connect(item, &QAction::triggered, this, handler);
         controls.insertAction(before, item);
     };
+    add("mnuExport", tr("E&xport..."), {QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { Export(); });
     add("mnuPrint", tr("&Print..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { Print(); });
+    add("mnuPrintPreview", tr("Print Pre&view..."), {}, [this] { PrintPreview(); });
     controls.insertSeparator(before);
     add("mnuZoomIn", tr("Zoom &In"),
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
@@ -209,7 +214,7 @@ void ViewerApp::refreshPresentation()
         m_presentation->showState(m_currentIndex, m_table->quickInfoLabel()->text(), m_descriptionShown);
 }
 
-void ViewerApp::Print()
+PrintRequest ViewerApp::printRequest()
 {
     PrintRequest request;
     request.title = tr("Print Table");
@@ -219,12 +224,36 @@ void ViewerApp::Print()
         const QList<LegendEntry> legend = TableLegend(m_document);
         PaintTablePage(painter, page, m_document, LegendByDefault(legend) ? legend : QList<LegendEntry>());
     };
-    // A cancelled dialog prints nothing and changes nothing.
-    const PrintAnswer answer = m_desktop.printDialog(request);
+    return request;
+}
+
+void ViewerApp::tellPrintOutcome(const PrintAnswer &answer)
+{
     if (answer.outcome == PrintOutcome::Unavailable)
         showMessage(tr("Printing is not available: the print module could not be loaded.\n%1").arg(answer.problem));
     else if (answer.outcome == PrintOutcome::Failed)
         showMessage(tr("The table could not be printed on %1.").arg(answer.problem));
+}
+
+void ViewerApp::Print()
+{
+    // A cancelled dialog prints nothing and changes nothing.
+    tellPrintOutcome(m_desktop.printDialog(printRequest()));
+}
+
+void ViewerApp::PrintPreview()
+{
+    tellPrintOutcome(m_desktop.printPreview(printRequest()));
+}
+
+void ViewerApp::Export()
+{
+    // Beside the file shown, named after it, unless that is the sample beside the
+    // program: the user's own files are not kept there.
+    const bool ownFolder = !m_shownFolder.isEmpty() && QDir(m_shownFolder) != QDir(m_folders.program);
+    const QString name = (m_shownName.isEmpty() ? QStringLiteral("table") : m_shownName) + QStringLiteral(".html");
+    ExportTable(m_desktop, m_document,
+                {ViewerTitle(), QDir(ownFolder ? m_shownFolder : HomeFolder()).filePath(name), m_table.get()});
 }
 
 }  // namespace fj
