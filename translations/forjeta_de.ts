@@ -301,6 +301,10 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
         <source>&amp;Import...</source>
         <translation>&amp;Importieren...</translation>
     </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -373,6 +377,89 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     <message>
         <source>Additional Comments</source>
         <translation>Weitere Anmerkungen</translation>
+    </message>
+</context>
+<context>
+    <name>fj::Export</name>
+    <message>
+        <source>Export Table</source>
+        <translation>Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>The table was not exported: the form is told by the file name&apos;s extension, which is one of %1.</source>
+        <translation>Die Tabelle wurde nicht exportiert: Das Format ergibt sich aus der Endung des Dateinamens, die eine dieser sein muss: %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The table was not exported to %1.
+
+%2</source>
+        <translation>Die Tabelle wurde nicht nach %1 exportiert.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ExportDialog</name>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Maßstab:</translation>
+    </message>
+    <message>
+        <source>&amp;Legend of the named colours</source>
+        <translation>&amp;Legende der benannten Farben</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ExportForms</name>
+    <message>
+        <source>the scale must lie between %1 and %2</source>
+        <translation>der Maßstab muss zwischen %1 und %2 liegen</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>das Bild konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>die Seite konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>the stored password could not be turned into a digest</source>
+        <translation>das gespeicherte Passwort konnte nicht in einen Hashwert umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>SVG-Bild</translation>
+    </message>
+    <message>
+        <source>PDF page to print</source>
+        <translation>PDF-Seite zum Drucken</translation>
+    </message>
+    <message>
+        <source>CSV spreadsheet</source>
+        <translation>CSV-Tabelle</translation>
+    </message>
+    <message>
+        <source>XLSX workbook</source>
+        <translation>XLSX-Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1080,14 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     <message>
         <source>The table could not be printed on %1.</source>
         <translation>Die Tabelle konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@ Recover the unsaved changes?</source>
         <source>&amp;Import...</source>
         <translation>&amp;Importar...</translation>
     </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -373,6 +377,89 @@ Recover the unsaved changes?</source>
     <message>
         <source>Additional Comments</source>
         <translation>Comentarios adicionales</translation>
+    </message>
+</context>
+<context>
+    <name>fj::Export</name>
+    <message>
+        <source>Export Table</source>
+        <translation>Exportar la tabla</translation>
+    </message>
+    <message>
+        <source>The table was not exported: the form is told by the file name&apos;s extension, which is one of %1.</source>
+        <translation>La tabla no se ha exportado: el formato lo indica la extensión del nombre de archivo, que debe ser una de estas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 ya existe.
+¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The table was not exported to %1.
+
+%2</source>
+        <translation>La tabla no se ha exportado a %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ExportDialog</name>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Escala:</translation>
+    </message>
+    <message>
+        <source>&amp;Legend of the named colours</source>
+        <translation>&amp;Leyenda de los colores con nombre</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ExportForms</name>
+    <message>
+        <source>the scale must lie between %1 and %2</source>
+        <translation>la escala debe estar entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>no se pudo dibujar la imagen</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>no se pudo dibujar la página</translation>
+    </message>
+    <message>
+        <source>the stored password could not be turned into a digest</source>
+        <translation>la contraseña guardada no se pudo convertir en un resumen</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Imagen PNG</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>Imagen SVG</translation>
+    </message>
+    <message>
+        <source>PDF page to print</source>
+        <translation>Página PDF para imprimir</translation>
+    </message>
+    <message>
+        <source>CSV spreadsheet</source>
+        <translation>Hoja de cálculo CSV</translation>
+    </message>
+    <message>
+        <source>XLSX workbook</source>
+        <translation>Libro XLSX</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1080,14 @@ El archivo ha cambiado desde entonces: otro programa u otra persona lo guardó. 
     <message>
         <source>The table could not be printed on %1.</source>
         <translation>No se pudo imprimir la tabla en %1.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Vista previa de impresión...</translation>
     </message>
 </context>
 <context>

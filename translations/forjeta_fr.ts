@@ -301,6 +301,10 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
         <source>&amp;Import...</source>
         <translation>&amp;Importer...</translation>
     </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -373,6 +377,89 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     <message>
         <source>Additional Comments</source>
         <translation>Autres remarques</translation>
+    </message>
+</context>
+<context>
+    <name>fj::Export</name>
+    <message>
+        <source>Export Table</source>
+        <translation>Exporter le tableau</translation>
+    </message>
+    <message>
+        <source>The table was not exported: the form is told by the file name&apos;s extension, which is one of %1.</source>
+        <translation>Le tableau n&apos;a pas été exporté : le format se déduit de l&apos;extension du nom de fichier, qui doit être l&apos;une de celles-ci : %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 existe déjà.
+Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The table was not exported to %1.
+
+%2</source>
+        <translation>Le tableau n&apos;a pas été exporté vers %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ExportDialog</name>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>É&amp;chelle :</translation>
+    </message>
+    <message>
+        <source>&amp;Legend of the named colours</source>
+        <translation>&amp;Légende des couleurs nommées</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ExportForms</name>
+    <message>
+        <source>the scale must lie between %1 and %2</source>
+        <translation>l&apos;échelle doit être comprise entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>l&apos;image n&apos;a pas pu être dessinée</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>la page n&apos;a pas pu être dessinée</translation>
+    </message>
+    <message>
+        <source>the stored password could not be turned into a digest</source>
+        <translation>le mot de passe enregistré n&apos;a pas pu être converti en empreinte</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Page web</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>Image SVG</translation>
+    </message>
+    <message>
+        <source>PDF page to print</source>
+        <translation>Page PDF à imprimer</translation>
+    </message>
+    <message>
+        <source>CSV spreadsheet</source>
+        <translation>Feuille de calcul CSV</translation>
+    </message>
+    <message>
+        <source>XLSX workbook</source>
+        <translation>Classeur XLSX</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1080,14 @@ Récupérer les modifications non enregistrées ?</translation>
     <message>
         <source>The table could not be printed on %1.</source>
         <translation>Le tableau n&apos;a pas pu être imprimé sur %1.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Aperçu avant impression...</translation>
     </message>
 </context>
 <context>

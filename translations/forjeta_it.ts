@@ -301,6 +301,10 @@ Recuperare le modifiche non salvate?</translation>
         <source>&amp;Import...</source>
         <translation>&amp;Importa...</translation>
     </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;sporta...</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -373,6 +377,89 @@ Recuperare le modifiche non salvate?</translation>
     <message>
         <source>Additional Comments</source>
         <translation>Altri commenti</translation>
+    </message>
+</context>
+<context>
+    <name>fj::Export</name>
+    <message>
+        <source>Export Table</source>
+        <translation>Esporta la tavola</translation>
+    </message>
+    <message>
+        <source>The table was not exported: the form is told by the file name&apos;s extension, which is one of %1.</source>
+        <translation>La tavola non è stata esportata: il formato è dato dall&apos;estensione del nome del file, che deve essere una di queste: %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>The table was not exported to %1.
+
+%2</source>
+        <translation>La tavola non è stata esportata in %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ExportDialog</name>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Scala:</translation>
+    </message>
+    <message>
+        <source>&amp;Legend of the named colours</source>
+        <translation>&amp;Legenda dei colori con nome</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ExportForms</name>
+    <message>
+        <source>the scale must lie between %1 and %2</source>
+        <translation>la scala deve essere compresa tra %1 e %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>non è stato possibile disegnare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>non è stato possibile disegnare la pagina</translation>
+    </message>
+    <message>
+        <source>the stored password could not be turned into a digest</source>
+        <translation>non è stato possibile trasformare la password salvata in un&apos;impronta</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Pagina web</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Immagine PNG</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>Immagine SVG</translation>
+    </message>
+    <message>
+        <source>PDF page to print</source>
+        <translation>Pagina PDF da stampare</translation>
+    </message>
+    <message>
+        <source>CSV spreadsheet</source>
+        <translation>Foglio di calcolo CSV</translation>
+    </message>
+    <message>
+        <source>XLSX workbook</source>
+        <translation>Cartella di lavoro XLSX</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1080,14 @@ Recuperare le modifiche non salvate?</translation>
     <message>
         <source>The table could not be printed on %1.</source>
         <translation>Non è stato possibile stampare la tabella su %1.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;sporta...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Anteprima di s&amp;tampa...</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@ Recuperar as alterações não salvas?</translation>
         <source>&amp;Import...</source>
         <translation>&amp;Importar...</translation>
     </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -373,6 +377,89 @@ Recuperar as alterações não salvas?</translation>
     <message>
         <source>Additional Comments</source>
         <translation>Comentários adicionais</translation>
+    </message>
+</context>
+<context>
+    <name>fj::Export</name>
+    <message>
+        <source>Export Table</source>
+        <translation>Exportar a tabela</translation>
+    </message>
+    <message>
+        <source>The table was not exported: the form is told by the file name&apos;s extension, which is one of %1.</source>
+        <translation>A tabela não foi exportada: o formato é dado pela extensão do nome do arquivo, que deve ser uma destas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 já existe.
+Substituí-lo?</translation>
+    </message>
+    <message>
+        <source>The table was not exported to %1.
+
+%2</source>
+        <translation>A tabela não foi exportada para %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ExportDialog</name>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Escala:</translation>
+    </message>
+    <message>
+        <source>&amp;Legend of the named colours</source>
+        <translation>&amp;Legenda das cores com nome</translation>
+    </message>
+</context>
+<context>
+    <name>fj::ExportForms</name>
+    <message>
+        <source>the scale must lie between %1 and %2</source>
+        <translation>a escala deve ficar entre %1 e %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>não foi possível desenhar a imagem</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>não foi possível desenhar a página</translation>
+    </message>
+    <message>
+        <source>the stored password could not be turned into a digest</source>
+        <translation>não foi possível transformar a senha guardada em um resumo</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Página da web</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Imagem PNG</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>Imagem SVG</translation>
+    </message>
+    <message>
+        <source>PDF page to print</source>
+        <translation>Página PDF para imprimir</translation>
+    </message>
+    <message>
+        <source>CSV spreadsheet</source>
+        <translation>Planilha CSV</translation>
+    </message>
+    <message>
+        <source>XLSX workbook</source>
+        <translation>Pasta de trabalho XLSX</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1080,14 @@ Recuperar as alterações não salvas?</translation>
     <message>
         <source>The table could not be printed on %1.</source>
         <translation>Não foi possível imprimir a tabela em %1.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Visualizar impressão...</translation>
     </message>
 </context>
 <context>

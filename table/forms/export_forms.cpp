@@ -58,9 +58,10 @@ std::optional<QByteArray> Pdf(const ElementDocument &document, const ExportSetti
 // stored in the clear goes out as its digest, never as itself.
 std::optional<ElementDocument> WithDigest(ElementDocument document, QString *error)
 {
-    const std::optional<QString> password = DigestIfClear(document.header.password);
+    const DigestResult password = DigestIfClear(document.header.password);
     if (!password) {
-        *error = QCoreApplication::translate("fj::ExportForms", "the stored password could not be turned into a digest");
+        *error = QCoreApplication::translate("fj::ExportForms", "the stored password could not be turned into a digest")
+                 + QStringLiteral(": ") + password.describe();
         return std::nullopt;
     }
     document.header.password = *password;
