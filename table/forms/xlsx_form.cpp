@@ -754,7 +754,6 @@ std::optional<QStringList> ReadSharedStrings(const QByteArray &bytes, const QStr
 
 struct InCell {
     QString text;
-    bool number = false;
 };
 
 // The cells of a sheet that hold a value, by row and column (0-based), in the
@@ -958,7 +957,6 @@ std::optional<Grid> ReadSheet(const QByteArray &bytes, const QString &part, cons
                                                                     "its own language (type it with an apostrophe in "
                                                                     "front to keep it as text)"));
             cell.text = *shown;
-            cell.number = true;
         } else {
             return SetError(error, where(r, c) + QStringLiteral(": a cell of unknown type \"%1\"").arg(type));
         }
@@ -1076,14 +1074,13 @@ std::optional<QByteArray> DocumentToXlsx(const ElementDocument &document, QStrin
 {
     Styles styles;
     SharedStrings strings;
-    const int plain = 0, title = 1;
+    const int title = 1;  // the cell format of the title rows
 
     SheetWriter header(strings);
     header.addRow(TitleCells(HeaderTitles), title, title);
     const FileHeaderRecord &h = document.header;
     header.addRow({Text(h.authorName), Text(h.dateText), Number(h.isProtected), Text(h.password)},
                   styles.format(DefaultForeColor, 0xFFFFFF, false), styles.format(DefaultForeColor, 0xFFFFFF, true));
-    (void)plain;
 
     SheetWriter elements(strings);
     elements.addRow(TitleCells(ElementTitles()), title, title);
