@@ -153,7 +153,7 @@ TEST(FjdInput, HostileInputsEndWithOneLineUnderAMemoryLimit)
         {"import from a FIFO without a writer", {QStringLiteral("import"), fifo, QStringLiteral("-o"), out}, {},
          "a FIFO (named pipe), not a regular file"},
         {"a list that is a device", {QStringLiteral("check"), QStringLiteral("--files-from"), QStringLiteral("/dev/zero")},
-         {}, "/dev/zero: a device, not a regular file"},
+         {}, "/dev/zero: a character device, not a regular file"},
         {"an endless line on standard input", {QStringLiteral("check"), QStringLiteral("--files-from"), QStringLiteral("-")},
          QStringLiteral("/dev/zero"), "-, line 1: longer than 4096 bytes"},
     };

@@ -1,11 +1,9 @@
 #include "input_file.h"
 
-#include "native_path.h"
+#include "table/file_access.h"
+#include "table/native_path.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fj {
@@ -19,30 +17,17 @@ bool Fail(QString *error, const QString &reason)
     return false;
 }
 
-QString Kind(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO (named pipe)");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
-}
-
-// Opens a regular file without blocking on anything else; the file is closed with
-// the QFile.
+// Opens a regular file with the programs' one safe reader, without blocking on
+// anything else; the file is closed with the QFile.
 bool OpenRegular(const QString &path, QFile &file, QString *error)
 {
-    const int fd = ::open(EncodePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return Fail(error, QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return Fail(error, Kind(info.st_mode) + QStringLiteral(", not a regular file (standard input is read as '-')"));
+    FileReadFault fault;
+    const int fd = path.isEmpty() ? -1 : OpenRegularFile(AT_FDCWD, EncodePath(path), LinkUse::Follow, nullptr, &fault);
+    if (fd < 0) {
+        const QString reason = path.isEmpty() ? QStringLiteral("no file name") : fault.describe();
+        return Fail(error, fault.kind == FileReadFault::Kind::NotRegular
+                               ? reason + QStringLiteral(" (standard input is read as '-')")
+                               : reason);
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -61,19 +46,23 @@ bool ReadFailed(QIODevice &device)
 
 std::optional<QByteArray> ReadInput(const QString &path, QIODevice *standardInput, QString *error)
 {
-    QFile file;
-    QIODevice *device = standardInput;
     if (path != u"-") {
-        if (!OpenRegular(path, file, error))
+        FileRead read = ReadRegularFile(path, {.bound = MaxInputBytes});
+        if (!read.bytes) {
+            Fail(error, read.fault.kind == FileReadFault::Kind::NotRegular
+                            ? read.fault.describe() + QStringLiteral(" (standard input is read as '-')")
+                            : read.fault.describe());
             return std::nullopt;
-        device = &file;
-    } else if (!device) {
+        }
+        return std::move(read.bytes);
+    }
+    if (!standardInput) {
         Fail(error, QStringLiteral("standard input is not available"));
         return std::nullopt;
     }
-    QByteArray bytes = device->read(MaxInputBytes + 1);
-    if (ReadFailed(*device)) {
-        Fail(error, QStringLiteral("read error: ") + device->errorString());
+    QByteArray bytes = standardInput->read(MaxInputBytes + 1);
+    if (ReadFailed(*standardInput)) {
+        Fail(error, QStringLiteral("read error: ") + standardInput->errorString());
         return std::nullopt;
     }
     if (bytes.size() > MaxInputBytes) {
