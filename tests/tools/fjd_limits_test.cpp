@@ -189,8 +189,8 @@ TEST(FjdInput, SampleDataThatIsNotTheElementDataEndsAtOnce)
         const char *name;
         const QTemporaryDir &data;
         const char *says;
-    } cases[] = {{"a FIFO", fifoData, "elements.xml: not a regular file"},
-                 {"60 MB of <a>", hugeData, "elements.xml: larger than the 4 MiB element data can be"}};
+    } cases[] = {{"a FIFO", fifoData, "elements.xml: a FIFO (named pipe), not a regular file"},
+                 {"60 MB of <a>", hugeData, "elements.xml: more than 4 MiB, far larger than such a file"}};
     for (const auto &c : cases) {
         const QString out = c.data.filePath(QStringLiteral("out.fjd"));
         QElapsedTimer clock;

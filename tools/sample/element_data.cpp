@@ -1,5 +1,7 @@
 #include "element_data.h"
 
+#include "table/file_access.h"
+
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -37,38 +39,12 @@ constexpr int MaxDataDepth = 32;
 // most MaxDataFileBytes, and XML nested no deeper than MaxDataDepth.
 std::optional<QByteArray> ReadDataFile(const QString &path, QString *error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        SetError(error, QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    FileRead read = ReadRegularFile(path, {.bound = MaxDataFileBytes});
+    if (!read.bytes) {
+        SetError(error, QStringLiteral("%1: %2").arg(path, read.fault.describe()));
         return std::nullopt;
     }
-    struct stat info {};
-    QByteArray bytes;
-    QString problem;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        problem = QStringLiteral("not a regular file");
-    } else if (info.st_size > MaxDataFileBytes) {
-        problem = QStringLiteral("larger than the %1 MiB element data can be").arg(MaxDataFileBytes >> 20);
-    } else {
-        bytes.resize(qsizetype(info.st_size));
-        for (qsizetype done = 0; done < bytes.size();) {
-            const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-            if (got > 0) {
-                done += got;
-            } else if (got == 0) {
-                bytes.truncate(done);  // shorter than it was a moment ago
-                break;
-            } else if (errno != EINTR) {
-                problem = QString::fromLocal8Bit(std::strerror(errno));
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    if (!problem.isEmpty()) {
-        SetError(error, QStringLiteral("%1: %2").arg(path, problem));
-        return std::nullopt;
-    }
+    const QByteArray bytes = std::move(*read.bytes);
     QXmlStreamReader xml(bytes);
     for (int depth = 0; !xml.atEnd();) {
         const QXmlStreamReader::TokenType token = xml.readNext();
