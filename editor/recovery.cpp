@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,70 +26,8 @@ namespace fj {
 
 namespace {
 
-// The first bytes of every recovery file; the digit is the layout's version. Version
-// 2 adds the identity of the table's file.
-constexpr QByteArrayView Magic1("forjeta recovery 1\n");
-constexpr QByteArrayView Magic2("forjeta recovery 2\n");
 // Far larger than any table: a file this big is not one of ours.
 constexpr qint64 Largest = 64 << 20;
-
-class Writer {
-public:
-    template <typename T>
-    void number(T value)
-    {
-        const T big = qToBigEndian(value);
-        m_bytes.append(reinterpret_cast<const char *>(&big), sizeof big);
-    }
-    void bytes(QByteArrayView value)
-    {
-        number(quint32(value.size()));
-        m_bytes.append(value.data(), value.size());
-    }
-    void text(const QString &value) { bytes(value.toUtf8()); }
-    QByteArray &all() { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
-};
-
-// Reads what Writer wrote; any shortfall or a length beyond the end spoils the rest.
-class Reader {
-public:
-    explicit Reader(QByteArrayView bytes) : m_bytes(bytes) {}
-
-    template <typename T>
-    T number()
-    {
-        T big{};
-        if (!take(sizeof big))
-            return T{};
-        std::memcpy(&big, m_bytes.data() + m_at - sizeof big, sizeof big);
-        return qFromBigEndian(big);
-    }
-    QByteArrayView bytes()
-    {
-        const auto size = number<quint32>();
-        if (!m_good || size > quint32(m_bytes.size() - m_at) || !take(size))
-            return (m_good = false, QByteArrayView());
-        return m_bytes.sliced(m_at - size, size);
-    }
-    QString text() { return QString::fromUtf8(bytes()); }
-    bool wholeAndGood() const { return m_good && m_at == m_bytes.size(); }
-
-private:
-    bool take(qsizetype count)
-    {
-        if (!m_good || count > m_bytes.size() - m_at)
-            return (m_good = false);
-        m_at += count;
-        return true;
-    }
-
-    QByteArrayView m_bytes;
-    qsizetype m_at = 0;
-    bool m_good = true;
-};
 
 bool IsRecoveryName(const QByteArray &name)
 {
@@ -132,70 +69,6 @@ void Unlock(int folder, const QByteArray &name, HeldDescriptor &lock)
 }
 
 }  // namespace
-
-QByteArray EncodeRecovery(const RecoveredTable &table)
-{
-    Writer out;
-    out.all().append(Magic2.data(), Magic2.size());
-    out.number(qint64(table.changed.toMSecsSinceEpoch()));
-    out.number(quint8(table.hasFileName));
-    out.text(table.fileName);
-    out.number(qint64(table.fileIdentity.size));
-    out.number(qint64(table.fileIdentity.modified));
-    out.bytes(table.fileIdentity.digest);
-    const FileHeaderRecord &header = table.document.header;
-    out.text(header.authorName);
-    out.text(header.dateText);
-    out.number(header.isProtected);
-    out.text(header.password);
-    for (const ElementRecord &record : table.document.records) {
-        out.number(record.hidden);
-        out.text(record.symbol);
-        out.number(record.foreColor);
-        out.number(record.backColor);
-        out.text(record.quickInfo);
-        out.number(record.noInfo);
-        for (const QString &entry : record.entries)
-            out.text(entry);
-    }
-    return std::move(out.all());
-}
-
-std::optional<RecoveredTable> DecodeRecovery(QByteArrayView bytes)
-{
-    const bool second = bytes.startsWith(Magic2);
-    if (!second && !bytes.startsWith(Magic1))
-        return std::nullopt;
-    Reader in(bytes.sliced(Magic1.size()));
-    RecoveredTable table;
-    table.changed = QDateTime::fromMSecsSinceEpoch(in.number<qint64>());
-    const auto named = in.number<quint8>();
-    table.hasFileName = named == 1;
-    table.fileName = in.text();
-    if (second) {
-        table.fileIdentity.size = in.number<qint64>();
-        table.fileIdentity.modified = in.number<qint64>();
-        table.fileIdentity.digest = in.bytes().toByteArray();
-    }
-    FileHeaderRecord &header = table.document.header;
-    header.authorName = in.text();
-    header.dateText = in.text();
-    header.isProtected = in.number<qint16>();
-    header.password = in.text();
-    for (ElementRecord &record : table.document.records) {
-        record.hidden = in.number<qint16>();
-        record.symbol = in.text();
-        record.foreColor = in.number<qint32>();
-        record.backColor = in.number<qint32>();
-        record.quickInfo = in.text();
-        record.noInfo = in.number<qint16>();
-        for (QString &entry : record.entries)
-            entry = in.text();
-    }
-    if (!in.wholeAndGood() || named > 1 || !table.changed.isValid())
-        return std::nullopt;
-    return table;
-}
 
 QString RecoveryFolder(const QProcessEnvironment &environment)
 {

@@ -14,11 +14,10 @@
 // and recovery is off, with a notice that says why. Recovery files are read by the
 // safe reader: a link, a FIFO or a device in their place is set aside unread.
 //
-// The recovery file is not an FJD file: it holds the table exactly as the editor had
-// it, also texts a save would refuse, so nothing the user typed is lost.
+// The recovery file's form is the forms library's (table/forms/recovery_form.h).
 
-#include "element_document.h"
-#include "file_access.h"
+#include "table/file_access.h"
+#include "table/forms/recovery_form.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -39,21 +38,6 @@ class Desktop;
 class EditHistory;
 class EditorModel;
 class FileCommands;
-
-// What a recovery file holds.
-struct RecoveredTable {
-    ElementDocument document;
-    QString fileName;          // where Save File writes while hasFileName is set
-    bool hasFileName = false;
-    FileIdentity fileIdentity;  // the file as the editing began; not known for a new table
-    QDateTime changed;         // when the last change was made
-
-    bool operator==(const RecoveredTable &) const = default;
-};
-
-QByteArray EncodeRecovery(const RecoveredTable &table);
-// Nothing when the bytes are not a whole recovery file.
-std::optional<RecoveredTable> DecodeRecovery(QByteArrayView bytes);
 
 // The editor's state folder for an environment: $XDG_STATE_HOME/forjeta when it names
 // an absolute path, else $HOME/.local/state/forjeta. Empty when neither is known.
