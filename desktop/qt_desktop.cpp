@@ -1,5 +1,7 @@
 #include "qt_desktop.h"
 
+#include "table/shown_text.h"
+
 #include "dialog_place.h"
 #include "line_breaks.h"
 #include "print_plugin.h"
@@ -87,7 +89,7 @@ MessageAnswer QtDesktop::messageBox(const MessageRequest &request)
     QMessageBox box(DialogParent());
     box.setWindowTitle(request.title);
     box.setTextFormat(Qt::PlainText);
-    box.setText(LfLineBreaks(request.text));
+    box.setText(LfLineBreaks(WithFormatMarked(request.text)));
     box.setIcon(request.icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
     const QList<QMessageBox::StandardButton> buttons = ButtonsOf(request.buttons);
     for (const QMessageBox::StandardButton button : buttons)

@@ -1,5 +1,7 @@
 #include "scripted_desktop.h"
 
+#include "table/shown_text.h"
+
 #include <QPainter>
 
 namespace fj {
@@ -81,7 +83,10 @@ void ScriptedDesktop::clear()
 
 MessageAnswer ScriptedDesktop::messageBox(const MessageRequest &request)
 {
-    Call call{Call::Message, request, {}, {}, {}, {}, {}, {}};
+    // Recorded as the user sees it.
+    MessageRequest shown = request;
+    shown.text = WithFormatMarked(request.text);
+    Call call{Call::Message, shown, {}, {}, {}, {}, {}, {}};
     m_calls.append(call);
     // A box with only OK needs no script: OK is its only answer.
     if (request.buttons == MessageButtons::Ok && m_messageAnswers.empty())

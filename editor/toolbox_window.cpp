@@ -1,5 +1,7 @@
 #include "toolbox_window.h"
 
+#include "table/shown_text.h"
+
 #include "cell_layout.h"
 #include "program_icon.h"
 #include "table_window.h"
@@ -86,8 +88,11 @@ ToolBoxWindow::ToolBoxWindow(QWidget *parent) : QWidget(parent)
     name->setGeometry(TwipsRect(600, 3570, 855, 615));
 }
 
-void ToolBoxWindow::showNotice(const QString &text, const QString &detail)
+void ToolBoxWindow::showNotice(const QString &given, const QString &givenDetail)
 {
+    // A symbol or a file name that turns the line around is shown with its marks.
+    const QString text = WithFormatMarked(given);
+    const QString detail = WithFormatMarked(givenDetail);
     // A word longer than the line (a long file name) is shortened in the middle.
     const QFontMetrics metrics(m_notice->font());
     QStringList words = text.split(u' ');

@@ -54,6 +54,7 @@ private slots:
     void aFileSavedSinceIsNotSavedOver();
     void aFailingRecoveryWriteIsToldOnceAndAgainWhenItWorks();
     void anUnreadableFileIsNamedWithItsReason();
+    void formatCharactersInANoticeOrMessageAreMarked();
 };
 
 void RecoveryGuardTest::aStateFolderOthersCouldLeadElsewhereTurnsRecoveryOff_data()
@@ -260,6 +261,28 @@ void RecoveryGuardTest::anUnreadableFileIsNamedWithItsReason()
                  QStringList{QStringLiteral("The file %1 cannot be read: %2").arg(c.path, QString::fromUtf8(c.reason))});
         QVERIFY(!rig.app().fileState().hasFileName);
     }
+}
+
+void RecoveryGuardTest::formatCharactersInANoticeOrMessageAreMarked()
+{
+    // A symbol with a right-to-left override, named by the notice of a paste on it.
+    EditorRig rig;
+    rig.clickCell(2);
+    rig.replaceText(rig.box(QStringLiteral("txtSymbol")), QStringLiteral("ab\u202Ecd"));
+    rig.clickCell(1);
+    rig.app().copyCells();
+    rig.clickCell(2);
+    rig.app().pasteCells();
+    QCOMPARE(rig.app().toolBox().notice(), QStringLiteral("1 cell pasted at ab<U+202E>cd"));
+    // A file name with one, in a message.
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(QStringLiteral("gpj.\u202Etxt.fjd"));
+    QVERIFY(QDir().mkdir(folder));
+    EditorRig other;
+    other.app().OpenGivenFile(folder, scratch.path());
+    QCOMPARE(other.desktop.messageTexts(),
+             QStringList{QStringLiteral("The file %1/gpj.<U+202E>txt.fjd cannot be read: a folder, not a regular file")
+                             .arg(scratch.path())});
 }
 
 QTEST_MAIN(RecoveryGuardTest)

@@ -1,5 +1,7 @@
 #include "fjd_app.h"
 
+#include "table/shown_text.h"
+
 #include "fjd_commands.h"
 #include "native_path.h"
 
@@ -64,20 +66,6 @@ QString OutputFile::failure() const
 
 void Print(QIODevice &device, const QString &text) { device.write(text.toUtf8()); }
 
-namespace {
-
-// Characters that steer how a line is shown rather than show anything: the marks and
-// overrides of the text direction (U+202E turns what follows around), zero-width
-// characters, and the line and paragraph separators.
-bool IsInvisibleControl(QChar c)
-{
-    const QChar::Category category = c.category();
-    return category == QChar::Other_Format || category == QChar::Separator_Line
-        || category == QChar::Separator_Paragraph;
-}
-
-}  // namespace
-
 QString Printable(const QString &text)
 {
     QString out;
@@ -88,8 +76,8 @@ QString Printable(const QString &text)
             out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
         else if (IsEscapedByte(u))  // a byte of a file name that is not UTF-8
             out += QStringLiteral("\\x%1").arg(int(u - 0xDC00), 2, 16, QLatin1Char('0'));
-        else if (IsInvisibleControl(c))  // turns the rest of the line around, or hides
-            out += QStringLiteral("<U+%1>").arg(int(u), 4, 16, QLatin1Char('0')).toUpper();
+        else if (IsInvisibleFormat(c))  // turns the rest of the line around, or hides
+            out += FormatMark(c);
         else
             out += c;
     }
