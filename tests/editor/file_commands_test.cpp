@@ -79,6 +79,12 @@ static QStringList Summary(const ScriptedDesktop &desktop, const QString &folder
         case ScriptedDesktop::Call::Print:
             line = QStringLiteral("print dialog");
             break;
+        case ScriptedDesktop::Call::PrintPreview:
+            line = QStringLiteral("print preview");
+            break;
+        case ScriptedDesktop::Call::Export:
+            line = QStringLiteral("export dialog");
+            break;
         }
         lines << line.replace(folder + u'/', QStringLiteral("@"));
     }
