@@ -10,6 +10,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <QtGlobal>
+
 #include <vector>
 
 namespace fj {
@@ -31,6 +33,25 @@ private:
     std::vector<QByteArray> m_texts;
     std::vector<char *> m_pointers;
     int m_argc = 0;
+};
+
+// What a program asks for when it looks for a display, in words: "X11 at
+// DISPLAY=:5, then Wayland at WAYLAND_DISPLAY=wayland-0".
+QString TriedDisplays(const QProcessEnvironment &environment, const QString &platform);
+
+// Stands while the application object is made. Qt's messages are held back; when no
+// window system answers (a dead Wayland socket and no X, a stale DISPLAY), the program
+// prints one line naming what it tried and ends with status 1, where Qt would print
+// several and abort with a core dump. release() (or the end of the guard) passes the
+// held messages on, as Qt would have printed them.
+class DisplayStartGuard {
+public:
+    DisplayStartGuard(const QString &program, const QString &tried);
+    ~DisplayStartGuard();
+    void release();
+
+    DisplayStartGuard(const DisplayStartGuard &) = delete;
+    DisplayStartGuard &operator=(const DisplayStartGuard &) = delete;
 };
 
 }  // namespace fj

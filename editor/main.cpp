@@ -16,8 +16,12 @@ int main(int argc, char *argv[])
     fj::TreatFileSizeLimitAsWriteError();  // a save past ulimit -f fails and says so
     // In a Wayland session with X11 beside it, the windows go through X11, where they
     // stay where the editor puts them.
-    fj::PlatformArguments platform(argc, argv, fj::ChoosePlatform(QProcessEnvironment::systemEnvironment()));
+    const QString choice = fj::ChoosePlatform(QProcessEnvironment::systemEnvironment());
+    fj::PlatformArguments platform(argc, argv, choice);
+    // No usable display: one line naming what was tried, and status 1.
+    fj::DisplayStartGuard display(QStringLiteral("forjeta"), fj::TriedDisplays(QProcessEnvironment::systemEnvironment(), choice));
     QApplication application(platform.argc(), platform.argv());
+    display.release();
     const QString language = fj::InstallTranslations(application);
     QApplication::setApplicationName(QStringLiteral("forjeta"));
     fj::SetProgramIconSoon();

@@ -15,8 +15,12 @@ int main(int argc, char *argv[])
 {
     // In a Wayland session with X11 beside it, the windows go through X11, where they
     // stay where the viewer puts them.
-    fj::PlatformArguments platform(argc, argv, fj::ChoosePlatform(QProcessEnvironment::systemEnvironment()));
+    const QString choice = fj::ChoosePlatform(QProcessEnvironment::systemEnvironment());
+    fj::PlatformArguments platform(argc, argv, choice);
+    // No usable display: one line naming what was tried, and status 1.
+    fj::DisplayStartGuard display(QStringLiteral("lumeta"), fj::TriedDisplays(QProcessEnvironment::systemEnvironment(), choice));
     QApplication app(platform.argc(), platform.argv());
+    display.release();
     const QString language = fj::InstallTranslations(app);
     fj::SetUpViewerApplication();
     QStringList arguments = QApplication::arguments();
