@@ -282,6 +282,20 @@ std::optional<ElementDocument> DocumentFromCsv(const QByteArray &csv, QString *e
     std::optional<std::vector<CsvRow>> rows = SplitRows(text, separator, 3 + CellCount + MaxBlankRows, MaxFields, error);
     if (!rows)
         return std::nullopt;
+    // A spreadsheet that quotes every text writes the byte order mark inside the first
+    // field's quotes; the first title is "authorName", so a mark there is only a mark.
+    // One read as Windows-1252 and saved again as UTF-8 ("ï»¿") has garbled every text.
+    if (!rows->empty() && !rows->front().fields.isEmpty()) {
+        QString &first = rows->front().fields.front();
+        if (first.startsWith(QChar(0xFEFF)))
+            first.remove(0, 1);
+        if (first.startsWith(QStringLiteral("\u00EF\u00BB\u00BF"))) {
+            SetError(error, QStringLiteral("line 1: the file was read as Windows-1252 text instead of UTF-8 and saved "
+                                           "again, which garbles every character outside ASCII; open the CSV that "
+                                           "fjd wrote as UTF-8"));
+            return std::nullopt;
+        }
+    }
     // Rows of nothing but empty fields at the end, as a spreadsheet may leave them.
     while (!rows->empty() && std::all_of(rows->back().fields.begin(), rows->back().fields.end(),
                                          [](const QString &field) { return field.isEmpty(); }))

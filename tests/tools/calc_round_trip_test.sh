@@ -18,7 +18,7 @@ if ! command -v soffice >/dev/null; then
 fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/fjd-calc.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work"/{tables,xlsx,csv,calc-xlsx,calc-ods,calc-ods-xlsx,calc-csv}
+mkdir -p "$work"/{tables,xlsx,csv,calc-xlsx,calc-ods,calc-ods-xlsx,calc-csv,calc-csv-semicolon}
 
 # A private profile, so that no user's settings and no running Calc take part. Every
 # file of a kind goes through one start of Calc, which is slow to start.
@@ -50,17 +50,20 @@ calc xlsx "$work/calc-xlsx" "$work"/xlsx/*.xlsx
 calc ods "$work/calc-ods" "$work"/xlsx/*.xlsx
 calc xlsx "$work/calc-ods-xlsx" "$work"/calc-ods/*.ods
 calc csv "$work/calc-csv" "$work"/csv/*.csv
-echo "Calc converted $((${#names[@]} * 4)) files in $((SECONDS - start)) s"
+# As saved with semicolons, every text quoted, in the code page the text was read in
+# (a headless Calc reads a CSV as Windows-1252, so its bytes come back as they were).
+calc 'csv:Text - txt - csv (StarCalc):59,34,1,1' "$work/calc-csv-semicolon" "$work"/csv/*.csv
+echo "Calc converted $((${#names[@]} * 5)) files in $((SECONDS - start)) s"
 
 status=0
 for name in "${names[@]}"; do
-    ways="calc-xlsx calc-ods-xlsx calc-csv"
+    ways="calc-xlsx calc-ods-xlsx calc-csv calc-csv-semicolon"
     # A hostile text is made a number, a date or a time by any spreadsheet that opens
     # it as CSV: only the samples go that way.
     [ "$name" = hostile ] && ways="calc-xlsx calc-ods-xlsx"
     for way in $ways; do
         case $way in
-        calc-csv) file=$work/$way/$name.csv ;;
+        calc-csv*) file=$work/$way/$name.csv ;;
         *) file=$work/$way/$name.xlsx ;;
         esac
         if ! "$fjd" import "$file" -o "$work/back.fjd" 2>"$work/import.log"; then

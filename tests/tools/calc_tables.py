@@ -47,7 +47,7 @@ def same(way, before, after):
         return True
     if way == "calc-ods-xlsx":
         return re.sub(r"[\x00-\x09\x0b\x0c\x0e-\x1f]", "", before) == after
-    if way == "calc-csv":
+    if way.startswith("calc-csv"):
         # A number Calc read by its own rules and wrote its way ("72.630" as 72.63,
         # "1,008" as 1008): the same digits, still in their own field.
         if NUMBER.fullmatch(before) and NUMBER.fullmatch(after) and digits(before) == digits(after):

@@ -174,17 +174,22 @@ struct CsvStyle {
     QString lineEnd = QStringLiteral("\r\n");
     bool byteOrderMark = true;
     qsizetype padTo = 0;  // every row this wide, as a spreadsheet writes it
+    bool quoteAll = false;  // every field in quotes, as a spreadsheet may write texts
     int blankRows = 0;    // rows of empty fields at the end
 };
 
-QByteArray CsvText(const std::vector<QStringList> &rows, const CsvStyle &style)
+QByteArray CsvText(std::vector<QStringList> rows, const CsvStyle &style)
 {
+    // A spreadsheet that quotes every text writes the mark inside the first quotes.
+    const bool markInside = style.quoteAll && style.byteOrderMark;
+    if (markInside)
+        rows[0][0].prepend(QChar(0xFEFF));
     QString out;
     const auto line = [&](QStringList fields) {
         while (fields.size() < style.padTo)
             fields << QString();
         for (QString &field : fields)
-            if (field.contains(QRegularExpression(QStringLiteral("[,;\t\"\r\n]"))))
+            if (style.quoteAll || field.contains(QRegularExpression(QStringLiteral("[,;\t\"\r\n]"))))
                 field = u'"' + field.replace(u'"', QStringLiteral("\"\"")) + u'"';
         out += fields.join(style.separator) + style.lineEnd;
     };
@@ -192,7 +197,7 @@ QByteArray CsvText(const std::vector<QStringList> &rows, const CsvStyle &style)
         line(row);
     for (int n = 0; n < style.blankRows; ++n)
         line({QString()});
-    return (style.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + out.toUtf8();
+    return (style.byteOrderMark && !markInside ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + out.toUtf8();
 }
 
 // What spreadsheets save from a CSV that fjd wrote, with their own separators, line
@@ -237,6 +242,7 @@ TEST(FjdImport, TakesCsvAsSpreadsheetsSaveIt)
         {"every row as wide as the widest, and blank rows after",
          CsvText(rows, {.separator = u';', .padTo = 17, .blankRows = 3})},
         {"colours blue first", CsvText(blueFirst, {})},
+        {"every field quoted, the mark inside the first", CsvText(rows, {.separator = u';', .quoteAll = true})},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Imported(test::WriteFile(folder, QStringLiteral("in.csv"), c.csv)), document) << c.name;
@@ -352,6 +358,8 @@ TEST(FjdImport, RefusesBadCsvNamingLineAndColumn)
          "line 5, column hidden: \"yes\" is not a whole number"},
         {"wrong titles", QString(good).replace(QStringLiteral("quickInfo"), QStringLiteral("info")),
          "line 3: the titles index,hidden"},
+        {"read as Windows-1252 and saved as UTF-8", QStringLiteral("\u00EF\u00BB\u00BF") + QString(good).remove(QChar(0xFEFF)),
+         "line 1: the file was read as Windows-1252 text instead of UTF-8"},
     };
     for (const Case &c : cases) {
         const QString input = test::WriteFile(folder, QStringLiteral("bad.csv"), c.csv.toUtf8());
