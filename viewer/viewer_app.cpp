@@ -1,6 +1,7 @@
 #include "viewer_app.h"
 
 #include "about_window.h"
+#include "cell_grid.h"
 #include "presentation_window.h"
 #include "viewer_description_window.h"
 #include "desktop.h"
@@ -12,11 +13,13 @@
 #include "table_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,6 +54,18 @@ ViewerApp::ViewerApp(Desktop &desktop, StartFolders folders, QString commandLine
     : m_desktop(desktop), m_folders(std::move(folders)), m_commandLine(std::move(commandLine))
 {
     m_places.setWorkArea([this] { return m_desktop.availableArea(); });
+    m_handOverTimer.setSingleShot(true);
+    m_handOverTimer.setInterval(500);
+    connect(&m_handOverTimer, &QTimer::timeout, this, [this] {
+        // The window manager did not give the new window the focus while the old one
+        // had it: once the old one is gone it has nothing to keep it from.
+        QPointer<QWidget> to = m_handOver.to;
+        finishHandOver();
+        if (to && to->isVisible()) {
+            to->raise();
+            to->activateWindow();
+        }
+    });
     // The description window's place depends on the frames, which a window manager
     // makes known only once the windows are up.
     connect(&m_places, &WindowPlaces::framesChanged, this, [this] {
@@ -62,6 +77,7 @@ ViewerApp::ViewerApp(Desktop &desktop, StartFolders folders, QString commandLine
 ViewerApp::~ViewerApp()
 {
     delete m_presentation.data();  // a window of its own, not a child of the table window
+    delete m_handOver.dispose.data();
 }
 
 bool ViewerApp::start()
@@ -101,6 +117,7 @@ void ViewerApp::createTable()
     toDescription->setShortcut(Qt::Key_F6);
     connect(toDescription, &QAction::triggered, this, &ViewerApp::readDescription);
     m_table->addAction(toDescription);
+    m_table->grid()->shareTypeSearch(m_typeSearch);
     buildMenu();
     // The cells go to their place; the menu bar lies above them.
     m_tableStart = m_table->clientPlace();
@@ -111,6 +128,7 @@ void ViewerApp::buildMenu()
 {
     QMenuBar *bar = m_table->menuBar();
     QMenu *controls = bar->addMenu(tr("&Controls"));
+    connect(controls, &QMenu::aboutToShow, this, [this] { m_typeSearch.interrupt(); });
     controls->setObjectName(QStringLiteral("mnuControls"));
     controls->menuAction()->setObjectName(QStringLiteral("mnuControls"));
 
@@ -201,6 +219,7 @@ bool ViewerApp::LoadForViewing(const QString &path)
 
 void ViewerApp::OpenFromDialog()
 {
+    m_typeSearch.interrupt();
     // The dialog starts beside the file shown, unless that is the sample beside the
     // program: the user's own files are not kept there.
     const bool ownFolder = !m_shownFolder.isEmpty() && QDir(m_shownFolder) != QDir(m_folders.program);
@@ -231,6 +250,22 @@ void ViewerApp::Exit()
 
 bool ViewerApp::eventFilter(QObject *watched, QEvent *event)
 {
+    // A letter that reached a window of the viewer but no control there that uses it
+    // (the menu bar, the description or About window, a window closing as the focus
+    // moves on) finds a cell as if typed on the table.
+    // While the presentation takes over, the table window may still have the focus:
+    // the keys it does not use (Escape, F11) are the presentation's.
+    if (event->type() == QEvent::KeyPress && m_presentation && m_table && watched == m_table.get()) {
+        QApplication::sendEvent(m_presentation->grid(), event);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && !m_aboutShown && m_table) {
+        CellGrid *grid = m_presentation ? m_presentation->grid() : m_table->grid();
+        if (watched != grid && grid->findByTyping(*static_cast<QKeyEvent *>(event)))
+            return true;
+    }
+    if (event->type() == QEvent::WindowActivate && m_handOver.to && watched == m_handOver.to)
+        finishHandOver();
     if (m_table && watched == m_table.get()) {
         if (zoomByWheel(event))
             return true;

@@ -11,6 +11,7 @@
 #include "element_document.h"
 #include "system_services.h"
 #include "table_window.h"
+#include "type_search.h"
 #include "viewer_zoom.h"
 #include "window_places.h"
 
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -155,6 +157,10 @@ private:
     bool m_descriptionUnloaded = false;
 
     WindowPlaces m_places;  // declared before the windows it keeps
+    // What is being typed to find a cell, one text for all the viewer's windows, which
+    // pass on the letters they do not use: a word typed while the focus passes from
+    // one window to another stays one word. Declared before the grids that add to it.
+    TypeSearch m_typeSearch;
     std::unique_ptr<TableWindow> m_table;
     QPointer<ViewerDescriptionWindow> m_description;  // a child of the table window
     QPointer<AboutWindow> m_about;              // a child of the table window
@@ -172,6 +178,18 @@ private:
     };
     QPointer<PresentationWindow> m_presentation;
     std::vector<SavedWindow> m_savedWindows;
+    // Windows that go once the window taking over from them is active (or a moment
+    // later, where it never becomes so): a window hidden while it has the focus would
+    // leave the keys typed meanwhile to no window at all.
+    struct HandOver {
+        QPointer<QWidget> to;
+        std::vector<QPointer<QWidget>> hide;
+        QPointer<QWidget> dispose;  // hidden, then deleted
+    };
+    void handOver(HandOver next);
+    void finishHandOver();
+    HandOver m_handOver;
+    QTimer m_handOverTimer;
     bool m_descriptionShown = false;
     bool m_readingDescription = false;  // F6 took the focus into the description window
     bool m_exiting = false;

@@ -73,6 +73,7 @@ ViewerDescriptionWindow &ViewerApp::description()
 {
     if (!m_description) {
         m_description = new ViewerDescriptionWindow(m_table.get());
+        m_description->installEventFilter(this);
         if (m_descriptionStart.isNull())
             m_descriptionStart = m_description->geometry();
         placeDescription();
@@ -130,6 +131,7 @@ void ViewerApp::ShowAbout()
 {
     if (!m_about) {
         m_about = new AboutWindow(m_table.get());
+        m_about->installEventFilter(this);
         m_places.keep(m_about, m_about->geometry());
         // An activation that arrives late, after Okay hid the window, must not suspend browsing.
         connect(m_about, &AboutWindow::activated, this, [this] {
@@ -144,10 +146,12 @@ void ViewerApp::ShowAbout()
         });
         connect(m_about, &AboutWindow::okayed, this, &ViewerApp::okayAbout);
         connect(m_about, &AboutWindow::closed, this, [this] {
+            m_typeSearch.interrupt();
             m_aboutShown = false;
             m_about = nullptr;
         });
     }
+    m_typeSearch.interrupt();
     m_aboutShown = true;
     m_about->show();
     m_about->raise();
@@ -157,6 +161,13 @@ void ViewerApp::ShowAbout()
 void ViewerApp::okayAbout()
 {
     m_aboutShown = false;
+    m_typeSearch.interrupt();
+    // The table takes the focus before the window goes, so that no key typed meanwhile
+    // falls between them; the keys the About window still gets pass on to the table.
+    if (m_table && m_about && m_about->isActiveWindow()) {
+        m_table->activateWindow();
+        m_table->grid()->setFocus();
+    }
     if (m_about)
         m_about->hide();
 }

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -53,6 +54,7 @@ void ViewerApp::addShowingItems(QMenu &controls, QAction *before)
 
 void ViewerApp::Zoom(ZoomCommand command)
 {
+    m_typeSearch.interrupt();
     if (!m_table)
         return;
     const QSize chrome = m_table->frameGeometry().size() - m_table->clientArea()->size();
@@ -171,7 +173,10 @@ void ViewerApp::enterPresentation()
             m_savedWindows.push_back({window, window->geometry(), window->isVisible()});
     m_descriptionShown = m_description && m_description->isVisible();
 
+    m_typeSearch.interrupt();
     m_presentation = new PresentationWindow(m_document);
+    m_presentation->grid()->shareTypeSearch(m_typeSearch);
+    m_presentation->installEventFilter(this);
     connect(m_presentation, &PresentationWindow::cellHovered, this, &ViewerApp::CellMouseMove);
     connect(m_presentation, &PresentationWindow::cellKeyMove, this, &ViewerApp::CellMouseMove);
     connect(m_presentation, &PresentationWindow::leaveRequested, this, &ViewerApp::leavePresentation);
@@ -182,14 +187,43 @@ void ViewerApp::enterPresentation()
     m_presentation->showFullScreen();
     m_presentation->raise();
     m_presentation->activateWindow();
+    HandOver next{.to = m_presentation.data()};
     for (const SavedWindow &saved : m_savedWindows)
-        saved.window->hide();
+        next.hide.push_back(saved.window);
+    handOver(std::move(next));
+}
+
+void ViewerApp::handOver(HandOver next)
+{
+    finishHandOver();  // an earlier one at once
+    m_handOver = std::move(next);
+    if (!m_handOver.to || m_handOver.to->isActiveWindow() || !QApplication::activeWindow())
+        finishHandOver();  // nothing to wait for: the focus is elsewhere already
+    else
+        m_handOverTimer.start();
+}
+
+void ViewerApp::finishHandOver()
+{
+    m_handOverTimer.stop();
+    HandOver done = std::exchange(m_handOver, {});
+    for (const QPointer<QWidget> &window : done.hide)
+        if (window)
+            window->hide();
+    if (done.dispose) {
+        done.dispose->hide();
+        done.dispose->deleteLater();
+    }
 }
 
 void ViewerApp::leavePresentation()
 {
     if (!m_presentation)
         return;
+    m_typeSearch.interrupt();
+    // Windows still waiting to go for the presentation stay.
+    m_handOverTimer.stop();
+    m_handOver = {};
     for (const SavedWindow &saved : m_savedWindows) {
         if (!saved.window)
             continue;
@@ -200,12 +234,13 @@ void ViewerApp::leavePresentation()
     if (m_description)
         m_description->setVisible(m_descriptionShown);
     m_savedWindows.clear();
-    // Asked from inside the window's own key handler: it goes once that returns.
-    m_presentation->hide();
-    m_presentation->deleteLater();
+    // Asked from inside the window's own key handler: it goes once that returns, and
+    // once the table has the focus.
+    PresentationWindow *presentation = m_presentation;
     m_presentation = nullptr;
     m_table->raise();
     m_table->activateWindow();
+    handOver({.to = m_table.get(), .dispose = presentation});
 }
 
 void ViewerApp::refreshPresentation()

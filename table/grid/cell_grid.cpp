@@ -277,12 +277,42 @@ void CellGrid::requestMove(int i)
         emit moveRequested(i);
 }
 
+static bool IsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_unknown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Printable text without blanks, with no Ctrl, Alt or Meta: a key for the search.
+static bool IsTypingKey(const QKeyEvent &event)
+{
+    const QString text = event.text();
+    return !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !text.isEmpty()
+           && text.front().isPrint() && !text.front().isSpace();
+}
+
 void CellGrid::keyPressEvent(QKeyEvent *event)
 {
     if (m_dragging && event->key() == Qt::Key_Control) {
         dragTo(m_dragPoint, event->modifiers());  // the pointer shows a copy
         return;
     }
+    // Any key but a letter or digit for the search, or a modifier on its own, ends the
+    // typed text.
+    if (!IsModifierKey(event->key()) && !IsTypingKey(*event))
+        m_typeSearch->interrupt();
     // Keys with Ctrl or Alt belong to the menus and shortcuts.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QWidget::keyPressEvent(event);
@@ -328,17 +358,16 @@ void CellGrid::keyReleaseEvent(QKeyEvent *event)
 
 bool CellGrid::typeToFind(const QKeyEvent &event)
 {
-    // Printable text without blanks only.
-    const QString text = event.text();
-    if (text.isEmpty() || !text.front().isPrint() || text.front().isSpace())
+    if (!IsTypingKey(event))
         return false;
+    const QString text = event.text();
     // When the key was typed, not when it is handled: a key that waited behind a slow
     // repaint or a window manager's focus dance belongs to the same text. Where the
     // system gives no time stamps, the time it is handled stands in.
     if (!m_typingClock.isValid())
         m_typingClock.start();
     const qint64 typedAt = event.timestamp() != 0 ? qint64(event.timestamp()) : m_typingClock.elapsed();
-    const QString typed = m_typeSearch.type(text, typedAt);
+    const QString typed = m_typeSearch->type(text, typedAt);
     const CellTexts texts{[this](int i) { return usable(i); }, [this](int i) { return cell(i)->text(); }, m_nameOf};
     if (const int found = FindCellByTyping(typed, texts))
         requestMove(found);  // nothing found: nothing moves

@@ -99,6 +99,13 @@ public:
 
     // Where typing looks when no caption matches: entry 1 of cell i's record.
     void setNameLookup(std::function<QString(int)> nameOf) { m_nameOf = std::move(nameOf); }
+    // The typed text this grid adds to: its own, or one its program shares between
+    // all its grids and windows, so that a word typed while the focus passes from one
+    // window to another stays one word. It must outlive the grid.
+    void shareTypeSearch(TypeSearch &search) { m_typeSearch = &search; }
+    // A key typed elsewhere in the program, for finding a cell as if typed here. True
+    // when it was a letter or digit for the search.
+    bool findByTyping(const QKeyEvent &event) { return typeToFind(event); }
 
     // Lets cells be dragged (see above): `preview` tells what dropping the cell grabbed
     // on the cell under the pointer would do. Also turns on the context menu requests.
@@ -152,7 +159,8 @@ private:
     QPoint m_dragPoint;   // where the pointer last was
     double m_scale = 1;
     std::function<QString(int)> m_nameOf;
-    TypeSearch m_typeSearch;
+    TypeSearch m_ownTypeSearch;
+    TypeSearch *m_typeSearch = &m_ownTypeSearch;
     QElapsedTimer m_typingClock;
 };
 

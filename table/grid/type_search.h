@@ -3,7 +3,8 @@
 // Finding a cell by typing: letters typed in quick succession make up a text, and the
 // grid moves to the first usable cell, in reading order as drawn, whose caption starts
 // with it (case-insensitive); failing that, the first whose element name does. A pause
-// of PauseMs or more starts a new text. What is typed and when is given by the caller,
+// of PauseMs or more, or any other key or command in between, starts a new text. What
+// is typed and when is given by the caller,
 // so the rule runs without a screen or a clock.
 
 #include <QString>
@@ -19,6 +20,8 @@ public:
     // Adds `text`, typed at `nowMs` (any steady clock in milliseconds), and returns the
     // text to search for now.
     QString type(const QString &text, qint64 nowMs);
+    // Another key or a command came between: the next letter starts a new text.
+    void interrupt() { m_typed.clear(); }
 
 private:
     QString m_typed;

@@ -244,6 +244,7 @@ void ViewerSoak::pointAnywhere()
 
 void ViewerSoak::pressKey()
 {
+    m_typing.text.clear();  // another key or command: typing starts anew
     // The keys move among the shown cells as the pointer does, from the current one.
     static const std::pair<Qt::Key, GridMove> Moves[] = {{Qt::Key_Left, GridMove::Left}, {Qt::Key_Right, GridMove::Right},
                                                          {Qt::Key_Up, GridMove::Up},     {Qt::Key_Down, GridMove::Down},
@@ -284,6 +285,7 @@ void ViewerSoak::parkPointer()
 
 void ViewerSoak::openFile()
 {
+    m_typing.text.clear();  // another key or command: typing starts anew
     parkPointer();
     static const QStringList Bad{QStringLiteral("bad-header.fjd"), QStringLiteral("bad-format.fjd"),
                                  QStringLiteral("empty.fjd"), QStringLiteral("unreadable.fjd"),
@@ -306,6 +308,7 @@ void ViewerSoak::openFile()
 
 void ViewerSoak::showAbout()
 {
+    m_typing.text.clear();  // another key or command: typing starts anew
     parkPointer();
     m_log.add(QStringLiteral("About"));
     m_app->tableWindow()->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
@@ -323,6 +326,7 @@ void ViewerSoak::okayAbout()
     AboutWindow *about = m_app->aboutWindow();
     if (!about || !about->isVisible())
         return;
+    m_typing.text.clear();
     parkPointer();
     switch (m_random.below(3)) {
     case 0: {
@@ -362,6 +366,7 @@ void ViewerSoak::closeAbout()
     AboutWindow *about = m_app->aboutWindow();
     if (!about || !about->isVisible())
         return;
+    m_typing.text.clear();
     parkPointer();
     m_log.add(QStringLiteral("close the About window"));
     about->close();
@@ -452,6 +457,7 @@ const ZoomWay ZoomWays[] = {{ZoomCommand::In, Qt::Key_Plus, "mnuZoomIn", u"Zoom 
 
 void ViewerSoak::zoom()
 {
+    m_typing.text.clear();  // another key or command: typing starts anew
     const ZoomWay &way = ZoomWays[m_random.weighted({4, 2, 3, 1})];
     const QString key = QKeySequence(Qt::CTRL | way.key).toString();
     if (m_model.presenting) {
@@ -517,6 +523,7 @@ void ViewerSoak::zoom()
 
 void ViewerSoak::enterPresentation()
 {
+    m_typing.text.clear();  // another key or command: typing starts anew
     parkPointer();
     const bool viaMenu = m_random.chance(0.4);
     m_log.add(viaMenu ? QStringLiteral("Controls, Presentation") : QStringLiteral("F11 in the table"));
@@ -531,7 +538,6 @@ void ViewerSoak::enterPresentation()
         QTest::keyClick(m_app->tableWindow()->grid(), Qt::Key_F11);
     // While the About window is up nothing but its Okay goes on.
     m_model.presenting = !m_model.aboutShown;
-    m_presentationTyping = {};
     if (PresentationWindow *presentation = m_app->presentationWindow())
         expect(QTest::qWaitForWindowActive(presentation, 2000), QStringLiteral("the presentation never became active"));
 }
@@ -541,6 +547,7 @@ void ViewerSoak::leavePresentation()
     PresentationWindow *presentation = m_app->presentationWindow();
     if (!presentation)
         return;
+    m_typing.text.clear();
     parkPointer();
     const int way = m_random.weighted({4, 3, 1});
     m_log.add(way == 0 ? QStringLiteral("Escape in the presentation")
@@ -579,7 +586,7 @@ void ViewerSoak::leavePresentation()
 void ViewerSoak::typeToFind()
 {
     CellGrid *grid = shownGrid();
-    Typing &typing = m_model.presenting ? m_presentationTyping : m_tableTyping;
+    Typing &typing = m_typing;
     // The keys go to the cells of the window in front, unless the About window has them.
     QWidget *focus = QApplication::focusWidget();
     if (!m_model.aboutShown)

@@ -76,8 +76,9 @@ private:
         std::optional<int> zoomCeiling;
         bool presenting = false;
     };
-    // What has been typed into a grid so far, and when its last key came: a pause of a
-    // second or more starts a new text.
+    // What has been typed to find a cell so far (one text for all the viewer's
+    // windows), and when its last key came: a pause of a second or more, or any other
+    // key or command, starts a new text.
     struct Typing {
         QString text;
         qint64 last = 0;
@@ -146,8 +147,7 @@ private:
     Model m_model;
     QStringList m_expectedMessages;
     QStringList m_goodFiles;  // names in the folder
-    Typing m_tableTyping;
-    Typing m_presentationTyping;
+    Typing m_typing;
     qint64 m_clock = 10000;  // the typing clock, milliseconds
     // Where the table and the description window lie at each zoom step, as first seen
     // since the start or the last load; the places depend on the zoom and the table's

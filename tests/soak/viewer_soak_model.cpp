@@ -31,8 +31,7 @@ void ViewerSoak::start(const QString &commandLine)
     m_app.reset();
     m_desktop.clear();
     m_expectedMessages.clear();
-    m_tableTyping = {};
-    m_presentationTyping = {};
+    m_typing = {};
     m_tablePlaces.clear();
     m_descriptionPlaces.clear();
     m_placesStale = false;

@@ -14,6 +14,7 @@
 #include "viewer_fixtures.h"
 #include "viewer_zoom.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -364,8 +365,12 @@ void ViewerShowingTest::presentationPutsEveryWindowBack()
     PresentationWindow *presentation = m_app->presentationWindow();
     QVERIFY(presentation);
     QVERIFY(presentation->isVisible() && presentation->isFullScreen());
-    for (const QString &state : Windows(*m_app))
-        QVERIFY2(state.endsWith(u"hidden"), qPrintable(state));
+    // The other windows go once the presentation has the focus.
+    const auto allHidden = [this] {
+        const QStringList states = Windows(*m_app);
+        return std::all_of(states.begin(), states.end(), [](const QString &state) { return state.endsWith(u"hidden"); });
+    };
+    QTRY_VERIFY2(allHidden(), qPrintable(Windows(*m_app).join(u", ")));
     // The entries panel shows when the description window would.
     QCOMPARE(presentation->entriesPanel()->isVisibleTo(presentation), descriptionWasShown);
     QCOMPARE(m_app->currentIndex(), current);
