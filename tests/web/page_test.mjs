@@ -114,6 +114,7 @@ test("the page holds what fjd render draws: every shown cell at its place, in it
   const records = table(path.join(samples, "DEFAULT.FJD")).elements;
   const { page, seen } = await open("sample.html");
   console.log(`# sample page: ${files["sample.html"].length} bytes, loaded in ${seen.loadMs.toFixed(0)} ms`);
+  assert.ok(files["sample.html"].length <= 200 * 1024, "the sample's page stays within 200 KB");
   const cells = await page.evaluate(() => {
     const sheet = document.getElementById("sheet").getBoundingClientRect();
     const scale = sheet.width / 593;
