@@ -15,7 +15,7 @@ run_packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libssl-dev libacl1-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-wayland
   libzip-dev
-  fonts-liberation bodr
+  fonts-liberation bodr python3-periodictable
   xvfb xauth x11-utils imagemagick
 )
 # What the test command needs besides: a new check's packages are one more line here.

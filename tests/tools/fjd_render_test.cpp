@@ -214,7 +214,8 @@ TEST(FjdSample, WritesTheSameTableTheBuildPutsBesideTheViewer)
     QTemporaryDir folder;
     const QString out = folder.filePath(QStringLiteral("DEFAULT.FJD"));
     const test::FjdRun run = RunFjdHere({QStringLiteral("sample"), QStringLiteral("-o"), out,
-                                         QStringLiteral("--data"), QStringLiteral(FJ_BODR_DIR)});
+                                         QStringLiteral("--data"), QStringLiteral(FJ_BODR_DIR),
+                                         QStringLiteral("--densities"), QStringLiteral(FJ_DENSITIES)});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(test::ReadFile(out), test::ReadFile(QStringLiteral(FJ_BUILT_SAMPLE)));
     const test::FjdRun missing = RunFjdHere({QStringLiteral("sample"), QStringLiteral("-o"), out,
@@ -224,7 +225,8 @@ TEST(FjdSample, WritesTheSameTableTheBuildPutsBesideTheViewer)
 
     const QString german = folder.filePath(QStringLiteral("DEFAULT.de.FJD"));
     const test::FjdRun translated = RunFjdHere({QStringLiteral("sample"), QStringLiteral("--language"), QStringLiteral("de"),
-                                                QStringLiteral("-o"), german, QStringLiteral("--data"), QStringLiteral(FJ_BODR_DIR)});
+                                                QStringLiteral("-o"), german, QStringLiteral("--data"), QStringLiteral(FJ_BODR_DIR),
+                                                QStringLiteral("--densities"), QStringLiteral(FJ_DENSITIES)});
     ASSERT_EQ(translated.status, 0) << translated.err.toStdString();
     EXPECT_EQ(test::ReadFile(german),
               test::ReadFile(QFileInfo(QStringLiteral(FJ_BUILT_SAMPLE)).dir().filePath(QStringLiteral("DEFAULT.de.FJD"))));

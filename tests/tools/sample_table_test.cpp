@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ const ElementDocument &Sample(SampleLanguage language = SampleLanguage::English)
     if (found != made.end())
         return found->second;
     QString error;
-    const std::optional<ElementDocument> table = MakeSampleTable(QStringLiteral(FJ_BODR_DIR), &error, language);
+    const std::optional<ElementDocument> table = MakeSampleTable(QStringLiteral(FJ_BODR_DIR), &error, language, QStringLiteral(FJ_DENSITIES));
     if (!table)
         ADD_FAILURE() << CodeOf(language) << ": " << error.toStdString();
     return made[language] = table.value_or(ElementDocument{});
@@ -144,7 +145,8 @@ TEST(SampleTable, NamesTheElementsAsEachLanguageDoes)
         EXPECT_EQ(table.record(65).entry(6), QString::fromUtf8(c.ironFound));
         EXPECT_EQ(table.header.authorName, QString::fromUtf16(WordsOf(Named(c.language)).author));
     }
-    EXPECT_EQ(Sample(Named(u"de")).record(65).entry(5), QStringLiteral("k. A."));
+    EXPECT_EQ(Sample(Named(u"de")).record(65).entry(5), QStringLiteral("7,87"));  // iron's specific gravity
+    EXPECT_EQ(Sample(Named(u"de")).record(CellAt(PlaceOfElement(118))).entry(5), QStringLiteral("k. A."));
     EXPECT_EQ(Sample(Named(u"de")).record(65).entry(8), QStringLiteral("Symbol von lat. „ferrum“"));
     EXPECT_EQ(Sample(Named(u"de")).record(CellOfGroup(14)).quickInfo, QStringLiteral("Kohlenstoffgruppe"));
 }
@@ -248,6 +250,53 @@ TEST(SampleTable, ReadsBackAsTheSameTableAndIsWhatTheBuildPutBesideTheViewer)
         ASSERT_EQ(translated.result, ReadResult::Loaded) << path.toStdString();
         EXPECT_EQ(translated.document, Sample(language)) << path.toStdString();
     }
+}
+
+}  // namespace
+}  // namespace fj
+
+namespace fj {
+namespace {
+
+TEST(SampleTable, SpecificGravityIsTheDensityListsForEveryElementThatHasOne)
+{
+    // The source itself, asked apart from the build's list.
+    QProcess python;
+    python.start(QStringLiteral(FJ_PYTHON3),
+                 {QStringLiteral("-c"), QStringLiteral("import periodictable\n"
+                                                       "for e in periodictable.elements:\n"
+                                                       "    if e.number > 0: print(e.number, e.density)")});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    std::map<int, QString> source;
+    for (const QByteArray &line : python.readAllStandardOutput().split('\n'))
+        if (const QList<QByteArray> fields = line.split(' '); fields.size() == 2)
+            source[fields.at(0).toInt()] = QString::fromLatin1(fields.at(1));
+    ASSERT_EQ(source.size(), 118u);
+
+    int filled = 0;
+    for (const SampleLanguage language : {SampleLanguage::English, *SampleLanguageNamed(QStringLiteral("de"))}) {
+        for (int i = 1; i <= CellCount; ++i) {
+            const ElementRecord &record = Sample(language).record(i);
+            const int number = record.entry(1).section(u'/', 0, 0).trimmed().toInt();
+            if (number < 1 || number > 118)
+                continue;
+            const QString density = source.at(number);
+            if (density == u"None") {
+                EXPECT_EQ(record.entry(5), QString::fromUtf16(WordsOf(language).notAvailable)) << "element " << number;
+                continue;
+            }
+            // The source's value to three significant digits, or two where the record
+            // is full, as the language writes decimals.
+            QStringList forms{QString::number(density.toDouble(), 'g', 3), QString::number(density.toDouble(), 'g', 2)};
+            if (WordsOf(language).decimalComma)
+                forms.replaceInStrings(QStringLiteral("."), QStringLiteral(","));
+            EXPECT_TRUE(forms.contains(record.entry(5))) << "element " << number << ": " << record.entry(5).toStdString()
+                                                         << " for " << density.toStdString();
+            filled += language == SampleLanguage::English;
+        }
+    }
+    EXPECT_GE(filled, 90);  // all but the short-lived heavy elements and a few others
 }
 
 }  // namespace

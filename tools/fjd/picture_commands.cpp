@@ -87,9 +87,14 @@ int RunSample(const QStringList &arguments, FjdIo &io)
                                       QStringLiteral("Language of the table's texts: en (the default), %1.")
                                           .arg(SampleLanguageCodes().join(QStringLiteral(", "))),
                                       QStringLiteral("CODE"), QStringLiteral("en"));
+    const QCommandLineOption densities(QStringLiteral("densities"),
+                                       QStringLiteral("List of the elements' densities, lines NUMBER<TAB>DENSITY "
+                                                      "(without it, every Specific Gravity is n/a)."),
+                                       QStringLiteral("FILE"));
     parser.addOption(output);
     parser.addOption(data);
     parser.addOption(language);
+    parser.addOption(densities);
     const QString summary = QStringLiteral(
         "Writes the sample table that ships beside the viewer as DEFAULT.FJD: the 118 elements in the\n"
         "standard layout, built from the Blue Obelisk element data (Debian package bodr). With --language,\n"
@@ -104,7 +109,7 @@ int RunSample(const QStringList &arguments, FjdIo &io)
         return UsageError(io, command, QStringLiteral("--language takes en, %1, not '%2'")
                                            .arg(SampleLanguageCodes().join(QStringLiteral(", ")), parser.value(language)));
     QString error;
-    const std::optional<ElementDocument> table = MakeSampleTable(parser.value(data), &error, *chosen);
+    const std::optional<ElementDocument> table = MakeSampleTable(parser.value(data), &error, *chosen, parser.value(densities));
     if (!table)
         return Fail(io, command, error);
     WriteFault fault;

@@ -186,6 +186,35 @@ bool ReadIsotopes(const QString &path, std::map<int, ElementFacts> &elements, QS
 
 }  // namespace
 
+bool ReadDensities(const QString &path, ElementTable &table, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (error)
+            *error = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    int line = 0;
+    while (!file.atEnd() && line < 1000) {
+        ++line;
+        const QString text = QString::fromLatin1(file.readLine(256)).trimmed();
+        if (text.isEmpty())
+            continue;
+        const QStringList fields = text.split(u'\t');
+        bool numberOk = false;
+        bool densityOk = false;
+        const int number = fields.value(0).toInt(&numberOk);
+        const double density = fields.value(1).toDouble(&densityOk);
+        if (fields.size() != 2 || !numberOk || !densityOk || number < 1 || number > int(table.size()) || !(density > 0)) {
+            if (error)
+                *error = QStringLiteral("%1:%2: not NUMBER<TAB>DENSITY").arg(path).arg(line);
+            return false;
+        }
+        table[std::size_t(number - 1)].density = fields.at(1);
+    }
+    return true;
+}
+
 std::optional<ElementTable> ReadElementData(const QString &elementsPath, const QString &isotopesPath,
                                             QString *error)
 {

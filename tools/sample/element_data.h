@@ -34,6 +34,7 @@ struct ElementFacts {
     bool ancient = false;      // known since antiquity
     QString nameOrigin;
     std::vector<IsotopeFacts> isotopes;  // in order of mass number
+    QString density;           // relative to water, as the density list writes it; empty when unknown
 };
 
 // Elements 1..118, element n at index n - 1.
@@ -43,5 +44,10 @@ using ElementTable = std::vector<ElementFacts>;
 // does not open, is not well-formed XML, or lacks one of the elements 1..118.
 std::optional<ElementTable> ReadElementData(const QString &elementsPath, const QString &isotopesPath,
                                             QString *error = nullptr);
+
+// Adds the densities of a list of lines "NUMBER<TAB>DENSITY" (tools/sample/densities.py
+// makes it from python3-periodictable). False, with *error naming the line, when the
+// file does not open or a line is not of that form.
+bool ReadDensities(const QString &path, ElementTable &table, QString *error = nullptr);
 
 }  // namespace fj

@@ -317,7 +317,15 @@ std::optional<ElementTexts> ComposeElementTexts(const ElementFacts &facts, Famil
     texts.entries[1] = Storable(RelativeMass(facts, words));
     texts.entries[2] = Storable(MeltAndBoil(facts, words));
     texts.entries[3] = Storable(ShellsAndOrbitals(facts.configuration, facts.number, language));
-    texts.entries[4] = Word(words.notAvailable);  // the data set has no densities
+    // Three significant digits, as school tables give it, or two where the record has
+    // no room for three.
+    QStringList densities;
+    if (facts.density.isEmpty())
+        densities << Word(words.notAvailable);
+    else
+        for (const int digits : {3, 2})
+            densities << Decimal(QString::number(facts.density.toDouble(), 'g', digits), words);
+    densities.removeDuplicates();
     texts.entries[5] = Storable(Discoverers(facts, words));
     if (texts.entries[5].isEmpty())
         return std::nullopt;
@@ -327,16 +335,21 @@ std::optional<ElementTexts> ComposeElementTexts(const ElementFacts &facts, Famil
     QStringList isotopes = IsotopeForms(facts, words);
     for (QString &form : isotopes)
         form = Storable(form);
-    const int rest = room - texts.bytes();
-    for (const QString &comment : CommentForms(facts, words)) {
-        if (Bytes(comment) + Bytes(isotopes.back()) > rest)
-            continue;
-        texts.entries[7] = comment;
-        for (const QString &form : isotopes)
-            if (Bytes(form) + Bytes(comment) <= rest) {
-                texts.entries[6] = form;
-                return texts;
-            }
+    for (const QString &density : densities) {
+        texts.entries[4] = density;
+        texts.entries[6].clear();
+        texts.entries[7].clear();
+        const int rest = room - texts.bytes();
+        for (const QString &comment : CommentForms(facts, words)) {
+            if (Bytes(comment) + Bytes(isotopes.back()) > rest)
+                continue;
+            texts.entries[7] = comment;
+            for (const QString &form : isotopes)
+                if (Bytes(form) + Bytes(comment) <= rest) {
+                    texts.entries[6] = form;
+                    return texts;
+                }
+        }
     }
     return std::nullopt;
 }

@@ -1,5 +1,5 @@
 // fj_make_sample: writes the sample table, built from the element data set, to a file.
-// Usage: fj_make_sample [--language CODE] [BODR_FOLDER] OUTPUT
+// Usage: fj_make_sample [--language CODE] [--densities FILE] [BODR_FOLDER] OUTPUT
 
 #include "table/forms/element_file.h"
 #include "sample_table.h"
@@ -24,14 +24,19 @@ int main(int argc, char *argv[])
         language = *named;
         arguments.remove(0, 2);
     }
+    QString densities;
+    if (arguments.size() >= 2 && arguments.first() == u"--densities") {
+        densities = arguments.at(1);
+        arguments.remove(0, 2);
+    }
     if (arguments.size() != 1 && arguments.size() != 2) {
-        std::fputs("usage: fj_make_sample [--language CODE] [BODR_FOLDER] OUTPUT\n", stderr);
+        std::fputs("usage: fj_make_sample [--language CODE] [--densities FILE] [BODR_FOLDER] OUTPUT\n", stderr);
         return 2;
     }
     const QString folder = arguments.size() == 2 ? arguments.first() : QString::fromUtf16(fj::DefaultBodrFolder);
     const QString output = arguments.last();
     QString error;
-    const std::optional<fj::ElementDocument> table = fj::MakeSampleTable(folder, &error, language);
+    const std::optional<fj::ElementDocument> table = fj::MakeSampleTable(folder, &error, language, densities);
     if (!table) {
         std::fprintf(stderr, "fj_make_sample: %s\n", qUtf8Printable(error));
         return 1;

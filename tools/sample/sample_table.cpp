@@ -164,12 +164,13 @@ std::optional<ElementDocument> BuildSampleTable(const ElementTable &elements, QS
     return document;
 }
 
-std::optional<ElementDocument> MakeSampleTable(const QString &bodrFolder, QString *error, SampleLanguage language)
+std::optional<ElementDocument> MakeSampleTable(const QString &bodrFolder, QString *error, SampleLanguage language,
+                                               const QString &densities)
 {
     const QDir folder(bodrFolder);
-    const std::optional<ElementTable> elements = ReadElementData(
+    std::optional<ElementTable> elements = ReadElementData(
         folder.filePath(QStringLiteral("elements.xml")), folder.filePath(QStringLiteral("isotopes.xml")), error);
-    if (!elements)
+    if (!elements || (!densities.isEmpty() && !ReadDensities(densities, *elements, error)))
         return std::nullopt;
     return BuildSampleTable(*elements, error, language);
 }

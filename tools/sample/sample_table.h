@@ -28,8 +28,11 @@ inline constexpr char16_t DefaultBodrFolder[] = u"/usr/share/bodr";
 std::optional<ElementDocument> BuildSampleTable(const ElementTable &elements, QString *error = nullptr,
                                                 SampleLanguage language = SampleLanguage::English);
 
-// Reads elements.xml and isotopes.xml from the folder and builds the table.
+// Reads elements.xml and isotopes.xml from the folder, and the densities from their
+// list where one is named (ReadDensities; without it every density is "n/a"), and
+// builds the table.
 std::optional<ElementDocument> MakeSampleTable(const QString &bodrFolder, QString *error = nullptr,
-                                               SampleLanguage language = SampleLanguage::English);
+                                               SampleLanguage language = SampleLanguage::English,
+                                               const QString &densities = QString());
 
 }  // namespace fj
