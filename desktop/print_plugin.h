@@ -7,9 +7,22 @@
 
 #include "desktop.h"
 
+#include <QMarginsF>
 #include <QtPlugin>
 
+#include <algorithm>
+
 namespace fj {
+
+// The margins a page is printed with, in millimetres: at least what the printer can
+// reach (its minimum margins), and 10 mm on every side of a PDF, which has no such
+// limit of its own but goes to printers that have.
+inline QMarginsF PrintMargins(const QMarginsF &printerMinimum, bool pdf)
+{
+    const double floor = pdf ? 10.0 : 0.0;
+    return QMarginsF(std::max(printerMinimum.left(), floor), std::max(printerMinimum.top(), floor),
+                     std::max(printerMinimum.right(), floor), std::max(printerMinimum.bottom(), floor));
+}
 
 class PrintDialogPlugin {
 public:

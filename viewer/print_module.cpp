@@ -59,6 +59,10 @@ public:
 private:
     static bool PrintOn(QPrinter &printer, const PrintRequest &request)
     {
+        QPageLayout layout = printer.pageLayout();
+        layout.setUnits(QPageLayout::Millimeter);
+        printer.setPageMargins(PrintMargins(layout.minimumMargins(), printer.outputFormat() == QPrinter::PdfFormat),
+                               QPageLayout::Millimeter);
         QPainter painter;
         if (!painter.begin(&printer))
             return false;

@@ -46,6 +46,7 @@ private slots:
     void displaySettingsLookup();
     void qtFileFilter();
     void printModuleOpensOnlyWhenFound();
+    void printMarginsReachNoLessThanThePrinter();
     void iconComesAfterFirstPaint();
     void snowflakeIsTheInstalledIcon();
 };
@@ -427,6 +428,14 @@ void GridTest::qtFileFilter()
 {
     QCOMPARE(QtFileFilter(FjdFileFilter()), QStringLiteral("Forjan Files (*.fjd);;All Files (*)"));
     QCOMPARE(QtFileFilter(QStringLiteral("Tables|*.fjd;*.FJD")), QStringLiteral("Tables (*.fjd *.FJD)"));
+}
+
+void GridTest::printMarginsReachNoLessThanThePrinter()
+{
+    // A printer's own minimum stays; a PDF gets 10 mm where its minimum is less.
+    QCOMPARE(PrintMargins(QMarginsF(4.2, 4.2, 4.2, 6.1), false), QMarginsF(4.2, 4.2, 4.2, 6.1));
+    QCOMPARE(PrintMargins(QMarginsF(0, 0, 0, 0), true), QMarginsF(10, 10, 10, 10));
+    QCOMPARE(PrintMargins(QMarginsF(3.6, 12, 3.6, 3.6), true), QMarginsF(10, 12, 10, 10));
 }
 
 void GridTest::printModuleOpensOnlyWhenFound()
