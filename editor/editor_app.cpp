@@ -70,7 +70,9 @@ EditorApp::EditorApp(Desktop &desktop, const QProcessEnvironment &environment)
         m_table->setZoom(scale);
         m_table->layout()->activate();
     });
-    m_files.setDialogOwner(m_toolBox.get());
+    // Over the table, the largest window: a dialog centred there has room for its
+    // name, size and date columns, where over the narrow toolbox it met the screen's edge.
+    m_files.setDialogOwner(m_table.get());
     connectTable();
     m_contrastHint = new ContrastHint(m_properties.get());
     NameEditorControls(*m_properties);

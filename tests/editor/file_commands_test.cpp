@@ -480,7 +480,7 @@ void FileCommandsTest::fileDialogOpensOverTheToolboxBesideTheFile()
             dialogs.append(call.fileDialog);
     QCOMPARE(dialogs.size(), 3);
     for (const FileDialogRequest &dialog : dialogs)
-        QCOMPARE(dialog.owner, &rig.app().toolBox());
+        QCOMPARE(dialog.owner, &rig.app().tableWindow());  // centred over the table
     // At first at home, then beside the file, and after New File ("untitled.fjd") home again.
     QCOMPARE(dialogs[0].folder, QDir::homePath());
     QCOMPARE(dialogs[1].folder, elsewhere.path());
