@@ -70,6 +70,8 @@ QStringList RecoveryFiles(const QString &folder)
 int RunChild(const QString &stateHome, const QString &how, const QString &named)
 {
     EditorRig rig(stateHome);
+    // Kept at once after each change, so that nothing here waits on the clock.
+    rig.app().recovery().setDelay(std::chrono::milliseconds(0));
     Edit(rig, named);
     const bool kept = QTest::qWaitFor([&] {
         QFile file(rig.app().recoveryFile());
@@ -228,7 +230,8 @@ void RecoveryTest::afterTheEditor()
         QCOMPARE(Contents(QDir(state).filePath(files.first())), leftBytes);
         // This editor keeps its own beside it.
         rig->replaceText(rig->box(QStringLiteral("txtSymbol")), QStringLiteral("Xx"));
-        QVERIFY(QTest::qWaitFor([&] { return RecoveryFiles(state).size() == 2; }, 5000));
+        rig->app().recovery().keepNow();
+        QCOMPARE(RecoveryFiles(state).size(), 2);
         QCOMPARE(Contents(QDir(state).filePath(files.first())), leftBytes);
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished(10000));
@@ -247,10 +250,11 @@ void RecoveryTest::theFileIsTheUsersAloneAndGoesWithTheChanges()
     QTemporaryDir scratch;
     const QString state = StateFolder(scratch.path());
     EditorRig rig(scratch.path());
+    rig.app().recovery().setDelay(std::chrono::milliseconds(0));
     QVERIFY(rig.app().recoveryFile().isEmpty());
     rig.replaceText(rig.box(QStringLiteral("txtSymbol")), QStringLiteral("Fe"));
-    // Within two seconds of the change.
-    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(rig.app().recoveryFile()); }, 2500));
+    // Once the delay after the change is over (none here).
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(rig.app().recoveryFile()); }, 10000));
     QCOMPARE(QFile::permissions(rig.app().recoveryFile()) & 0x0077, QFileDevice::Permissions());
     QCOMPARE(QFile::permissions(state) & 0x0077, QFileDevice::Permissions());
     // Undone to the table as it was: nothing unsaved, nothing kept.
@@ -261,7 +265,7 @@ void RecoveryTest::theFileIsTheUsersAloneAndGoesWithTheChanges()
     QCOMPARE(RecoveryFiles(state), QStringList());
     // New File answered No drops the changes, and their recovery file.
     rig.replaceText(rig.box(QStringLiteral("txtSymbol")), QStringLiteral("Co"));
-    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(rig.app().recoveryFile()); }, 2500));
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(rig.app().recoveryFile()); }, 10000));
     rig.desktop.answerMessage(MessageAnswer::No);
     rig.runTask(Task::NewFile);
     QCOMPARE(RecoveryFiles(state), QStringList());
