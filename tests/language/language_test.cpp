@@ -18,10 +18,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyle>
@@ -29,7 +32,10 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <tuple>
 
 using namespace fj;
 using namespace fj::test;
@@ -131,6 +137,13 @@ void MeasureWindow(QWidget *window, QList<Overflow> &overflows)
             const int width = metrics.horizontalAdvance(Shown(frame->title())) + 2 * metrics.averageCharWidth();
             if (width > frame->width())
                 overflows.append({where, frame->title(), width, frame->width()});
+        } else if (auto *edit = qobject_cast<QPlainTextEdit *>(widget);
+                   edit && edit->isReadOnly() && edit->viewport()->height() < 2 * metrics.lineSpacing()) {
+            // A read-only box of one line (the editor's by-line) would wrap what is wider.
+            const int room = edit->viewport()->width() - 2 * int(std::ceil(edit->document()->documentMargin()));
+            for (const QString &line : edit->toPlainText().split(u'\n'))
+                if (const int width = metrics.horizontalAdvance(line); width > room)
+                    overflows.append({where, line, width, room});
         } else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
             if (bar->sizeHint().width() > window->width())
                 overflows.append({where, QStringLiteral("menu bar"), bar->sizeHint().width(), window->width()});
@@ -289,6 +302,36 @@ void LanguageTest::everyTextFitsItsControl()
             MeasureWindow(window, overflows);
         MeasureRoomLines(app.propertiesWindow(), overflows);
     }
+    // The texts the tables bring: the sample in this language, every element's
+    // entries and the by-line, in the viewer and in the editor.
+    const QString sample = QDir(QStringLiteral(FJ_SAMPLE_FOLDER)).filePath(SampleFileName(language));
+    {
+        ViewerRig viewer;
+        QVERIFY(QFile::copy(sample, viewer.inProgramFolder(QStringLiteral("DEFAULT.FJD"))));
+        QVERIFY(viewer.start());
+        QVERIFY(viewer.desktop.messageTexts().isEmpty());
+        for (int i = 1; i <= CellCount; ++i) {
+            viewer.app().CellMouseMove(i);
+            if (viewer.app().currentIndex() == i && viewer.app().descriptionWindow()->isVisible())
+                MeasureWindow(viewer.app().descriptionWindow(), overflows);
+        }
+    }
+    {
+        EditorRig editor;
+        QVERIFY(editor.started());
+        editor.app().OpenGivenFile(sample, QDir::currentPath());
+        for (int i = 1; i <= CellCount; ++i) {
+            editor.clickCell(i);
+            MeasureWindow(&editor.app().descriptionWindow(), overflows);
+        }
+    }
+    // One line for each text that does not fit, wherever it does not.
+    std::sort(overflows.begin(), overflows.end(), [](const Overflow &a, const Overflow &b) {
+        return std::tie(a.where, a.text) < std::tie(b.where, b.text);
+    });
+    overflows.erase(std::unique(overflows.begin(), overflows.end(),
+                                [](const Overflow &a, const Overflow &b) { return a.where == b.where && a.text == b.text; }),
+                    overflows.end());
     QCoreApplication::removeTranslator(&catalogue);
     for (const Overflow &overflow : overflows)
         qWarning().noquote() << overflow.where << QStringLiteral("\"%1\"").arg(overflow.text) << overflow.needed

@@ -136,7 +136,7 @@ const SampleWords &SampleWords_de()
         .code = u"de",
         .decimalComma = true,
         .author = u"Forjeta-Beispiel, Daten: Blue Obelisk",
-        .date = u"16. Dezember 2026",
+        .date = u"16.12.2026",  // short, so that the by-line fits its line
         .unknown = u"unbekannt",
         .notKnown = u"unbekannt",
         .notAvailable = u"k. A.",

@@ -136,7 +136,7 @@ const SampleWords &SampleWords_es()
         .code = u"es",
         .decimalComma = true,
         .author = u"Ejemplo de Forjeta, datos: Blue Obelisk",
-        .date = u"16 de diciembre de 2026",
+        .date = u"16/12/2026",  // short, so that the by-line fits its line
         .unknown = u"desconocido",
         .notKnown = u"desconocido",
         .notAvailable = u"n/d",

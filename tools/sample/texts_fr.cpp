@@ -136,7 +136,7 @@ const SampleWords &SampleWords_fr()
         .code = u"fr",
         .decimalComma = true,
         .author = u"Exemple Forjeta, données : Blue Obelisk",
-        .date = u"16 décembre 2026",
+        .date = u"16/12/2026",  // short, so that the by-line fits its line
         .unknown = u"inconnu",
         .notKnown = u"inconnu",
         .notAvailable = u"n.d.",

@@ -136,7 +136,7 @@ const SampleWords &SampleWords_it()
         .code = u"it",
         .decimalComma = true,
         .author = u"Esempio di Forjeta, dati: Blue Obelisk",
-        .date = u"16 dicembre 2026",
+        .date = u"16/12/2026",  // short, so that the by-line fits its line
         .unknown = u"sconosciuto",
         .notKnown = u"sconosciuto",
         .notAvailable = u"n.d.",

@@ -136,7 +136,7 @@ const SampleWords &SampleWords_pt_BR()
         .code = u"pt_BR",
         .decimalComma = true,
         .author = u"Exemplo do Forjeta, dados: Blue Obelisk",
-        .date = u"16 de dezembro de 2026",
+        .date = u"16/12/2026",  // short, so that the by-line fits its line
         .unknown = u"desconhecido",
         .notKnown = u"desconhecido",
         .notAvailable = u"n/d",
