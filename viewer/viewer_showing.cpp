@@ -187,7 +187,7 @@ void ViewerApp::enterPresentation()
     m_presentation->showFullScreen();
     m_presentation->raise();
     m_presentation->activateWindow();
-    HandOver next{.to = m_presentation.data()};
+    HandOver next{.to = m_presentation.data(), .hide = {}, .dispose = nullptr};
     for (const SavedWindow &saved : m_savedWindows)
         next.hide.push_back(saved.window);
     handOver(std::move(next));
@@ -240,7 +240,7 @@ void ViewerApp::leavePresentation()
     m_presentation = nullptr;
     m_table->raise();
     m_table->activateWindow();
-    handOver({.to = m_table.get(), .dispose = presentation});
+    handOver({.to = m_table.get(), .hide = {}, .dispose = presentation});
 }
 
 void ViewerApp::refreshPresentation()
