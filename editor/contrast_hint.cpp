@@ -19,6 +19,11 @@ ContrastCheck CheckContrast(qint32 foreColor, qint32 backColor)
     return {ratio, ratio < MinimumContrast};
 }
 
+bool CaptionHardToRead(const ElementRecord &record)
+{
+    return !record.symbol.trimmed().isEmpty() && CheckContrast(record.foreColor, record.backColor).low;
+}
+
 ContrastHint::ContrastHint(QWidget *propertiesWindow) : QWidget(propertiesWindow)
 {
     setObjectName(QStringLiteral("lblContrastHint"));

@@ -24,6 +24,10 @@ struct ContrastCheck {
 // The contrast of a cell's colours as the document holds them (0x00BBGGRR).
 ContrastCheck CheckContrast(qint32 foreColor, qint32 backColor);
 
+// Whether the record's cell shows a caption that is hard to read: a caption with some
+// text, in colours less than MinimumContrast apart. The editor's table marks it, as
+// screen readers name it.
+bool CaptionHardToRead(const ElementRecord &record);
 
 class ContrastHint : public QWidget {
     Q_OBJECT

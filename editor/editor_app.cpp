@@ -283,8 +283,10 @@ void EditorApp::sync()
     // Selection marks only while several cells are selected: one selected cell is the
     // current one, which has its own frame. A hidden record's cell stays shown, marked.
     const bool several = m_model.selection().count() > 1;
-    for (int i = 1; i <= CellCount; ++i)
+    for (int i = 1; i <= CellCount; ++i) {
         m_table->setCellMarks(i, several && m_model.isSelected(i), document.record(i).hidden == FlagYes);
+        m_table->setCellLowContrast(i, CaptionHardToRead(document.record(i)));
+    }
     m_contrastHint->showFor(document.record(selected));
     bool allHidden = true;
     for (int i = 1; i <= CellCount; ++i)

@@ -122,6 +122,7 @@ void CellGrid::paintEvent(QPaintEvent *event)
         options.scale = m_scale;
         options.selected = c->isMarkedSelected();
         options.hiddenMark = c->isMarkedHidden();
+        options.lowContrast = c->isMarkedLowContrast();
         options.dropTarget = dropMark(i);
         const QFont &font = CellPlaces[std::size_t(i - 1)].inMainGrid ? m_serifFont : m_windowFont;
         PaintCell(painter, box, font, {c->text(), c->backColor(), c->foreColor()}, options);

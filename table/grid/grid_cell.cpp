@@ -56,6 +56,12 @@ void GridCell::setMarks(bool selected, bool hiddenMark)
         repaint();
 }
 
+void GridCell::setLowContrastMark(bool marked)
+{
+    if (AssignChanged(m_lowContrast, marked))
+        repaint();
+}
+
 void GridCell::setShown(bool shown)
 {
     if (AssignChanged(m_shown, shown))

@@ -40,6 +40,9 @@ public:
     void setMarks(bool selected, bool hiddenMark);
     bool isMarkedSelected() const { return m_selected; }
     bool isMarkedHidden() const { return m_hiddenMark; }
+    // The editor's warning that the caption is hard to read on the back colour.
+    void setLowContrastMark(bool marked);
+    bool isMarkedLowContrast() const { return m_lowContrast; }
 
     // A cell that is not shown is not drawn (the table's back colour shows through),
     // answers neither the pointer nor the keys, and is not in the accessible tree.
@@ -72,6 +75,7 @@ private:
     bool m_current = false;
     bool m_selected = false;
     bool m_hiddenMark = false;
+    bool m_lowContrast = false;
     bool m_shown = true;
 };
 

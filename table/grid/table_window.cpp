@@ -126,6 +126,16 @@ bool TableWindow::cellMarkedHidden(int i) const
     return m_client->cell(i)->isMarkedHidden();
 }
 
+void TableWindow::setCellLowContrast(int i, bool marked)
+{
+    m_client->cell(i)->setLowContrastMark(marked);
+}
+
+bool TableWindow::cellMarkedLowContrast(int i) const
+{
+    return m_client->cell(i)->isMarkedLowContrast();
+}
+
 void RefreshCells(TableWindow &window, const ElementDocument &document)
 {
     for (int i = 1; i <= CellCount; ++i)

@@ -75,6 +75,9 @@ public:
     void setCellMarks(int i, bool selected, bool hidden);
     bool cellMarkedSelected(int i) const;
     bool cellMarkedHidden(int i) const;
+    // The editor's mark on a cell whose caption is hard to read on its back colour.
+    void setCellLowContrast(int i, bool marked);
+    bool cellMarkedLowContrast(int i) const;
     // The editor's cells can be dragged and have a context menu (cell_grid.h); the
     // preview tells which cells a drop would cover.
     void allowCellMoves(std::function<DropPreview(int grabbed, int over)> preview);

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPainterPath>
 #include <QTransform>
 
@@ -143,6 +144,23 @@ int ThickFrameWidth(const DeviceSpace &device)
     return std::max(2 * device.line, Round(device.box.height() / 10.0));
 }
 
+// The low-contrast mark: a right triangle in the top right corner inside the border,
+// a quarter of the cell's height on each leg, its long side edged in black.
+void PaintLowContrastCorner(QPainter &painter, const DeviceSpace &device)
+{
+    const int line = device.line;
+    const int leg = std::max(4 * line, Round(device.box.height() / 4.0));
+    const QPointF corner(device.box.right() + 1 - line, device.box.top() + line);
+    const QPolygonF triangle{corner, corner - QPointF(leg, 0), corner + QPointF(0, leg)};
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xF5, 0xB4, 0x00));
+    painter.drawPolygon(triangle);
+    painter.setPen(QPen(Qt::black, line, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(triangle[1], triangle[2]);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
 }  // namespace
 
 QColor ColorFromBgr(qint32 value)
@@ -214,6 +232,8 @@ void PaintCell(QPainter &painter, const QRect &box, const QFont &font, const Cel
             device.fillFrame(options.selected ? frameInset : line, ThickFrameWidth(device), ink);
         else if (options.current)
             PaintCurrentFrame(painter, device, frameInset, look.back);
+        if (options.lowContrast)
+            PaintLowContrastCorner(painter, device);
         // Over every other mark while a drag lasts: a band in the drop's colour with
         // white inside it, which shows on any back colour.
         if (options.dropTarget != DropMark::None) {

@@ -87,6 +87,10 @@ struct CellPaintOptions {
     // A cell whose record is hidden, shown anyway (the editor shows every cell):
     // thin diagonal hatching over the back colour, under the caption.
     bool hiddenMark = false;
+    // A cell whose caption is hard to read on its back colour (the editor warns of
+    // it): an amber corner in the top right, edged in black so that it shows on any
+    // back colour, over the other marks.
+    bool lowContrast = false;
     // A cell under the cells being dragged: a thick band inside the border, black
     // (or red where the drop is refused) with a white line inside it.
     DropMark dropTarget = DropMark::None;

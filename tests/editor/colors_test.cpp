@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -42,6 +43,8 @@ private slots:
     void typingAWebColor();
     void theHexBoxKeepsTheWebBoxInStep();
     void webBoxesAreWholeUnderEveryStyle();
+    void hardToReadCellsAreMarkedOnTheTable_data();
+    void hardToReadCellsAreMarkedOnTheTable();
 };
 
 static QColor Bgr(qint32 value)
@@ -347,6 +350,46 @@ void ColorsTest::webBoxesAreWholeUnderEveryStyle()
         }
     }
     QApplication::setStyle(original);
+}
+
+void ColorsTest::hardToReadCellsAreMarkedOnTheTable_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<int>("back");  // palette squares
+    QTest::addColumn<int>("fore");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("black on dark blue") << "Na" << 1 << 0 << true;
+    QTest::newRow("yellow on white") << "Na" << 15 << 14 << true;
+    QTest::newRow("dark grey on dark red, 2.2:1") << "Na" << 4 << 8 << true;
+    QTest::newRow("white on black") << "Na" << 0 << 15 << false;
+    QTest::newRow("black on light grey") << "Na" << 7 << 0 << false;
+    QTest::newRow("no caption: nothing to read") << "" << 0 << 0 << false;
+    QTest::newRow("a blank caption") << " " << 0 << 0 << false;
+}
+
+void ColorsTest::hardToReadCellsAreMarkedOnTheTable()
+{
+    QFETCH(QString, symbol);
+    QFETCH(int, back);
+    QFETCH(int, fore);
+    QFETCH(bool, marked);
+    EditorRig rig;
+    rig.clickCell(30);
+    rig.replaceText(rig.box("txtSymbol"), symbol);
+    rig.click(rig.colorLabel(QStringLiteral("lblQbColors(%1)").arg(back)));
+    rig.click(rig.colorLabel(QStringLiteral("lblQbColorsFore(%1)").arg(fore)));
+    rig.clickCell(31);  // the mark stays on a cell that is not selected
+    TableWindow &table = rig.app().tableWindow();
+    QCOMPARE(table.cellMarkedLowContrast(30), marked);
+    QVERIFY(!table.cellMarkedLowContrast(31));
+    // Drawn crisp at any zoom: the corner's pixels are the mark's amber, or the cell's own.
+    for (const double zoom : {1.0, 1.5, 2.0}) {
+        table.setZoom(zoom);
+        const QImage picture = table.clientArea()->grab().toImage();
+        const QRect box = rig.cell(30)->geometry();
+        const QColor corner = picture.pixelColor(box.right() - 2 * zoom, box.top() + 2 * zoom);
+        QCOMPARE(corner, marked ? QColor(0xF5, 0xB4, 0x00) : Bgr(PaletteColors[std::size_t(back)]));
+    }
 }
 
 QTEST_MAIN(ColorsTest)
