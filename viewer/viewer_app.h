@@ -127,6 +127,10 @@ private:
     PrintRequest printRequest();
     void tellPrintOutcome(const PrintAnswer &answer);
     bool zoomByWheel(QEvent *event);
+    // The step a zoom command would go to now; m_zoom where it would do nothing.
+    int zoomTarget(ZoomCommand command) const;
+    // Zoom In and Zoom Out enabled where they would change the step.
+    void updateZoomItems();
     void enterPresentation();
     void leavePresentation();
     void refreshPresentation();
@@ -165,6 +169,8 @@ private:
     QPointer<ViewerDescriptionWindow> m_description;  // a child of the table window
     QPointer<AboutWindow> m_about;              // a child of the table window
     int m_zoom = 100;  // percent, one of ZoomSteps
+    QAction *m_zoomIn = nullptr;   // mnuZoomIn, in the Controls menu
+    QAction *m_zoomOut = nullptr;  // mnuZoomOut
     QRect m_tableStart;        // the cell area at start-up, screen pixels
     QRect m_descriptionStart;  // the description window's client area at start-up
     std::optional<CompanionPlace> m_descriptionPlace;  // where it goes now

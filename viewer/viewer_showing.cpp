@@ -36,20 +36,43 @@ void ViewerApp::addShowingItems(QMenu &controls, QAction *before)
         item->setShortcuts(keys);
         connect(item, &QAction::triggered, this, handler);
         controls.insertAction(before, item);
+        return item;
     };
     add("mnuExport", tr("E&xport..."), {QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { Export(); });
     add("mnuPrint", tr("&Print..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { Print(); });
     add("mnuPrintPreview", tr("Print Pre&view..."), {}, [this] { PrintPreview(); });
     controls.insertSeparator(before);
-    add("mnuZoomIn", tr("Zoom &In"),
+    m_zoomIn = add("mnuZoomIn", tr("Zoom &In"),
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
         [this] { Zoom(ZoomCommand::In); });
-    add("mnuZoomOut", tr("Zoom O&ut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+    m_zoomOut = add("mnuZoomOut", tr("Zoom O&ut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         [this] { Zoom(ZoomCommand::Out); });
     add("mnuActualSize", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
         [this] { Zoom(ZoomCommand::Actual); });
     add("mnuPresentation", tr("P&resentation"), {QKeySequence(Qt::Key_F11)},
         [this] { TogglePresentation(); });
+    // The screen may have changed since the last zoom.
+    connect(&controls, &QMenu::aboutToShow, this, &ViewerApp::updateZoomItems);
+}
+
+int ViewerApp::zoomTarget(ZoomCommand command) const
+{
+    const QSize chrome = m_table->frameGeometry().size() - m_table->clientArea()->size();
+    const int next = ZoomAfter(m_zoom, command, chrome, m_desktop.availableArea().size());
+    // A larger step only where the description window still finds room beside the table
+    // or over a part of it without cells.
+    if (command == ZoomCommand::In && next != m_zoom && !placesAt(next).description.clear)
+        return m_zoom;
+    return next;
+}
+
+void ViewerApp::updateZoomItems()
+{
+    // At either end its item is disabled, so the menu shows that it would do nothing.
+    if (!m_table || !m_zoomIn || !m_zoomOut)
+        return;
+    m_zoomIn->setEnabled(zoomTarget(ZoomCommand::In) != m_zoom);
+    m_zoomOut->setEnabled(zoomTarget(ZoomCommand::Out) != m_zoom);
 }
 
 void ViewerApp::Zoom(ZoomCommand command)
@@ -57,12 +80,7 @@ void ViewerApp::Zoom(ZoomCommand command)
     m_typeSearch.interrupt();
     if (!m_table)
         return;
-    const QSize chrome = m_table->frameGeometry().size() - m_table->clientArea()->size();
-    int next = ZoomAfter(m_zoom, command, chrome, m_desktop.availableArea().size());
-    // A larger step only where the description window still finds room beside the table
-    // or over a part of it without cells.
-    if (command == ZoomCommand::In && next != m_zoom && !placesAt(next).description.clear)
-        next = m_zoom;
+    const int next = zoomTarget(command);
     if (next == m_zoom)
         return;
     m_zoom = next;
@@ -126,6 +144,7 @@ void ViewerApp::placeWindows()
     m_descriptionPlace = places.description;
     if (m_description)
         placeDescription();
+    updateZoomItems();
 }
 
 void ViewerApp::placeDescription()

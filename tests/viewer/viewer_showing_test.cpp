@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -71,6 +72,8 @@ private slots:
     void zoomSteps_data();
     void zoomSteps();
     void zoomStopsAtTheScreen();
+    void zoomItemsDisabledAtTheirEnds_data();
+    void zoomItemsDisabledAtTheirEnds();
     void browsingAtDoubleSize();
     void zoomMakesRoom_data();
     void zoomMakesRoom();
@@ -172,6 +175,43 @@ void ViewerShowingTest::zoomStopsAtTheScreen()
     QCOMPARE(m_app->zoomPercent(), 125);
     turn(Qt::NoModifier);
     QCOMPARE(m_app->zoomPercent(), 125);
+}
+
+void ViewerShowingTest::zoomItemsDisabledAtTheirEnds_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QList<int>>("keys");  // pressed with Ctrl, in order
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("in");   // Zoom In enabled after
+    QTest::addColumn<bool>("out");  // Zoom Out enabled after
+    const int in = Qt::Key_Plus, out = Qt::Key_Minus, actual = Qt::Key_0;
+    const QSize large(3840, 2160);
+    QTest::newRow("at the start") << large << QList<int>{} << 100 << true << false;
+    QTest::newRow("one step in") << large << QList<int>{in} << 125 << true << true;
+    QTest::newRow("the largest step") << large << QList<int>(8, in) << 400 << false << true;
+    QTest::newRow("back to actual size") << large << QList<int>{in, in, actual} << 100 << true << false;
+    QTest::newRow("as large as 1024x768 allows") << QSize(1024, 768) << QList<int>(6, in) << 150 << false << true;
+    QTest::newRow("and one step back") << QSize(1024, 768) << QList<int>{in, in, in, out} << 125 << true << true;
+}
+
+void ViewerShowingTest::zoomItemsDisabledAtTheirEnds()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, percent);
+    QFETCH(bool, in);
+    QFETCH(bool, out);
+    m_rig->desktop.setScreenSize(screen);
+    QAction *zoomIn = m_app->tableWindow()->findChild<QAction *>(QStringLiteral("mnuZoomIn"));
+    QAction *zoomOut = m_app->tableWindow()->findChild<QAction *>(QStringLiteral("mnuZoomOut"));
+    auto *controls = m_app->tableWindow()->findChild<QMenu *>(QStringLiteral("mnuControls"));
+    QVERIFY(zoomIn && zoomOut && controls);
+    emit controls->aboutToShow();  // the screen changed: the menu looks again as it opens
+    for (int key : keys)
+        Press(*m_app, key, Qt::ControlModifier);
+    QCOMPARE(m_app->zoomPercent(), percent);
+    QCOMPARE(zoomIn->isEnabled(), in);
+    QCOMPARE(zoomOut->isEnabled(), out);
 }
 
 void ViewerShowingTest::browsingAtDoubleSize()
