@@ -58,8 +58,10 @@ EditorApp::EditorApp(Desktop &desktop, const QProcessEnvironment &environment)
       m_toolBox(std::make_unique<ToolBoxWindow>()),
       m_recovery(m_model, m_history, m_files, desktop, environment, [this](const QString &text) { tellUser(text); })
 {
-    for (QWidget *window : windowsToShow())
+    for (QWidget *window : windowsToShow()) {
         window->installEventFilter(this);
+        window->setAttribute(Qt::WA_AlwaysShowToolTips);  // also while another window is active
+    }
     m_places.setWorkArea([this] { return m_desktop.availableArea(); });
     m_places.keep(m_table.get(), m_table->clientArea(), m_table->clientPlace());
     for (QWidget *window : {static_cast<QWidget *>(m_description.get()), static_cast<QWidget *>(m_properties.get()),
@@ -82,7 +84,8 @@ EditorApp::EditorApp(Desktop &desktop, const QProcessEnvironment &environment)
     addCellActions();
     addSelectActions();
     addExportAction();
-    addImportAction();  // the last of the table's context menu
+    addImportAction();
+    addHelpAndDrop();  // Help ends the table's context menu
     connect(&m_history, &EditHistory::restored, this, &EditorApp::sync);
     // The toolbox's title carries the desktop's mark of a table with unsaved changes.
     connect(&m_history.stack(), &QUndoStack::cleanChanged, m_toolBox.get(),
@@ -423,6 +426,8 @@ bool EditorApp::ExitEditor()
 
 bool EditorApp::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_table.get() && takeDroppedFile(event))
+        return true;
     if (event->type() == QEvent::ShortcutOverride) {
         // A text box with nothing of its own to undo lets the editor's undo have the key.
         const auto *press = static_cast<QKeyEvent *>(event);

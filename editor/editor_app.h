@@ -31,6 +31,7 @@ class QWidget;
 namespace fj {
 
 class ContrastHint;
+class HelpWindow;
 class Desktop;
 class DescriptionWindow;
 class PropertiesWindow;
@@ -111,6 +112,10 @@ public:
     void selectAllCells();
     void selectSameColour();
     void selectMatching();
+    // F1 in any window (help_commands.cpp): the help window with every command of the
+    // toolbox and the context menu, its keys, and the mouse gestures.
+    void showHelp();
+    HelpWindow *helpWindow() const { return m_help; }  // null until first shown
 
     // Shows the table, description, properties and toolbox windows, in that order;
     // the toolbox ends in front.
@@ -141,6 +146,13 @@ private:
     void addCellActions();
     // Undo, Redo and the selection commands in the context menu, with their keys.
     void addSelectActions();
+    // Help (F1) in every window and at the end of the context menu; FJD files dropped
+    // on the table window.
+    void addHelpAndDrop();
+    // A drag over the table window bringing one file, or its drop: the file opens as
+    // Open File opens one, after the question about unsaved changes. True when the
+    // event was the drag's.
+    bool takeDroppedFile(QEvent *event);
     // Import... at the end of the table's context menu (cell_commands.cpp).
     void addImportAction();
     void addExportAction();
@@ -190,6 +202,7 @@ private:
     QMenu *m_cellMenu = nullptr;             // a child of the table window
     QAction *m_hideAction = nullptr;         // "Hide" or "Show", after the selection
     QString m_lastMatch;                     // what Select Matching... last looked for
+    HelpWindow *m_help = nullptr;            // a window of its own, child of the table window
 };
 
 }  // namespace fj

@@ -305,6 +305,18 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
         <source>E&amp;xport...</source>
         <translation>E&amp;xportieren...</translation>
     </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Toolbox</source>
+        <translation>Werkzeugkasten</translation>
+    </message>
+    <message>
+        <source>The table&apos;s context menu (right click, Menu key or Shift+F10)</source>
+        <translation>Kontextmenü der Tabelle (Rechtsklick, Menütaste oder Umschalt+F10)</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -594,6 +606,189 @@ Ersetzen?</translation>
         <translation>Die Datei %1 konnte nicht importiert werden.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::HelpWindow</name>
+    <message>
+        <source>Arrow keys, Home, End</source>
+        <translation>Pfeiltasten, Pos1, Ende</translation>
+    </message>
+    <message>
+        <source>Move between the cells</source>
+        <translation>Von Zelle zu Zelle gehen</translation>
+    </message>
+    <message>
+        <source>Shift with an arrow key, Home or End</source>
+        <translation>Umschalt mit einer Pfeiltaste, Pos1 oder Ende</translation>
+    </message>
+    <message>
+        <source>Select the cells on the way</source>
+        <translation>Die Zellen auf dem Weg auswählen</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Buchstaben und Ziffern</translation>
+    </message>
+    <message>
+        <source>Go to the cell whose symbol or name begins so</source>
+        <translation>Zur Zelle gehen, deren Symbol oder Name so beginnt</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Edit the current cell&apos;s symbol</source>
+        <translation>Das Symbol der aktuellen Zelle bearbeiten</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Menütaste, Umschalt+F10</translation>
+    </message>
+    <message>
+        <source>Open the current cell&apos;s context menu</source>
+        <translation>Das Kontextmenü der aktuellen Zelle öffnen</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Stop dragging cells</source>
+        <translation>Das Ziehen von Zellen abbrechen</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the boxes of a window</source>
+        <translation>Von Feld zu Feld eines Fensters gehen</translation>
+    </message>
+    <message>
+        <source>Return in a web colour box</source>
+        <translation>Eingabetaste in einem Webfarbenfeld</translation>
+    </message>
+    <message>
+        <source>Apply the colour, as Change does</source>
+        <translation>Die Farbe übernehmen, wie „Ändern“</translation>
+    </message>
+    <message>
+        <source>Click a cell</source>
+        <translation>Eine Zelle anklicken</translation>
+    </message>
+    <message>
+        <source>Select it and show it in the properties window</source>
+        <translation>Sie auswählen und im Eigenschaftenfenster zeigen</translation>
+    </message>
+    <message>
+        <source>Ctrl+click</source>
+        <translation>Strg+Klick</translation>
+    </message>
+    <message>
+        <source>Add a cell to the selection, or take it out</source>
+        <translation>Eine Zelle zur Auswahl hinzufügen oder herausnehmen</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <translation>Umschalt+Klick</translation>
+    </message>
+    <message>
+        <source>Select the rectangle from the last cell clicked</source>
+        <translation>Das Rechteck ab der zuletzt angeklickten Zelle auswählen</translation>
+    </message>
+    <message>
+        <source>Drag cells</source>
+        <translation>Zellen ziehen</translation>
+    </message>
+    <message>
+        <source>Move them; with Ctrl held at the drop, copy them</source>
+        <translation>Sie verschieben; mit gedrückter Strg-Taste beim Ablegen kopieren</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Rechtsklick</translation>
+    </message>
+    <message>
+        <source>The cell&apos;s context menu</source>
+        <translation>Das Kontextmenü der Zelle</translation>
+    </message>
+    <message>
+        <source>Click a colour square</source>
+        <translation>Ein Farbfeld anklicken</translation>
+    </message>
+    <message>
+        <source>Give the selected cells that colour</source>
+        <translation>Den ausgewählten Zellen diese Farbe geben</translation>
+    </message>
+    <message>
+        <source>Double-click a swatch, or …</source>
+        <translation>Doppelklick auf ein Farbmuster, oder …</translation>
+    </message>
+    <message>
+        <source>Choose any colour</source>
+        <translation>Eine beliebige Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Drop an FJD file on the table</source>
+        <translation>Eine FJD-Datei auf der Tabelle ablegen</translation>
+    </message>
+    <message>
+        <source>Open it, as Open File does</source>
+        <translation>Sie öffnen, wie „Öffnen“</translation>
+    </message>
+    <message>
+        <source>Move between the cells and show their information</source>
+        <translation>Von Zelle zu Zelle gehen und ihre Informationen zeigen</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Into the description window and back</source>
+        <translation>Ins Beschreibungsfenster und zurück</translation>
+    </message>
+    <message>
+        <source>Leave the presentation</source>
+        <translation>Die Präsentation verlassen</translation>
+    </message>
+    <message>
+        <source>Point at a cell</source>
+        <translation>Auf eine Zelle zeigen</translation>
+    </message>
+    <message>
+        <source>Show its quick info and its information</source>
+        <translation>Ihre Kurzinfo und ihre Informationen zeigen</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel</source>
+        <translation>Strg+Mausrad</translation>
+    </message>
+    <message>
+        <source>Zoom in or out</source>
+        <translation>Vergrößern oder verkleinern</translation>
+    </message>
+    <message>
+        <source>Open it, as Open... does</source>
+        <translation>Sie öffnen, wie „Öffnen...“</translation>
+    </message>
+    <message>
+        <source>Forjan - Help</source>
+        <translation>Forjan - Hilfe</translation>
+    </message>
+    <message>
+        <source>Lumora - Help</source>
+        <translation>Lumora - Hilfe</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1283,18 @@ Die nicht gespeicherten Änderungen wiederherstellen?</translation>
     <message>
         <source>Print Pre&amp;view...</source>
         <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menü „%1“</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,18 @@ Recover the unsaved changes?</source>
         <source>E&amp;xport...</source>
         <translation>E&amp;xportar...</translation>
     </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Toolbox</source>
+        <translation>Caja de herramientas</translation>
+    </message>
+    <message>
+        <source>The table&apos;s context menu (right click, Menu key or Shift+F10)</source>
+        <translation>Menú contextual de la tabla (clic derecho, tecla de menú o Mayús+F10)</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -594,6 +606,189 @@ Replace it?</source>
         <translation>No se pudo importar el archivo %1.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::HelpWindow</name>
+    <message>
+        <source>Arrow keys, Home, End</source>
+        <translation>Teclas de flecha, Inicio, Fin</translation>
+    </message>
+    <message>
+        <source>Move between the cells</source>
+        <translation>Moverse entre las celdas</translation>
+    </message>
+    <message>
+        <source>Shift with an arrow key, Home or End</source>
+        <translation>Mayús con una tecla de flecha, Inicio o Fin</translation>
+    </message>
+    <message>
+        <source>Select the cells on the way</source>
+        <translation>Seleccionar las celdas del camino</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Letras y cifras</translation>
+    </message>
+    <message>
+        <source>Go to the cell whose symbol or name begins so</source>
+        <translation>Ir a la celda cuyo símbolo o nombre empieza así</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Edit the current cell&apos;s symbol</source>
+        <translation>Editar el símbolo de la celda actual</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Tecla de menú, Mayús+F10</translation>
+    </message>
+    <message>
+        <source>Open the current cell&apos;s context menu</source>
+        <translation>Abrir el menú contextual de la celda actual</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Stop dragging cells</source>
+        <translation>Dejar de arrastrar celdas</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the boxes of a window</source>
+        <translation>Moverse entre los campos de una ventana</translation>
+    </message>
+    <message>
+        <source>Return in a web colour box</source>
+        <translation>Intro en un campo de color web</translation>
+    </message>
+    <message>
+        <source>Apply the colour, as Change does</source>
+        <translation>Aplicar el color, como «Cambiar»</translation>
+    </message>
+    <message>
+        <source>Click a cell</source>
+        <translation>Hacer clic en una celda</translation>
+    </message>
+    <message>
+        <source>Select it and show it in the properties window</source>
+        <translation>Seleccionarla y mostrarla en la ventana de propiedades</translation>
+    </message>
+    <message>
+        <source>Ctrl+click</source>
+        <translation>Ctrl+clic</translation>
+    </message>
+    <message>
+        <source>Add a cell to the selection, or take it out</source>
+        <translation>Añadir una celda a la selección, o quitarla</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <translation>Mayús+clic</translation>
+    </message>
+    <message>
+        <source>Select the rectangle from the last cell clicked</source>
+        <translation>Seleccionar el rectángulo desde la última celda pulsada</translation>
+    </message>
+    <message>
+        <source>Drag cells</source>
+        <translation>Arrastrar celdas</translation>
+    </message>
+    <message>
+        <source>Move them; with Ctrl held at the drop, copy them</source>
+        <translation>Moverlas; con Ctrl pulsada al soltar, copiarlas</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic derecho</translation>
+    </message>
+    <message>
+        <source>The cell&apos;s context menu</source>
+        <translation>El menú contextual de la celda</translation>
+    </message>
+    <message>
+        <source>Click a colour square</source>
+        <translation>Hacer clic en un cuadro de color</translation>
+    </message>
+    <message>
+        <source>Give the selected cells that colour</source>
+        <translation>Dar ese color a las celdas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Double-click a swatch, or …</source>
+        <translation>Doble clic en una muestra, o …</translation>
+    </message>
+    <message>
+        <source>Choose any colour</source>
+        <translation>Elegir cualquier color</translation>
+    </message>
+    <message>
+        <source>Drop an FJD file on the table</source>
+        <translation>Soltar un archivo FJD sobre la tabla</translation>
+    </message>
+    <message>
+        <source>Open it, as Open File does</source>
+        <translation>Abrirlo, como «Abrir»</translation>
+    </message>
+    <message>
+        <source>Move between the cells and show their information</source>
+        <translation>Moverse entre las celdas y mostrar su información</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Into the description window and back</source>
+        <translation>A la ventana de descripción y de vuelta</translation>
+    </message>
+    <message>
+        <source>Leave the presentation</source>
+        <translation>Salir de la presentación</translation>
+    </message>
+    <message>
+        <source>Point at a cell</source>
+        <translation>Señalar una celda</translation>
+    </message>
+    <message>
+        <source>Show its quick info and its information</source>
+        <translation>Mostrar su información rápida y su información</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel</source>
+        <translation>Ctrl+rueda</translation>
+    </message>
+    <message>
+        <source>Zoom in or out</source>
+        <translation>Acercar o alejar</translation>
+    </message>
+    <message>
+        <source>Open it, as Open... does</source>
+        <translation>Abrirlo, como «Abrir...»</translation>
+    </message>
+    <message>
+        <source>Forjan - Help</source>
+        <translation>Forjan - Ayuda</translation>
+    </message>
+    <message>
+        <source>Lumora - Help</source>
+        <translation>Lumora - Ayuda</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1283,18 @@ El archivo ha cambiado desde entonces: otro programa u otra persona lo guardó. 
     <message>
         <source>Print Pre&amp;view...</source>
         <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menú «%1»</translation>
     </message>
 </context>
 <context>

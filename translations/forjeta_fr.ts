@@ -305,6 +305,18 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
         <source>E&amp;xport...</source>
         <translation>E&amp;xporter...</translation>
     </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>Toolbox</source>
+        <translation>Boîte à outils</translation>
+    </message>
+    <message>
+        <source>The table&apos;s context menu (right click, Menu key or Shift+F10)</source>
+        <translation>Menu contextuel du tableau (clic droit, touche Menu ou Maj+F10)</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -594,6 +606,189 @@ Le remplacer ?</translation>
         <translation>Le fichier %1 n&apos;a pas pu être importé.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::HelpWindow</name>
+    <message>
+        <source>Arrow keys, Home, End</source>
+        <translation>Touches fléchées, Début, Fin</translation>
+    </message>
+    <message>
+        <source>Move between the cells</source>
+        <translation>Passer d’une cellule à l’autre</translation>
+    </message>
+    <message>
+        <source>Shift with an arrow key, Home or End</source>
+        <translation>Maj avec une touche fléchée, Début ou Fin</translation>
+    </message>
+    <message>
+        <source>Select the cells on the way</source>
+        <translation>Sélectionner les cellules au passage</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Lettres et chiffres</translation>
+    </message>
+    <message>
+        <source>Go to the cell whose symbol or name begins so</source>
+        <translation>Aller à la cellule dont le symbole ou le nom commence ainsi</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Edit the current cell&apos;s symbol</source>
+        <translation>Modifier le symbole de la cellule courante</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Touche Menu, Maj+F10</translation>
+    </message>
+    <message>
+        <source>Open the current cell&apos;s context menu</source>
+        <translation>Ouvrir le menu contextuel de la cellule courante</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Stop dragging cells</source>
+        <translation>Arrêter de faire glisser des cellules</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the boxes of a window</source>
+        <translation>Passer d’un champ à l’autre d’une fenêtre</translation>
+    </message>
+    <message>
+        <source>Return in a web colour box</source>
+        <translation>Entrée dans un champ de couleur web</translation>
+    </message>
+    <message>
+        <source>Apply the colour, as Change does</source>
+        <translation>Appliquer la couleur, comme « Modifier »</translation>
+    </message>
+    <message>
+        <source>Click a cell</source>
+        <translation>Cliquer sur une cellule</translation>
+    </message>
+    <message>
+        <source>Select it and show it in the properties window</source>
+        <translation>La sélectionner et l’afficher dans la fenêtre des propriétés</translation>
+    </message>
+    <message>
+        <source>Ctrl+click</source>
+        <translation>Ctrl+clic</translation>
+    </message>
+    <message>
+        <source>Add a cell to the selection, or take it out</source>
+        <translation>Ajouter une cellule à la sélection, ou l’en retirer</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <translation>Maj+clic</translation>
+    </message>
+    <message>
+        <source>Select the rectangle from the last cell clicked</source>
+        <translation>Sélectionner le rectangle depuis la dernière cellule cliquée</translation>
+    </message>
+    <message>
+        <source>Drag cells</source>
+        <translation>Faire glisser des cellules</translation>
+    </message>
+    <message>
+        <source>Move them; with Ctrl held at the drop, copy them</source>
+        <translation>Les déplacer ; avec Ctrl enfoncée au dépôt, les copier</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic droit</translation>
+    </message>
+    <message>
+        <source>The cell&apos;s context menu</source>
+        <translation>Le menu contextuel de la cellule</translation>
+    </message>
+    <message>
+        <source>Click a colour square</source>
+        <translation>Cliquer sur un carré de couleur</translation>
+    </message>
+    <message>
+        <source>Give the selected cells that colour</source>
+        <translation>Donner cette couleur aux cellules sélectionnées</translation>
+    </message>
+    <message>
+        <source>Double-click a swatch, or …</source>
+        <translation>Double-clic sur un échantillon, ou …</translation>
+    </message>
+    <message>
+        <source>Choose any colour</source>
+        <translation>Choisir n’importe quelle couleur</translation>
+    </message>
+    <message>
+        <source>Drop an FJD file on the table</source>
+        <translation>Déposer un fichier FJD sur le tableau</translation>
+    </message>
+    <message>
+        <source>Open it, as Open File does</source>
+        <translation>L’ouvrir, comme « Ouvrir »</translation>
+    </message>
+    <message>
+        <source>Move between the cells and show their information</source>
+        <translation>Passer d’une cellule à l’autre et afficher leurs informations</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Into the description window and back</source>
+        <translation>Vers la fenêtre de description et retour</translation>
+    </message>
+    <message>
+        <source>Leave the presentation</source>
+        <translation>Quitter la présentation</translation>
+    </message>
+    <message>
+        <source>Point at a cell</source>
+        <translation>Pointer une cellule</translation>
+    </message>
+    <message>
+        <source>Show its quick info and its information</source>
+        <translation>Afficher son info rapide et ses informations</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel</source>
+        <translation>Ctrl+molette</translation>
+    </message>
+    <message>
+        <source>Zoom in or out</source>
+        <translation>Zoomer ou dézoomer</translation>
+    </message>
+    <message>
+        <source>Open it, as Open... does</source>
+        <translation>L’ouvrir, comme « Ouvrir... »</translation>
+    </message>
+    <message>
+        <source>Forjan - Help</source>
+        <translation>Forjan - Aide</translation>
+    </message>
+    <message>
+        <source>Lumora - Help</source>
+        <translation>Lumora - Aide</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1283,18 @@ Récupérer les modifications non enregistrées ?</translation>
     <message>
         <source>Print Pre&amp;view...</source>
         <translation>&amp;Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menu « %1 »</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,18 @@ Recuperare le modifiche non salvate?</translation>
         <source>E&amp;xport...</source>
         <translation>E&amp;sporta...</translation>
     </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Toolbox</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>The table&apos;s context menu (right click, Menu key or Shift+F10)</source>
+        <translation>Menu contestuale della tavola (clic destro, tasto menu o Maiusc+F10)</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -594,6 +606,189 @@ Sostituirlo?</translation>
         <translation>Non è stato possibile importare il file %1.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::HelpWindow</name>
+    <message>
+        <source>Arrow keys, Home, End</source>
+        <translation>Tasti freccia, Home, Fine</translation>
+    </message>
+    <message>
+        <source>Move between the cells</source>
+        <translation>Spostarsi tra le celle</translation>
+    </message>
+    <message>
+        <source>Shift with an arrow key, Home or End</source>
+        <translation>Maiusc con un tasto freccia, Home o Fine</translation>
+    </message>
+    <message>
+        <source>Select the cells on the way</source>
+        <translation>Selezionare le celle lungo il percorso</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Lettere e cifre</translation>
+    </message>
+    <message>
+        <source>Go to the cell whose symbol or name begins so</source>
+        <translation>Andare alla cella il cui simbolo o nome inizia così</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Edit the current cell&apos;s symbol</source>
+        <translation>Modificare il simbolo della cella corrente</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Tasto menu, Maiusc+F10</translation>
+    </message>
+    <message>
+        <source>Open the current cell&apos;s context menu</source>
+        <translation>Aprire il menu contestuale della cella corrente</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Stop dragging cells</source>
+        <translation>Interrompere il trascinamento delle celle</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maiusc+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the boxes of a window</source>
+        <translation>Spostarsi tra le caselle di una finestra</translation>
+    </message>
+    <message>
+        <source>Return in a web colour box</source>
+        <translation>Invio in una casella di colore web</translation>
+    </message>
+    <message>
+        <source>Apply the colour, as Change does</source>
+        <translation>Applicare il colore, come «Cambia»</translation>
+    </message>
+    <message>
+        <source>Click a cell</source>
+        <translation>Fare clic su una cella</translation>
+    </message>
+    <message>
+        <source>Select it and show it in the properties window</source>
+        <translation>Selezionarla e mostrarla nella finestra delle proprietà</translation>
+    </message>
+    <message>
+        <source>Ctrl+click</source>
+        <translation>Ctrl+clic</translation>
+    </message>
+    <message>
+        <source>Add a cell to the selection, or take it out</source>
+        <translation>Aggiungere una cella alla selezione, o toglierla</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <translation>Maiusc+clic</translation>
+    </message>
+    <message>
+        <source>Select the rectangle from the last cell clicked</source>
+        <translation>Selezionare il rettangolo dall’ultima cella cliccata</translation>
+    </message>
+    <message>
+        <source>Drag cells</source>
+        <translation>Trascinare celle</translation>
+    </message>
+    <message>
+        <source>Move them; with Ctrl held at the drop, copy them</source>
+        <translation>Spostarle; con Ctrl premuto al rilascio, copiarle</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic destro</translation>
+    </message>
+    <message>
+        <source>The cell&apos;s context menu</source>
+        <translation>Il menu contestuale della cella</translation>
+    </message>
+    <message>
+        <source>Click a colour square</source>
+        <translation>Fare clic su un quadratino di colore</translation>
+    </message>
+    <message>
+        <source>Give the selected cells that colour</source>
+        <translation>Dare quel colore alle celle selezionate</translation>
+    </message>
+    <message>
+        <source>Double-click a swatch, or …</source>
+        <translation>Doppio clic su un campione, o …</translation>
+    </message>
+    <message>
+        <source>Choose any colour</source>
+        <translation>Scegliere un colore qualsiasi</translation>
+    </message>
+    <message>
+        <source>Drop an FJD file on the table</source>
+        <translation>Rilasciare un file FJD sulla tavola</translation>
+    </message>
+    <message>
+        <source>Open it, as Open File does</source>
+        <translation>Aprirlo, come «Apri»</translation>
+    </message>
+    <message>
+        <source>Move between the cells and show their information</source>
+        <translation>Spostarsi tra le celle e mostrarne le informazioni</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Into the description window and back</source>
+        <translation>Nella finestra della descrizione e ritorno</translation>
+    </message>
+    <message>
+        <source>Leave the presentation</source>
+        <translation>Uscire dalla presentazione</translation>
+    </message>
+    <message>
+        <source>Point at a cell</source>
+        <translation>Puntare una cella</translation>
+    </message>
+    <message>
+        <source>Show its quick info and its information</source>
+        <translation>Mostrarne l’info rapida e le informazioni</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel</source>
+        <translation>Ctrl+rotellina</translation>
+    </message>
+    <message>
+        <source>Zoom in or out</source>
+        <translation>Ingrandire o rimpicciolire</translation>
+    </message>
+    <message>
+        <source>Open it, as Open... does</source>
+        <translation>Aprirlo, come «Apri...»</translation>
+    </message>
+    <message>
+        <source>Forjan - Help</source>
+        <translation>Forjan - Guida</translation>
+    </message>
+    <message>
+        <source>Lumora - Help</source>
+        <translation>Lumora - Guida</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1283,18 @@ Recuperare le modifiche non salvate?</translation>
     <message>
         <source>Print Pre&amp;view...</source>
         <translation>Anteprima di s&amp;tampa...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra dei menu</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menu «%1»</translation>
     </message>
 </context>
 <context>

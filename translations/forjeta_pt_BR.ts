@@ -305,6 +305,18 @@ Recuperar as alterações não salvas?</translation>
         <source>E&amp;xport...</source>
         <translation>E&amp;xportar...</translation>
     </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Toolbox</source>
+        <translation>Caixa de ferramentas</translation>
+    </message>
+    <message>
+        <source>The table&apos;s context menu (right click, Menu key or Shift+F10)</source>
+        <translation>Menu de contexto da tabela (clique direito, tecla de menu ou Shift+F10)</translation>
+    </message>
 </context>
 <context>
     <name>fj::EditorModel</name>
@@ -594,6 +606,189 @@ Substituí-lo?</translation>
         <translation>Não foi possível importar o arquivo %1.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>fj::HelpWindow</name>
+    <message>
+        <source>Arrow keys, Home, End</source>
+        <translation>Setas, Home, End</translation>
+    </message>
+    <message>
+        <source>Move between the cells</source>
+        <translation>Mover-se entre as células</translation>
+    </message>
+    <message>
+        <source>Shift with an arrow key, Home or End</source>
+        <translation>Shift com uma seta, Home ou End</translation>
+    </message>
+    <message>
+        <source>Select the cells on the way</source>
+        <translation>Selecionar as células no caminho</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Letras e dígitos</translation>
+    </message>
+    <message>
+        <source>Go to the cell whose symbol or name begins so</source>
+        <translation>Ir à célula cujo símbolo ou nome começa assim</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Edit the current cell&apos;s symbol</source>
+        <translation>Editar o símbolo da célula atual</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Tecla de menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>Open the current cell&apos;s context menu</source>
+        <translation>Abrir o menu de contexto da célula atual</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Stop dragging cells</source>
+        <translation>Parar de arrastar células</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the boxes of a window</source>
+        <translation>Mover-se entre os campos de uma janela</translation>
+    </message>
+    <message>
+        <source>Return in a web colour box</source>
+        <translation>Enter em um campo de cor web</translation>
+    </message>
+    <message>
+        <source>Apply the colour, as Change does</source>
+        <translation>Aplicar a cor, como “Alterar”</translation>
+    </message>
+    <message>
+        <source>Click a cell</source>
+        <translation>Clicar em uma célula</translation>
+    </message>
+    <message>
+        <source>Select it and show it in the properties window</source>
+        <translation>Selecioná-la e mostrá-la na janela de propriedades</translation>
+    </message>
+    <message>
+        <source>Ctrl+click</source>
+        <translation>Ctrl+clique</translation>
+    </message>
+    <message>
+        <source>Add a cell to the selection, or take it out</source>
+        <translation>Adicionar uma célula à seleção, ou retirá-la</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <translation>Shift+clique</translation>
+    </message>
+    <message>
+        <source>Select the rectangle from the last cell clicked</source>
+        <translation>Selecionar o retângulo a partir da última célula clicada</translation>
+    </message>
+    <message>
+        <source>Drag cells</source>
+        <translation>Arrastar células</translation>
+    </message>
+    <message>
+        <source>Move them; with Ctrl held at the drop, copy them</source>
+        <translation>Movê-las; com Ctrl pressionado ao soltar, copiá-las</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clique direito</translation>
+    </message>
+    <message>
+        <source>The cell&apos;s context menu</source>
+        <translation>O menu de contexto da célula</translation>
+    </message>
+    <message>
+        <source>Click a colour square</source>
+        <translation>Clicar em um quadrado de cor</translation>
+    </message>
+    <message>
+        <source>Give the selected cells that colour</source>
+        <translation>Dar essa cor às células selecionadas</translation>
+    </message>
+    <message>
+        <source>Double-click a swatch, or …</source>
+        <translation>Clique duplo em uma amostra, ou …</translation>
+    </message>
+    <message>
+        <source>Choose any colour</source>
+        <translation>Escolher qualquer cor</translation>
+    </message>
+    <message>
+        <source>Drop an FJD file on the table</source>
+        <translation>Soltar um arquivo FJD na tabela</translation>
+    </message>
+    <message>
+        <source>Open it, as Open File does</source>
+        <translation>Abri-lo, como “Abrir”</translation>
+    </message>
+    <message>
+        <source>Move between the cells and show their information</source>
+        <translation>Mover-se entre as células e mostrar suas informações</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Into the description window and back</source>
+        <translation>Para a janela de descrição e de volta</translation>
+    </message>
+    <message>
+        <source>Leave the presentation</source>
+        <translation>Sair da apresentação</translation>
+    </message>
+    <message>
+        <source>Point at a cell</source>
+        <translation>Apontar para uma célula</translation>
+    </message>
+    <message>
+        <source>Show its quick info and its information</source>
+        <translation>Mostrar sua informação rápida e suas informações</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel</source>
+        <translation>Ctrl+roda do mouse</translation>
+    </message>
+    <message>
+        <source>Zoom in or out</source>
+        <translation>Ampliar ou reduzir</translation>
+    </message>
+    <message>
+        <source>Open it, as Open... does</source>
+        <translation>Abri-lo, como “Abrir...”</translation>
+    </message>
+    <message>
+        <source>Forjan - Help</source>
+        <translation>Forjan - Ajuda</translation>
+    </message>
+    <message>
+        <source>Lumora - Help</source>
+        <translation>Lumora - Ajuda</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1283,18 @@ Recuperar as alterações não salvas?</translation>
     <message>
         <source>Print Pre&amp;view...</source>
         <translation>&amp;Visualizar impressão...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menus</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menu “%1”</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,7 @@ void ViewerApp::createTable()
 {
     m_table = std::make_unique<TableWindow>(ViewerTableSetup());
     m_table->installEventFilter(this);
+    m_table->setAttribute(Qt::WA_AlwaysShowToolTips);  // also while another window is active
     connect(m_table.get(), &TableWindow::cellHovered, this, &ViewerApp::CellMouseMove);
     // A key move onto a cell does exactly what the pointer moving onto it does.
     connect(m_table.get(), &TableWindow::cellKeyMove, this, &ViewerApp::CellMouseMove);
@@ -147,6 +148,7 @@ void ViewerApp::buildMenu()
     QAction *about = bar->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, &ViewerApp::ShowAbout);
+    addHelpAndDrop(*bar);
 }
 
 void ViewerApp::showMessage(const QString &text)
@@ -267,7 +269,7 @@ bool ViewerApp::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::WindowActivate && m_handOver.to && watched == m_handOver.to)
         finishHandOver();
     if (m_table && watched == m_table.get()) {
-        if (zoomByWheel(event))
+        if (zoomByWheel(event) || takeDroppedFile(event))
             return true;
         if (event->type() == QEvent::WindowActivate && m_aboutShown && m_about)
             giveFocusTo(m_about);

@@ -27,10 +27,12 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 
 namespace fj {
 
 class AboutWindow;
+class HelpWindow;
 class PresentationWindow;
 class ViewerDescriptionWindow;
 class Desktop;
@@ -94,6 +96,11 @@ public:
     void TogglePresentation();
     PresentationWindow *presentationWindow() const;  // null unless presenting
 
+    // F1 or Help on the menu bar (viewer_help.cpp): the help window with every command
+    // of the menu bar, its keys, and the mouse gestures.
+    void ShowHelp();
+    HelpWindow *helpWindow() const;  // null until first shown
+
     const ElementDocument &document() const { return m_document; }
     int currentIndex() const { return m_currentIndex; }
     // The About window is up and browsing waits for its Okay.
@@ -136,6 +143,11 @@ private:
     void refreshPresentation();
     void showDescription(bool shown);
     void buildMenu();
+    // Help on the menu bar; FJD files dropped on the table window.
+    void addHelpAndDrop(QMenuBar &bar);
+    // A drag over the table window bringing one file, or its drop: the file opens as
+    // Open... opens one. True when the event was the drag's.
+    bool takeDroppedFile(QEvent *event);
     void chooseFile();
     void defaultStep();
     void showMessage(const QString &text);
@@ -168,6 +180,7 @@ private:
     std::unique_ptr<TableWindow> m_table;
     QPointer<ViewerDescriptionWindow> m_description;  // a child of the table window
     QPointer<AboutWindow> m_about;              // a child of the table window
+    QPointer<HelpWindow> m_help;                // a child of the table window
     int m_zoom = 100;  // percent, one of ZoomSteps
     QAction *m_zoomIn = nullptr;   // mnuZoomIn, in the Controls menu
     QAction *m_zoomOut = nullptr;  // mnuZoomOut

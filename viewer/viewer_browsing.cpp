@@ -74,6 +74,7 @@ ViewerDescriptionWindow &ViewerApp::description()
     if (!m_description) {
         m_description = new ViewerDescriptionWindow(m_table.get());
         m_description->installEventFilter(this);
+        m_description->setAttribute(Qt::WA_AlwaysShowToolTips);
         if (m_descriptionStart.isNull())
             m_descriptionStart = m_description->geometry();
         placeDescription();
@@ -132,6 +133,7 @@ void ViewerApp::ShowAbout()
     if (!m_about) {
         m_about = new AboutWindow(m_table.get());
         m_about->installEventFilter(this);
+        m_about->setAttribute(Qt::WA_AlwaysShowToolTips);
         m_places.keep(m_about, m_about->geometry());
         // An activation that arrives late, after Okay hid the window, must not suspend browsing.
         connect(m_about, &AboutWindow::activated, this, [this] {

@@ -404,8 +404,8 @@ void CellsTest::theContextMenuCarriesTheCommandsAndTheirKeys()
             items << action->text() + u' ' + action->shortcut().toString();
     QCOMPARE(items, (QStringList{"&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "Cu&t Ctrl+X", "&Copy Ctrl+C", "&Paste Ctrl+V",
                                  "C&lear Del", "&Hide Ctrl+H", "Select &All Ctrl+A", "Select Same C&olour ",
-                                 "Select &Matching... Ctrl+F", "E&xport... Ctrl+E",
-                                 "&Import... "}));
+                                 "Select &Matching... Ctrl+F", "E&xport... Ctrl+E", "&Import... ",
+                                 "H&elp F1"}));
     // A right click outside the selection selected the cell, as a plain click.
     QCOMPARE(rig.selected(), QList<int>{20});
     QTest::keyClick(&menu, Qt::Key_C);

@@ -225,9 +225,9 @@ void LanguageTest::programsStartInTheDesktopsLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QStringList>("lines");
-    const QStringList viewerGerman{QStringLiteral("Steuerung"), QStringLiteral("Über"),
+    const QStringList viewerGerman{QStringLiteral("Steuerung"), QStringLiteral("Über"), QStringLiteral("Hilfe"),
                                    QStringLiteral("Ordnungszahl / Name :"), QStringLiteral("Ja")};
-    const QStringList viewerEnglish{QStringLiteral("Controls"), QStringLiteral("About"),
+    const QStringList viewerEnglish{QStringLiteral("Controls"), QStringLiteral("About"), QStringLiteral("Help"),
                                     QStringLiteral("Atomic Number / Name :"), QStringLiteral("Yes")};
     const QStringList editorGerman{QStringLiteral("Neu"),         QStringLiteral("Öffnen"),  QStringLiteral("Speichern"),
                                    QStringLiteral("Speichern unter"), QStringLiteral("Alle zeigen"), QStringLiteral("Beenden"),

@@ -1,0 +1,77 @@
+// The viewer's help (F1) and the FJD file dropped on its table window.
+
+#include "viewer_app.h"
+
+#include "dropped_file.h"
+#include "help_window.h"
+#include "presentation_window.h"
+#include "table_window.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+
+namespace fj {
+
+void ViewerApp::addHelpAndDrop(QMenuBar &bar)
+{
+    QAction *help = bar.addAction(tr("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, &ViewerApp::ShowHelp);
+    m_table->setAcceptDrops(true);
+}
+
+HelpWindow *ViewerApp::helpWindow() const
+{
+    return m_help;
+}
+
+void ViewerApp::ShowHelp()
+{
+    if (!m_table)
+        return;
+    if (!m_help)
+        m_help = new HelpWindow(m_table.get());
+    // Read from the menu bar as it is now: every menu with its items, then the items
+    // on the bar itself.
+    std::vector<CommandGroup> groups;
+    CommandGroup onBar{tr("Menu bar"), {}, {}, true};
+    for (const QAction *item : m_table->menuBar()->actions()) {
+        if (const QMenu *menu = item->menu()) {
+            CommandGroup group{tr("%1 menu").arg(QString(item->text()).remove(u'&')), {}, {}};
+            for (const QAction *action : menu->actions())
+                group.actions.push_back(action);
+            groups.push_back(std::move(group));
+        } else if (!item->isSeparator()) {
+            onBar.actions.push_back(item);
+        }
+    }
+    groups.push_back(std::move(onBar));
+    m_help->showContent(ProgramHelp(HelpProgram::Viewer, groups));
+}
+
+bool ViewerApp::takeDroppedFile(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto *drop = static_cast<QDropEvent *>(event);
+    const std::optional<QString> path = drop->mimeData() ? DroppedFile(*drop->mimeData()) : std::nullopt;
+    if (!path || m_ended || m_aboutShown || m_presentation) {
+        drop->ignore();
+        return true;
+    }
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop) {
+        // Once the drop is over: a message about the file must not keep the program the
+        // file came from waiting.
+        QMetaObject::invokeMethod(
+            this, [this, file = *path] { LoadForViewing(file); }, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+}  // namespace fj
