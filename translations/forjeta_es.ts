@@ -254,11 +254,11 @@ Recover the unsaved changes?</source>
     </message>
     <message>
         <source>Select Same C&amp;olour</source>
-        <translation>Seleccionar el m&amp;ismo color</translation>
+        <translation>Seleccionar el mi&amp;smo color</translation>
     </message>
     <message>
         <source>Select &amp;Matching...</source>
-        <translation>Seleccionar por te&amp;xto...</translation>
+        <translation>Seleccionar por t&amp;exto...</translation>
     </message>
     <message numerus="yes">
         <source>%n cells selected</source>

@@ -258,7 +258,7 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     </message>
     <message>
         <source>Select &amp;Matching...</source>
-        <translation>Sélectionner par te&amp;xte...</translation>
+        <translation>Sélectionner &amp;par texte...</translation>
     </message>
     <message numerus="yes">
         <source>%n cells selected</source>
@@ -307,7 +307,7 @@ Récupérer les modifications non enregistrées&#xa0;?</translation>
     </message>
     <message>
         <source>H&amp;elp</source>
-        <translation>A&amp;ide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>Toolbox</source>

@@ -258,7 +258,7 @@ Recuperar as alterações não salvas?</translation>
     </message>
     <message>
         <source>Select &amp;Matching...</source>
-        <translation>Selecionar por te&amp;xto...</translation>
+        <translation>Selecionar &amp;por texto...</translation>
     </message>
     <message numerus="yes">
         <source>%n cells selected</source>
