@@ -13,6 +13,7 @@
 
 #include "password.h"
 #include "table/forms/csv_form.h"
+#include "table/forms/element_file.h"
 #include "table/forms/json_form.h"
 #include "table/forms/xlsx_form.h"
 
@@ -105,12 +106,22 @@ void FileCommandsTest::initTestCase()
 }
 
 // The fixture files every row can use: existing.fjd, locked.fjd (password "secret"),
-// open.fjd (protected with an empty password), garbage.fjd and the folder folder.fjd.
+// open.fjd (protected with an empty password), halfLocked.fjd (locked.fjd protected in
+// its second header copy only), garbage.fjd and the folder folder.fjd.
 void FileCommandsTest::placeFixtures(EditorRig &rig)
 {
     QVERIFY(PlaceTable(rig.path("existing.fjd"), QStringLiteral("E")));
     QVERIFY(PlaceTable(rig.path("locked.fjd"), QStringLiteral("P"), m_secretDigest, FlagYes));
     QVERIFY(PlaceTable(rig.path("open.fjd"), QStringLiteral("Q"), QString(), FlagYes));
+    // locked.fjd with header copy 1's flag cleared ("Maker of P", "2024" come first).
+    QFile locked(rig.path("locked.fjd"));
+    QVERIFY(locked.open(QIODevice::ReadOnly));
+    QByteArray halfLocked = locked.readAll();
+    halfLocked[RecordLength + 2 + 10 + 2 + 4] = 0;
+    halfLocked[RecordLength + 2 + 10 + 2 + 4 + 1] = 0;
+    QFile half(rig.path("halfLocked.fjd"));
+    QVERIFY(half.open(QIODevice::WriteOnly) && half.write(halfLocked) == FileLength);
+    half.close();
     QFile garbage(rig.path("garbage.fjd"));
     QVERIFY(garbage.open(QIODevice::WriteOnly));
     garbage.write("This is not a table.\n");
@@ -427,6 +438,11 @@ void FileCommandsTest::givenFile_data()
         << "locked.fjd" << QStringList{"wrong"}
         << QStringList{prompt, "say [Forjan] Forjan could not open this file because the entered password was wrong."}
         << "" << QStringList{"", "0", "@locked.fjd"};
+    // Files from the writer have equal copies; either one asks.
+    QTest::newRow("protected in the second header copy only")
+        << "halfLocked.fjd" << QStringList{"wrong"}
+        << QStringList{prompt, "say [Forjan] Forjan could not open this file because the entered password was wrong."}
+        << "" << QStringList{"", "0", "@halfLocked.fjd"};
     QTest::newRow("not a table") << "garbage.fjd" << QStringList{}
                                  << QStringList{"say [Forjan v1.0] This file does not have the FJDv1.0 header"} << ""
                                  << QStringList{"", "0", "@garbage.fjd"};

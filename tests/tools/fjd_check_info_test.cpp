@@ -39,7 +39,11 @@ TEST(FjdCheck, SaysForEachFileWhetherItIsGoodOrWhereItIsDamaged)
     const Case cases[] = {
         {"good.fjd", good, "ok"},
         {"protected.fjd", test::EncodedBytes(protectedTable), "ok"},  // read without any question
-        {"trailing.fjd", good + QByteArray(100, 'x'), "ok"},          // bytes after record 219 are ignored
+        // What the reader passes over: bytes after record 219, a header copy that says
+        // other than the other (copy 1 no longer protected).
+        {"trailing.fjd", good + QByteArray(100, 'x'), "damaged: 100 byte(s) after the last record, at byte 47961"},
+        {"copies.fjd", Patched(test::EncodedBytes(protectedTable), RecordStart(2) + 4, 0),
+         "damaged: header copies 1 and 2 differ in isProtected"},
         {"empty.fjd", QByteArray(), "not an FJD file: record 1 (magic), field magic at byte 0: the file has 0 byte(s)"},
         {"lower.fjd", lowerMagic, "not an FJD file: record 1 (magic), field magic at byte 0: the magic text is missing"},
         {"cut.fjd", good.left(RecordStart(100) + 12),
@@ -94,6 +98,61 @@ TEST(FjdCheck, ExitStatusQuietModeAndListsForBatches)
         EXPECT_EQ(run.status, c.status) << c.name;
         EXPECT_EQ(run.out.count(u'\n'), c.lines) << c.name << ": " << run.out.toStdString();
         EXPECT_EQ(run.err.isEmpty(), c.status != 2) << c.name << ": " << run.err.toStdString();
+    }
+}
+
+// --password-file tries a password through the editor's question, from a file or
+// standard input, and never shows it.
+TEST(FjdCheck, APasswordFileSaysWhetherThePasswordOpensTheTable)
+{
+    QTemporaryDir folder;
+    ElementDocument locked;
+    locked.header.isProtected = -1;
+    locked.header.password = PasswordDigest(QStringLiteral("s\u00E9same")).value_or(QString());
+    const QByteArray lockedBytes = test::EncodedBytes(locked);
+    const QString table = test::WriteFile(folder, QStringLiteral("locked.fjd"), lockedBytes);
+    // Copy 1 says not protected: the question is asked all the same.
+    const QString halfLocked =
+        test::WriteFile(folder, QStringLiteral("half.fjd"), Patched(lockedBytes, RecordStart(2) + 4, 0));
+    const QString open = test::WriteFile(folder, QStringLiteral("open.fjd"), test::EncodedBytes(ElementDocument{}));
+    const QString right = test::WriteFile(folder, QStringLiteral("right.txt"), QByteArray("s\xC3\xA9same\r\n"));
+    const QString wrong = test::WriteFile(folder, QStringLiteral("wrong.txt"), QByteArray("sesame\n"));
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        QByteArray input;
+        int status;
+        QString out;  // "@" stands for the table's path
+        const char *err;
+    };
+    const Case cases[] = {
+        {"the right password", {right, table}, {}, 0, QStringLiteral("@: ok, the password opens the table\n"), ""},
+        {"on standard input", {QStringLiteral("-"), table}, "s\xC3\xA9same", 0,
+         QStringLiteral("@: ok, the password opens the table\n"), ""},
+        {"a wrong password", {wrong, table}, {}, 1, QStringLiteral("@: the password does not open the table\n"), ""},
+        {"a table without protection", {wrong, open}, {}, 0,
+         QStringLiteral("@: ok, not protected: the table opens without a password\n"), ""},
+        {"only copy 2 protected", {wrong, halfLocked}, {}, 1,
+         QStringLiteral("@: the password does not open the table; damaged: header copies 1 and 2 differ in isProtected\n"),
+         ""},
+        {"no password file", {folder.filePath(QStringLiteral("none.txt")), table}, {}, 1, QString(),
+         "fjd check: @none.txt: No such file or directory\n"},
+        {"a folder", {folder.path(), table}, {}, 1, QString(), "fjd check: @: a folder, not a regular file"},
+        {"standard input twice", {QStringLiteral("-"), QStringLiteral("--files-from"), QStringLiteral("-")}, {}, 2,
+         QString(), "fjd check: standard input cannot give both the password and the list of files"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::FjdRun run =
+            RunFjdHere(QStringList{QStringLiteral("check"), QStringLiteral("--password-file")} + c.arguments, c.input);
+        EXPECT_EQ(run.status, c.status);
+        QString out = c.out;
+        EXPECT_EQ(run.out.toStdString(), out.replace(u'@', c.arguments.last()).toStdString());
+        QString err = QString::fromUtf8(c.err);
+        err.replace(QStringLiteral("@none.txt"), c.arguments.first()).replace(u'@', folder.path());
+        EXPECT_TRUE(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err)) << run.err.toStdString();
+        EXPECT_FALSE(run.out.contains(QStringLiteral("same")) || run.err.contains(QStringLiteral("same")))
+            << run.out.toStdString() << run.err.toStdString();
     }
 }
 
