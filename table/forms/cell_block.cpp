@@ -1,5 +1,6 @@
 #include "table/forms/cell_block.h"
 
+#include "table/forms/delimited_text.h"
 #include "table/forms/document_fields.h"
 #include "table/forms/formula_guard.h"
 #include "table/forms/record_json.h"
@@ -114,8 +115,11 @@ bool ReadRow(const QStringList &fields, int line, std::vector<bool> &seen, TabTe
         return SetError(error, QStringLiteral("line %1: %2 fields, %3 expected").arg(line).arg(fields.size()).arg(TabFields));
     bool ok = false;
     row.index = fields[0].toInt(&ok);
-    if (!ok || row.index < 1 || row.index > CellCount)
-        return SetError(error, QStringLiteral("line %1: \"%2\" is not a cell (1..216)").arg(line).arg(fields[0]));
+    // The field itself is not named: it may hold anything, line breaks too.
+    if (!ok)
+        return SetError(error, QStringLiteral("line %1: the first field is no cell's number").arg(line));
+    if (row.index < 1 || row.index > CellCount)
+        return SetError(error, QStringLiteral("line %1: %2 is not a cell (1..216)").arg(line).arg(row.index));
     if (seen[row.index - 1])
         return SetError(error, QStringLiteral("line %1: cell %2 is given twice").arg(line).arg(row.index));
     seen[row.index - 1] = true;
@@ -148,70 +152,18 @@ std::optional<std::vector<TabTextRow>> TabTextRows(const QString &text, QString 
         SetError(error, QStringLiteral("more than %1 characters").arg(MaxTabTextChars));
         return std::nullopt;
     }
-    std::vector<TabTextRow> rows;
-    std::vector<bool> seen(CellCount, false);
-    QStringList fields;
-    QString field;
-    int line = 1, rowLine = 1;
-    bool quoted = false, wasQuoted = false;
-    const auto endRow = [&] {
-        fields << field;
-        field.clear();
-        wasQuoted = false;
-        if (qsizetype(rows.size()) == CellCount)
-            return SetError(error, QStringLiteral("line %1: more than the 216 cells a table has").arg(rowLine));
-        TabTextRow row;
-        if (!ReadRow(fields, rowLine, seen, row, error))
-            return false;
-        rows.push_back(std::move(row));
-        fields.clear();
-        rowLine = line + 1;
-        return true;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
-                field += u'"', ++i;
-            else if (c == u'"')
-                quoted = false;
-            else {
-                line += c == u'\n';
-                field += c;
-            }
-        } else if (c == u'"' && field.isEmpty() && !wasQuoted) {
-            quoted = wasQuoted = true;
-        } else if (c == u'\t') {
-            if (fields.size() >= TabFields) {
-                SetError(error, QStringLiteral("line %1: more than %2 fields").arg(rowLine).arg(TabFields));
-                return std::nullopt;
-            }
-            fields << field;
-            field.clear();
-            wasQuoted = false;
-        } else if (c == u'\n' || (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) {
-            i += c == u'\r';
-            if (!endRow())
-                return std::nullopt;
-            ++line;
-        } else if (wasQuoted) {
-            SetError(error, QStringLiteral("line %1: text after the closing quote of a field").arg(line));
-            return std::nullopt;
-        } else {
-            field += c;
-        }
-    }
-    if (quoted) {
-        SetError(error, QStringLiteral("line %1: a quoted field is not closed").arg(rowLine));
+    const std::optional<std::vector<DelimitedRow>> lines = SplitDelimited(text, u'\t', CellCount, TabFields, error);
+    if (!lines)
         return std::nullopt;
-    }
-    // The last line may lack its line end.
-    if ((!field.isEmpty() || !fields.isEmpty() || wasQuoted) && !endRow())
-        return std::nullopt;
-    if (rows.empty()) {
+    if (lines->empty()) {
         SetError(error, QStringLiteral("no cells"));
         return std::nullopt;
     }
+    std::vector<TabTextRow> rows(lines->size());
+    std::vector<bool> seen(CellCount, false);
+    for (std::size_t n = 0; n < lines->size(); ++n)
+        if (!ReadRow((*lines)[n].fields, (*lines)[n].line, seen, rows[n], error))
+            return std::nullopt;
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include "table/forms/csv_form.h"
 
 #include "table/forms/document_fields.h"
+#include "table/forms/delimited_text.h"
 #include "table/forms/formula_guard.h"
 
 #include <QStringList>
@@ -51,73 +52,7 @@ QString Row(const QStringList &fields)
 constexpr qsizetype MaxFields = 64;
 constexpr qsizetype MaxBlankRows = 64;
 
-struct CsvRow {
-    int line = 0;  // where the row starts, 1-based
-    QStringList fields;
-};
-
-// RFC 4180 with the given separator, and LF accepted for CR LF. A quoted field may
-// span lines. Stops at the first row or field past the most a table has, so that no
-// input costs more than a table's worth of rows.
-std::optional<std::vector<CsvRow>> SplitRows(const QString &text, QChar separator, qsizetype maxRows,
-                                             qsizetype maxFields, QString *error)
-{
-    std::vector<CsvRow> rows;
-    CsvRow row{1, {}};
-    QString field;
-    int line = 1;
-    bool quoted = false, wasQuoted = false;
-    const auto endField = [&] {
-        row.fields << field;
-        field.clear();
-        wasQuoted = false;
-        return row.fields.size() <= maxFields
-            || SetError(error, QStringLiteral("line %1: more fields than a row has").arg(line));
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
-                field += u'"', ++i;
-            else if (c == u'"')
-                quoted = false;
-            else {
-                line += c == u'\n';
-                field += c;
-            }
-        } else if (c == u'"' && field.isEmpty() && !wasQuoted) {
-            quoted = wasQuoted = true;
-        } else if (c == separator) {
-            if (!endField())
-                return std::nullopt;
-        } else if (c == u'\n' || (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) {
-            i += c == u'\r';
-            if (!endField())
-                return std::nullopt;
-            rows.push_back(row);
-            if (qsizetype(rows.size()) > maxRows) {
-                SetError(error, QStringLiteral("line %1: more rows than a table has").arg(line));
-                return std::nullopt;
-            }
-            row = CsvRow{++line, {}};
-        } else if (wasQuoted) {
-            SetError(error, QStringLiteral("line %1: text after the closing quote of a field").arg(line));
-            return std::nullopt;
-        } else {
-            field += c;
-        }
-    }
-    if (quoted) {
-        SetError(error, QStringLiteral("line %1: a quoted field is not closed").arg(row.line));
-        return std::nullopt;
-    }
-    if (!field.isEmpty() || !row.fields.isEmpty() || wasQuoted) {
-        if (!endField())
-            return std::nullopt;
-        rows.push_back(row);
-    }
-    return rows;
-}
+using CsvRow = DelimitedRow;
 
 class RowReader {
 public:
@@ -279,7 +214,7 @@ std::optional<ElementDocument> DocumentFromCsv(const QByteArray &csv, QString *e
             separator = c;
             break;
         }
-    std::optional<std::vector<CsvRow>> rows = SplitRows(text, separator, 3 + CellCount + MaxBlankRows, MaxFields, error);
+    std::optional<std::vector<CsvRow>> rows = SplitDelimited(text, separator, 3 + CellCount + MaxBlankRows, MaxFields, error);
     if (!rows)
         return std::nullopt;
     // A spreadsheet that quotes every text writes the byte order mark inside the first

@@ -114,9 +114,9 @@ TEST(ClipboardForms, TabTextThatIsNoBlockIsRefusedNamingTheLine)
     } cases[] = {
         {QString(), QStringLiteral("no cells")},
         {QStringLiteral("H\tHydrogen\n"), QStringLiteral("line 1: 2 fields, 11 expected")},
-        {QStringLiteral("1\tH\tq") + eight + QStringLiteral("\tmore\n"), QStringLiteral("line 1: 12 fields, 11 expected")},
-        {QStringLiteral("1\tH\tq") + eight + QStringLiteral("\tmore\tstill"), QStringLiteral("line 1: more than 11 fields")},
-        {QStringLiteral("0\tH\tq") + eight, QStringLiteral("line 1: \"0\" is not a cell (1..216)")},
+        {QStringLiteral("1\tH\tq") + eight + QStringLiteral("\tmore\tstill"), QStringLiteral("line 1: more fields than a row has")},
+        {QStringLiteral("0\tH\tq") + eight, QStringLiteral("line 1: 0 is not a cell (1..216)")},
+        {QStringLiteral("\"1\n2\"\tH\tq") + eight, QStringLiteral("line 1: the first field is no cell's number")},
         {QStringLiteral("1\tH\tq") + eight + QStringLiteral("\n1\tH\tq") + eight,
          QStringLiteral("line 2: cell 1 is given twice")},
         {QStringLiteral("1\t\"H\n\tq") + eight, QStringLiteral("line 1: a quoted field is not closed")},
@@ -133,7 +133,7 @@ TEST(ClipboardForms, TabTextThatIsNoBlockIsRefusedNamingTheLine)
         all += QString::number(i > CellCount ? 1 : i) + QStringLiteral("\tH\tq") + eight + u'\n';
     QString error;
     EXPECT_FALSE(TabTextRows(all, &error));
-    EXPECT_EQ(error.toStdString(), "line 217: more than the 216 cells a table has");
+    EXPECT_EQ(error.toStdString(), "line 217: more rows than a table has");
 }
 
 }  // namespace
