@@ -188,16 +188,16 @@ bool ReadIsotopes(const QString &path, std::map<int, ElementFacts> &elements, QS
 
 bool ReadDensities(const QString &path, ElementTable &table, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // A list of 118 short lines: read whole, a regular file only, far within the bound.
+    const FileRead read = ReadRegularFile(path, {.bound = 256 * 1024});
+    if (!read.bytes) {
         if (error)
-            *error = path + QStringLiteral(": ") + file.errorString();
+            *error = path + QStringLiteral(": ") + read.fault.describe();
         return false;
     }
-    int line = 0;
-    while (!file.atEnd() && line < 1000) {
-        ++line;
-        const QString text = QString::fromLatin1(file.readLine(256)).trimmed();
+    const QList<QByteArray> lines = read.bytes->split('\n');
+    for (int line = 1; line <= int(lines.size()) && line <= 1000; ++line) {
+        const QString text = QString::fromLatin1(lines[line - 1]).trimmed();
         if (text.isEmpty())
             continue;
         const QStringList fields = text.split(u'\t');
