@@ -150,9 +150,13 @@ CompanionPlace PlaceCompanion(const CompanionRequest &request)
                 return *place;
         if (auto place = placer.outside(scale))
             return *place;
+        if (auto place = placer.inGap(scale))
+            return *place;
     }
-    if (auto place = placer.inGap(1.0))
-        return *place;
+    // Smaller than its own size only beside a main window at its own size (a small
+    // screen): beside a larger one it never gets smaller than it was there.
+    if (request.largest > 1.0)
+        return placer.overLeastUsedCorner();
     for (const double scale : Smaller) {
         if (auto place = placer.outside(scale))
             return *place;

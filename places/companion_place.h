@@ -5,8 +5,10 @@
 // main window's content or its title bar, inside the screen's available area.
 //
 // The companion's text may grow with the main window (up to `largest` times its own
-// size) or, where the screen has no room, shrink a little (down to SmallestScale). The
-// places are tried in this order, at each scale from the largest down:
+// size, never below its own size while the main window is larger than its own) or,
+// beside a main window at its own size where the screen has no room, shrink a little
+// (down to SmallestScale). The places are tried in this order at each scale, from the
+// largest down, so that it keeps the largest text it has room for:
 // 1. where the program put it (at its own size only), when nothing is in the way;
 // 2. under the main window, then to its right, then to its left;
 // 3. the same with the main window moved to the available area's left or top edge;

@@ -154,12 +154,13 @@ void ViewerShowingTest::zoomSteps()
 
 void ViewerShowingTest::zoomStopsAtTheScreen()
 {
-    // On 1024 x 768 the table fits at 150% (890 x 506) but not at 200% (1186 wide).
+    // On 1024 x 768 the table fits at 150% (890 x 506) but not at 200% (1186 wide),
+    // and the description window at its own size finds room beside it only up to 125%.
     m_rig->desktop.setScreenSize(QSize(1024, 768));
     TableWindow *table = m_app->tableWindow();
     for (int n = 0; n < 6; ++n)
         m_app->Zoom(ZoomCommand::In);
-    QCOMPARE(m_app->zoomPercent(), 150);
+    QCOMPARE(m_app->zoomPercent(), 125);
     const QRect frame = table->frameGeometry();
     QVERIFY2(frame.right() < 1024 && frame.bottom() < 768, "the window stays on the screen");
     // Ctrl with the wheel zooms too, over a cell, delivered as the window system does
@@ -172,9 +173,9 @@ void ViewerShowingTest::zoomStopsAtTheScreen()
         qApp->notify(table->clientArea(), &wheel);
     };
     turn(Qt::ControlModifier);
-    QCOMPARE(m_app->zoomPercent(), 125);
+    QCOMPARE(m_app->zoomPercent(), 100);
     turn(Qt::NoModifier);
-    QCOMPARE(m_app->zoomPercent(), 125);
+    QCOMPARE(m_app->zoomPercent(), 100);
 }
 
 void ViewerShowingTest::zoomItemsDisabledAtTheirEnds_data()
@@ -249,8 +250,10 @@ void ViewerShowingTest::zoomMakesRoom_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("largest");  // the largest zoom step that leaves room
     // At 300% the table window is taller than the area under the panel.
-    QTest::newRow("scale 1") << 1.0 << 250;
-    QTest::newRow("scale 1.5") << 1.5 << 150;
+    // The description window keeps at least its own size: a step that leaves it no
+    // room at that size is not taken.
+    QTest::newRow("scale 1") << 1.0 << 200;
+    QTest::newRow("scale 1.5") << 1.5 << 125;
     QTest::newRow("scale 2") << 2.0 << 100;
 }
 
@@ -290,8 +293,10 @@ void ViewerShowingTest::zoomMakesRoom()
                          qPrintable(QStringLiteral("description over cell %1").arg(i) + at));
         const QRect line = table->quickInfoLabel()->geometry().translated(content.topLeft());
         QVERIFY2(!over.intersects(line), qPrintable(u"description over the quick-info line"_qs + at));
-        // Its text grows with the table, or shrinks a little where there is no room.
-        QVERIFY(description->scale() >= SmallestCompanionScale && description->scale() <= m_app->zoomPercent() / 100.0);
+        // Its text grows with the table, never smaller than its own while the table is
+        // larger than its own.
+        QVERIFY(description->scale() >= (m_app->zoomPercent() > 100 ? 1.0 : SmallestCompanionScale)
+                && description->scale() <= m_app->zoomPercent() / 100.0);
         QCOMPARE(description->font().pointSizeF(), WindowFont().pointSizeF() * description->scale());
     };
     check();
@@ -350,25 +355,30 @@ void ViewerShowingTest::openingWhileZoomedPlacesAgain()
     m_rig->desktop.setAvailableArea(QRect(0, 32, 1920, 1048));
     QVERIFY(m_rig->start());
     m_app = &m_rig->app();
-    // At 250% the description window no longer fits under or beside the table.
-    const auto zoomIn = [this] {
+    // At 250% the description window no longer fits under or beside the table at its
+    // own size: the full table stops at 200%, the gappy one, with room among its
+    // cells, goes on to 250%.
+    const auto zoomIn = [this](int percent) {
         for (int step = 0; step < 4; ++step)
             m_app->Zoom(ZoomCommand::In);
-        QCOMPARE(m_app->zoomPercent(), 250);
+        QCOMPARE(m_app->zoomPercent(), percent);
     };
     const auto places = [this] {
         return QList<QRect>{m_app->tableWindow()->geometry(), m_app->descriptionWindow()->geometry()};
     };
-    zoomIn();
-    const QList<QRect> onFull = places();
+    zoomIn(200);
 
     m_rig->desktop.answerFile(other);
     m_app->OpenFromDialog();
     const QList<QRect> opened = places();
     m_app->Zoom(ZoomCommand::Actual);
-    zoomIn();
+    for (int step = 0; step < 3; ++step)
+        m_app->Zoom(ZoomCommand::In);
+    QCOMPARE(m_app->zoomPercent(), 200);
     QCOMPARE(opened, places());
-    QVERIFY2(opened != onFull, "the new table's gap gives the description window another place");
+    m_app->Zoom(ZoomCommand::In);
+    QCOMPARE(m_app->zoomPercent(), 250);
+    QVERIFY(m_app->descriptionWindow()->scale() >= 1.0);
 }
 
 void ViewerShowingTest::presentationPutsEveryWindowBack_data()
