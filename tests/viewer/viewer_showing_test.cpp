@@ -191,8 +191,9 @@ void ViewerShowingTest::zoomItemsDisabledAtTheirEnds_data()
     QTest::newRow("one step in") << large << QList<int>{in} << 125 << true << true;
     QTest::newRow("the largest step") << large << QList<int>(8, in) << 400 << false << true;
     QTest::newRow("back to actual size") << large << QList<int>{in, in, actual} << 100 << true << false;
-    QTest::newRow("as large as 1024x768 allows") << QSize(1024, 768) << QList<int>(6, in) << 150 << false << true;
-    QTest::newRow("and one step back") << QSize(1024, 768) << QList<int>{in, in, in, out} << 125 << true << true;
+    // On 1024x768 the description window keeps its own size beside the table up to 125%.
+    QTest::newRow("as large as 1024x768 allows") << QSize(1024, 768) << QList<int>(6, in) << 125 << false << true;
+    QTest::newRow("and one step back") << QSize(1024, 768) << QList<int>{in, in, out} << 100 << true << false;
 }
 
 void ViewerShowingTest::zoomItemsDisabledAtTheirEnds()
