@@ -607,9 +607,31 @@ QByteArray FixedPart(const char *xml) { return QByteArray(R"(<?xml version="1.0"
 
 // Runs `onElement` at each start element of the part; a document type declaration
 // (and with it every entity declaration) is refused before anything is expanded.
+// A workbook's parts nest a few levels deep; the reader keeps every open element, so a
+// part nested far deeper would cost memory out of all proportion to its size.
+constexpr int MaxXmlDepth = 256;
+
+bool NestsTooDeep(const QByteArray &bytes)
+{
+    QXmlStreamReader xml(bytes);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxXmlDepth)
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+        else if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::Invalid)
+            break;  // told by the reading itself
+    }
+    return false;
+}
+
 template <typename OnElement>
 bool ParseXml(const QByteArray &bytes, const QString &name, QString *error, OnElement onElement)
 {
+    if (NestsTooDeep(bytes))
+        return SetError(error, QStringLiteral("the part %1 nests its elements more than %2 deep").arg(name).arg(MaxXmlDepth));
     QXmlStreamReader xml(bytes);
     xml.setNamespaceProcessing(true);
     while (!xml.atEnd()) {
@@ -783,6 +805,10 @@ struct NumberShape {
     int decimals = 0;
 };
 
+// Spreadsheets show at most 30 decimals; a format asking for more would make every
+// number cell in it a text of that many digits.
+int ShownDecimals(qsizetype zeros) { return int(std::min<qsizetype>(zeros, 30)); }
+
 // The shape of a format code: a date or time where it holds a date or time letter
 // outside quotes, escapes and brackets; a percentage where it holds "%"; a fixed
 // number of decimals where it is only zeros and a point ("0.00"); a scientific one
@@ -813,13 +839,14 @@ NumberShape ShapeOfCode(QStringView code)
     const qsizetype exponent = std::max(bare.indexOf(QStringLiteral("e+")), bare.indexOf(QStringLiteral("e-")));
     if (exponent > 0) {
         const qsizetype point = bare.indexOf(u'.');
-        return {NumberShape::Kind::Scientific, point < 0 || point > exponent ? 0 : int(bare.first(exponent).sliced(point + 1).count(u'0'))};
+        return {NumberShape::Kind::Scientific,
+                point < 0 || point > exponent ? 0 : ShownDecimals(bare.first(exponent).sliced(point + 1).count(u'0'))};
     }
     for (const QChar c : bare)
         if (c == u'd' || c == u'm' || c == u'y' || c == u'h' || c == u's')
             return {NumberShape::Kind::DateOrTime};
     const int point = int(bare.indexOf(u'.'));
-    const int decimals = point < 0 ? 0 : int(bare.sliced(point + 1).count(u'0'));
+    const int decimals = point < 0 ? 0 : ShownDecimals(bare.sliced(point + 1).count(u'0'));
     if (bare.contains(u'%'))
         return {NumberShape::Kind::Percent, decimals};
     static const QRegularExpression fixed(QStringLiteral("^0+(\\.0+)?$"));

@@ -183,6 +183,29 @@ TEST(XlsxForm, ReadsWhatSpreadsheetsSave)
     EXPECT_EQ(read->record(2), ElementDocument{}.record(2));
 }
 
+// A format may ask for any number of decimals; a number in it shows at most 30, so a
+// small workbook cannot turn each of its number cells into a text of a million digits.
+TEST(XlsxForm, ShowsNumbersWithAtMostThirtyDecimals)
+{
+    Parts parts = Unzip(Workbook(ElementDocument{}));
+    QByteArray &styles = parts["xl/styles.xml"];
+    const QRegularExpressionMatch count = QRegularExpression(QStringLiteral(R"x(<cellXfs count="(\d+)")x")).match(QString::fromUtf8(styles));
+    ASSERT_TRUE(count.hasMatch());
+    const QByteArray zeros = QByteArray("0").repeated(300000);
+    styles.replace("<fonts", R"(<numFmts count="2"><numFmt numFmtId="164" formatCode="0.)" + zeros
+                                 + R"("/><numFmt numFmtId="165" formatCode="0.)" + zeros + R"(E+00"/></numFmts><fonts)");
+    styles.replace("</cellXfs>", R"(<xf numFmtId="164"/><xf numFmtId="165"/></cellXfs>)");
+    QByteArray &sheet = parts["xl/worksheets/sheet2.xml"];
+    const int fixed = count.captured(1).toInt();
+    sheet = WithCell(sheet, "F2", QStringLiteral(R"(<c r="F2" s="%1"><v>1.5</v></c>)").arg(fixed).toUtf8());
+    sheet = WithCell(sheet, "H2", QStringLiteral(R"(<c r="H2" s="%1"><v>1.5</v></c>)").arg(fixed + 1).toUtf8());
+    QString error;
+    const std::optional<ElementDocument> read = DocumentFromXlsx(Zip(parts), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->record(1).quickInfo, QStringLiteral("1.5") + QString(29, u'0'));
+    EXPECT_EQ(read->record(1).entry(1), QStringLiteral("1.5") + QString(29, u'0') + QStringLiteral("E+00"));
+}
+
 TEST(XlsxForm, RefusesHostileOrDamagedWorkbooksInOneLine)
 {
     const Parts good = Unzip(Workbook(ElementDocument{}));
@@ -229,6 +252,10 @@ TEST(XlsxForm, RefusesHostileOrDamagedWorkbooksInOneLine)
              return Zip(parts);
          }(),
          "sheet Elements, row 2, column H: a date or a time, which the spreadsheet shows in its own language"},
+        {"elements nested without end",
+         changed("xl/worksheets/sheet2.xml",
+                 [](QByteArray &xml) { xml.replace("<sheetData>", "<sheetData>" + QByteArray("<x>").repeated(200000) + QByteArray("</x>").repeated(200000)); }),
+         "the part xl/worksheets/sheet2.xml nests its elements more than 256 deep"},
         {"a formula", cell("C2", R"(<c r="C2"><f>1+1</f><v>2</v></c>)"),
          "sheet Elements, row 2, column C: a formula, which is not read (type the text itself)"},
         {"a sheet outside the archive",
