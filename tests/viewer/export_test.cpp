@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
@@ -249,6 +251,11 @@ void ExportTest::nothingIsWrittenWithoutAGoodNameOrTheUsersWord()
     QFile file(old);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old page") == 8);
     file.close();
+    // A folder and a link to nothing where the page would go: the checked save refuses both.
+    const QString folder = viewer.rig.inWorkingFolder(QStringLiteral("folder.html"));
+    const QString dangling = viewer.rig.inWorkingFolder(QStringLiteral("dangling.html"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(QFile::link(viewer.rig.inWorkingFolder(QStringLiteral("nowhere.html")), dangling));
 
     struct Case {
         const char *what;
@@ -264,6 +271,8 @@ void ExportTest::nothingIsWrittenWithoutAGoodNameOrTheUsersWord()
         {"replacing declined", old, MessageAnswer::No, nullptr, "old page"},
         {"no such folder", viewer.rig.inWorkingFolder(QStringLiteral("none/t.html")), std::nullopt,
          "The table was not exported to", "old page"},
+        {"a folder", folder, std::nullopt, "The table was not exported to", "old page"},
+        {"a link to nothing", dangling, std::nullopt, "The table was not exported to", "old page"},
         {"replacing accepted", old, MessageAnswer::Yes, nullptr, "<!DOCTYPE html>"},
     };
     for (const Case &c : cases) {
@@ -285,6 +294,8 @@ void ExportTest::nothingIsWrittenWithoutAGoodNameOrTheUsersWord()
         QVERIFY2(desktop.scriptUsedUp(), c.what);
     }
     QVERIFY(!QFile::exists(viewer.rig.inWorkingFolder(QStringLiteral("t.gif"))));
+    QVERIFY(QFileInfo(folder).isDir() && QDir(folder).isEmpty());
+    QVERIFY(!QFileInfo::exists(viewer.rig.inWorkingFolder(QStringLiteral("nowhere.html"))));
 }
 
 void ExportTest::printPreviewShowsThePrintedPage()
