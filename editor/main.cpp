@@ -3,6 +3,7 @@
 #include "editor_app.h"
 #include "platform_choice.h"
 #include "program_language.h"
+#include "program_style.h"
 #include "program_icon.h"
 #include "qt_desktop.h"
 #include "save_file.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     fj::DisplayStartGuard display(QStringLiteral("forjeta"), fj::TriedDisplays(QProcessEnvironment::systemEnvironment(), choice));
     QApplication application(platform.argc(), platform.argv());
     display.release();
+    fj::KeepLaidOutStyle(application);
     const QString language = fj::InstallTranslations(application);
     QApplication::setApplicationName(QStringLiteral("forjeta"));
     fj::SetProgramIconSoon();

@@ -3,6 +3,7 @@
 #include "menu_bar_style.h"
 #include "platform_choice.h"
 #include "program_language.h"
+#include "program_style.h"
 #include "qt_desktop.h"
 #include "system_services.h"
 #include "table_window.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     fj::DisplayStartGuard display(QStringLiteral("lumeta"), fj::TriedDisplays(QProcessEnvironment::systemEnvironment(), choice));
     QApplication app(platform.argc(), platform.argv());
     display.release();
+    fj::KeepLaidOutStyle(app);
     const QString language = fj::InstallTranslations(app);
     fj::SetUpViewerApplication();
     QStringList arguments = QApplication::arguments();

@@ -10,6 +10,7 @@
 #include "element_document.h"
 #include "table/forms/element_file.h"
 #include "program_language.h"
+#include "program_style.h"
 #include "properties_window.h"
 #include "table_window.h"
 #include "viewer_app.h"
@@ -103,10 +104,54 @@ int ButtonRoom(QAbstractButton *button)
         .width();
 }
 
+double Luminance(const QColor &color)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double Contrast(const QColor &a, const QColor &b)
+{
+    const double x = Luminance(a), y = Luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The information texts of a window (its labels and read-only boxes) against what
+// they are drawn on: at least 4.5:1. Appended as an overflow of the contrast, in
+// hundredths.
+void MeasureContrast(QWidget *window, QList<Overflow> &overflows)
+{
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || widget->objectName().isEmpty())
+            continue;
+        const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const QPalette &palette = widget->palette();
+        QColor text;
+        QColor back;
+        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty()) {
+            text = palette.color(group, label->foregroundRole());
+            QWidget *under = label->autoFillBackground() ? label : label->parentWidget();
+            back = under->palette().color(group, under->backgroundRole());
+        } else if (auto *box = qobject_cast<QPlainTextEdit *>(widget); box && box->isReadOnly()) {
+            text = box->viewport()->palette().color(group, QPalette::Text);
+            back = box->viewport()->palette().color(group, box->viewport()->backgroundRole());
+        } else if (auto *line = qobject_cast<QLineEdit *>(widget); line && line->isReadOnly()) {
+            text = palette.color(group, QPalette::Text);
+            back = palette.color(group, QPalette::Base);
+        } else {
+            continue;
+        }
+        if (const double ratio = Contrast(text, back); ratio < 4.5)
+            overflows.append({window->objectName() + u'.' + widget->objectName() + QStringLiteral(" contrast"),
+                              text.name() + QStringLiteral(" on ") + back.name(), int(ratio * 100), 450});
+    }
+}
+
 // Every fixed control of the window and its children that shows a text: labels,
 // buttons, check boxes and frame titles.
 void MeasureWindow(QWidget *window, QList<Overflow> &overflows)
 {
+    MeasureContrast(window, overflows);
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *widget : widgets) {
@@ -344,6 +389,7 @@ int main(int argc, char *argv[])
     if (argc == 3 && qstrcmp(argv[1], "--probe") == 0)
         return RunProbe(argc, argv);
     QApplication app(argc, argv);
+    KeepLaidOutStyle(app);  // as the programs do, whatever style the desktop set
     LanguageTest test;
     return QTest::qExec(&test, argc, argv);
 }
