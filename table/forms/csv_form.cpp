@@ -4,6 +4,7 @@
 #include "table/forms/delimited_text.h"
 #include "table/forms/formula_guard.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -198,8 +199,10 @@ std::optional<ElementDocument> DocumentFromCsv(const QByteArray &csv, QString *e
     QByteArrayView bytes = csv;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    const QString text = QString::fromUtf8(bytes);
-    if (text.contains(QChar::ReplacementCharacter) && !QByteArrayView(csv).contains("\xEF\xBF\xBD")) {
+    // A byte that is no UTF-8 is refused even where the text also holds a real U+FFFD.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
         SetError(error, QStringLiteral("the file is not UTF-8 text"));
         return std::nullopt;
     }

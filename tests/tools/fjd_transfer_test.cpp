@@ -368,6 +368,15 @@ TEST(FjdImport, RefusesBadCsvNamingLineAndColumn)
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << c.name << ": " << run.err.toStdString();
     }
+    // A Latin-1 byte beside a real U+FFFD is still no UTF-8.
+    const QByteArray mixed = QString(good).replace(row5, QStringLiteral("\r\n2,0,\uFFFD,#080000,#C0C0C0,,0,,,,,,,,\r\n"))
+                                 .toUtf8()
+                                 .replace("\xEF\xBF\xBD,", "\xEF\xBF\xBD\xE9,");
+    ASSERT_TRUE(mixed.contains('\xE9'));
+    const QString input = test::WriteFile(folder, QStringLiteral("bad.csv"), mixed);
+    const test::FjdRun run = RunFjdHere({QStringLiteral("import"), input, QStringLiteral("-o"), folder.filePath(QStringLiteral("out.fjd"))});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("the file is not UTF-8 text"))) << run.err.toStdString();
 }
 
 TEST(FjdImport, StoresAPasswordGivenInTheClearAsItsDigestAndReadsStandardInput)
