@@ -18,6 +18,12 @@ void KeepLaidOutStyle(QApplication &app)
     // The desktop's colours as the chosen style gives them (a dark style's are dark).
     QPalette palette = QApplication::palette();
     chosen->polish(palette);
+    // The information windows are mostly inactive (the table has the focus): their
+    // texts keep the active colours, where some styles dim them below easy reading.
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = QPalette::ColorRole(role);
+        palette.setColor(QPalette::Inactive, r, palette.color(QPalette::Active, r));
+    }
     QApplication::setStyle(fusion);  // the application takes it
     app.setPalette(palette);
 }

@@ -124,7 +124,10 @@ void MeasureContrast(QWidget *window, QList<Overflow> &overflows)
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(window) || widget->objectName().isEmpty())
             continue;
-        const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        // As drawn in an active window and in an inactive one (the description
+        // windows mostly are).
+        for (const QPalette::ColorGroup shown : {QPalette::Active, QPalette::Inactive}) {
+        const QPalette::ColorGroup group = widget->isEnabled() ? shown : QPalette::Disabled;
         const QPalette &palette = widget->palette();
         QColor text;
         QColor back;
@@ -144,6 +147,7 @@ void MeasureContrast(QWidget *window, QList<Overflow> &overflows)
         if (const double ratio = Contrast(text, back); ratio < 4.5)
             overflows.append({window->objectName() + u'.' + widget->objectName() + QStringLiteral(" contrast"),
                               text.name() + QStringLiteral(" on ") + back.name(), int(ratio * 100), 450});
+        }
     }
 }
 
