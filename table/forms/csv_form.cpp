@@ -14,18 +14,9 @@ namespace fj {
 
 namespace {
 
-const QStringList HeaderTitles{QStringLiteral("authorName"), QStringLiteral("dateText"),
-                               QStringLiteral("isProtected"), QStringLiteral("password")};
+const QStringList HeaderTitles = HeaderFieldNames();
 
-QStringList ElementTitles()
-{
-    QStringList titles{QStringLiteral("index"),     QStringLiteral("hidden"),    QStringLiteral("symbol"),
-                       QStringLiteral("foreColor"), QStringLiteral("backColor"), QStringLiteral("quickInfo"),
-                       QStringLiteral("noInfo")};
-    for (int k = 1; k <= EntryCount; ++k)
-        titles << QStringLiteral("entry%1").arg(k);
-    return titles;
-}
+QStringList ElementTitles() { return ElementFieldNames(); }
 
 QString Field(const QString &text)
 {

@@ -1,9 +1,13 @@
 #pragma once
 
-// Small checks shared by the JSON and CSV forms: integers that must be whole and
-// within their stored width, and the one way both report a fault.
+// What the forms of a table share: the names of the header's and an element's fields
+// as the tabular forms title their columns, integers that must be whole and within
+// their stored width, and the one way every form reports a fault.
+
+#include "element_document.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <cmath>
@@ -11,6 +15,24 @@
 #include <optional>
 
 namespace fj {
+
+// authorName, dateText, isProtected, password
+inline QStringList HeaderFieldNames()
+{
+    return {QStringLiteral("authorName"), QStringLiteral("dateText"), QStringLiteral("isProtected"),
+            QStringLiteral("password")};
+}
+
+// index, hidden, symbol, foreColor, backColor, quickInfo, noInfo, entry1 .. entry8
+inline QStringList ElementFieldNames()
+{
+    QStringList names{QStringLiteral("index"),     QStringLiteral("hidden"),    QStringLiteral("symbol"),
+                      QStringLiteral("foreColor"), QStringLiteral("backColor"), QStringLiteral("quickInfo"),
+                      QStringLiteral("noInfo")};
+    for (int k = 1; k <= EntryCount; ++k)
+        names << QStringLiteral("entry%1").arg(k);
+    return names;
+}
 
 // Sets *error (when given) and gives false, so a fault can be returned in one line.
 inline bool SetError(QString *error, const QString &text)
