@@ -54,6 +54,9 @@ public:
     // front; then the offer of a table an editor that no longer runs left unsaved.
     // False when the screen check ended the program: nothing was shown.
     bool start();
+    // This instance's slot among the program's running ones: a second instance opens
+    // its windows one title bar beside the first's.
+    void setInstanceSlot(int slot) { m_places.setInstanceSlot(slot); }
 
     // Opens the file named on the command line as Open File opens a chosen one; a
     // relative path is taken from the working folder. A recovered table is offered

@@ -1,6 +1,7 @@
 // forjeta, the editor of custom periodic tables.
 
 #include "editor_app.h"
+#include "instance_slot.h"
 #include "platform_choice.h"
 #include "program_language.h"
 #include "program_style.h"
@@ -32,6 +33,9 @@ int main(int argc, char *argv[])
 
     fj::QtDesktop desktop;
     fj::EditorApp editor(desktop, QProcessEnvironment::systemEnvironment());
+    // Held while the editor runs.
+    const fj::InstanceSlot slot = fj::InstanceSlot::take(qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("forjeta"));
+    editor.setInstanceSlot(slot.slot());
     editor.setSampleTable(fj::FindSampleTable(fj::ProgramFolder(), language));
     if (!editor.start())
         return 0;

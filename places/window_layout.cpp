@@ -204,4 +204,17 @@ Arrangement PlaceInArea(const QList<FramedWindow> &windows, qsizetype main,
     return {fitted, 1};
 }
 
+QPoint CascadeShift(int slot, int titleBar, const QList<FramedWindow> &windows, const QRect &workArea)
+{
+    if (slot <= 0 || titleBar <= 0 || windows.isEmpty())
+        return {};
+    QRect bounds;
+    for (const FramedWindow &window : windows)
+        bounds |= window.client.marginsAdded(window.frame);
+    const int room = std::min(workArea.right() - bounds.right(), workArea.bottom() - bounds.bottom());
+    const int steps = room < 0 ? 1 : room / titleBar + 1;
+    const int step = (slot % steps) * titleBar;
+    return {step, step};
+}
+
 }  // namespace fj

@@ -59,4 +59,10 @@ std::optional<Arrangement> ArrangeInArea(const QList<FramedWindow> &windows, qsi
 Arrangement PlaceInArea(const QList<FramedWindow> &windows, qsizetype main,
                         const std::function<QSize(double)> &mainClientAt, const QRect &workArea);
 
+// How far the windows of instance `slot` of a program move from the first instance's
+// places, so that a second instance does not open exactly over the first: `titleBar`
+// right and down per slot, slot 0 not at all. Where the windows, framed, would leave
+// the work area, the slots start again at the places: the shift wraps inside the area.
+QPoint CascadeShift(int slot, int titleBar, const QList<FramedWindow> &windows, const QRect &workArea);
+
 }  // namespace fj

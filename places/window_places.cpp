@@ -3,7 +3,9 @@
 #include "window_frame.h"
 #include "x11_frames.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QStyle>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -38,6 +40,13 @@ WindowPlaces::WindowPlaces(QObject *parent) : QObject(parent), m_workArea(Primar
 void WindowPlaces::setWorkArea(std::function<QRect()> workArea)
 {
     m_workArea = std::move(workArea);
+}
+
+void WindowPlaces::setInstanceSlot(int slot)
+{
+    m_slot = std::max(0, slot);
+    m_fittedFor.clear();
+    fitUnderFrames();
 }
 
 void WindowPlaces::letShrink(QWidget *window, std::function<QSize(double)> areaAt, std::function<void(double)> zoom)
@@ -146,6 +155,16 @@ void WindowPlaces::fitUnderFrames()
         order.push_back(&kept);
     }
     const QRect area = m_workArea();
+    if (m_slot > 0) {
+        // One title bar per slot: the window manager's, or until it is known (or with
+        // no window manager) the style's.
+        int titleBar = largest.top();
+        if (titleBar <= 0)
+            titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const QPoint shift = CascadeShift(m_slot, titleBar, framed, area);
+        for (FramedWindow &window : framed)
+            window.client.translate(shift);
+    }
     const bool framesNew = known != m_knownFrames;
     m_knownFrames = known;
     if (frames == m_fittedFor && area == m_fittedIn)

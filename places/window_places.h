@@ -43,6 +43,9 @@ public:
     // Where the windows must fit (the screen's available area); the primary screen's
     // until set.
     void setWorkArea(std::function<QRect()> workArea);
+    // This instance's slot among the program's running instances: the windows of slot
+    // n open n title bars right and down of the places, within the work area.
+    void setInstanceSlot(int slot);
     // `window` (kept) may shrink to make room for the others on a small screen:
     // `areaAt` gives its area's size at a content scale, `zoom` sets that scale.
     void letShrink(QWidget *window, std::function<QSize(double)> areaAt, std::function<void(double)> zoom);
@@ -88,6 +91,7 @@ private:
     std::function<QSize(double)> m_areaAt;
     std::function<void(double)> m_zoom;
     double m_scale = 1;
+    int m_slot = 0;
     mutable X11Names m_x11;  // filled by the first frame reading, frameOf's included
 };
 

@@ -1,5 +1,6 @@
 // lumeta: shows one custom periodic table, read-only.
 
+#include "instance_slot.h"
 #include "menu_bar_style.h"
 #include "platform_choice.h"
 #include "program_language.h"
@@ -31,6 +32,9 @@ int main(int argc, char *argv[])
     fj::QtDesktop desktop(QDir(fj::ProgramFolder()).filePath(fj::PrintModuleFile()));
     fj::ViewerApp viewer(desktop, fj::CurrentStartFolders(), arguments.join(u' '));
     viewer.setLanguage(language);
+    // Held while the viewer runs.
+    const fj::InstanceSlot slot = fj::InstanceSlot::take(qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("lumeta"));
+    viewer.setInstanceSlot(slot.slot());
     if (!viewer.start() || desktop.ended())
         return 0;
     return QApplication::exec();

@@ -61,6 +61,9 @@ public:
     // Start-up: the screen check, an empty table, the chosen file, then the windows
     // come up. False when the screen check ended the program: then no window was shown.
     bool start();
+    // This instance's slot among the program's running ones: a second instance opens
+    // its windows one title bar beside the first's.
+    void setInstanceSlot(int slot) { m_places.setInstanceSlot(slot); }
 
     // Loads a file and brings the windows up to date. True when it loaded; on a
     // failure the document and every window are as they were.

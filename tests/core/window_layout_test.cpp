@@ -3,11 +3,16 @@
 
 #include "companion_place.h"
 #include "dialog_place.h"
+#include "instance_slot.h"
 #include "platform_choice.h"
 #include "window_frame.h"
 #include "window_layout.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -299,6 +304,78 @@ TEST(DialogPlace, CentredOverTheOwnerAndInsideTheArea)
     // No owner: the middle of the area; never larger than the area.
     EXPECT_EQ(DialogPlace(QRect(), QSize(760, 480), area), QRect(580, 316, 760, 480));
     EXPECT_EQ(DialogPlace(QRect(), QSize(3000, 2000), area), area);
+}
+
+TEST(CascadeShift, EachSlotMovesOneTitleBarAndWrapsInsideTheArea)
+{
+    const QMargins frame(1, 30, 1, 1);
+    const QList<FramedWindow> editor = Framed({EditorTable, EditorToolBox, EditorDescription, EditorProperties}, frame);
+    // The editor's windows end at x 937, y 732 framed: on 1280x1024 the room below
+    // (291) allows 291 / 30 + 1 = 10 places before the slots wrap.
+    QRect bounds;
+    for (const FramedWindow &window : editor)
+        bounds |= window.client.marginsAdded(window.frame);
+    const struct {
+        int slot;
+        QRect area;
+        QPoint shift;
+    } cases[] = {
+        {0, Screen, {0, 0}},                         // the first instance: its places as ever
+        {1, Screen, {30, 30}},                       // the second: one title bar right and down
+        {3, Screen, {90, 90}},
+        {9, Screen, {270, 270}},                     // the last that fits
+        {10, Screen, {0, 0}},                        // wraps to the places
+        {12, Screen, {60, 60}},
+        {1, QRect(0, 0, 1280, 734), {0, 0}},         // no room at all: nothing moves
+        {1, QRect(0, 0, 1280, 762), {0, 0}},         // a pixel short of one title bar
+        {1, QRect(0, 0, 1280, 763), {30, 30}},
+        {2, QRect(0, 0, 1280, 763), {0, 0}},
+        {1, QRect(0, 0, 967, 1024), {0, 0}},         // no room to the right either
+    };
+    for (const auto &c : cases) {
+        const QPoint shift = CascadeShift(c.slot, 30, editor, c.area);
+        EXPECT_EQ(shift, c.shift) << "slot " << c.slot << " area height " << c.area.height();
+        EXPECT_LE(bounds.translated(shift).bottom(), std::max(c.area.bottom(), bounds.bottom())) << "slot " << c.slot;
+        EXPECT_LE(bounds.translated(shift).right(), std::max(c.area.right(), bounds.right())) << "slot " << c.slot;
+    }
+}
+
+TEST(InstanceSlot, TheSecondHolderTakesTheNextSlotAndAFreedSlotIsTakenAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    {
+        InstanceSlot first = InstanceSlot::take(dir.path(), QStringLiteral("forjeta"));
+        InstanceSlot second = InstanceSlot::take(dir.path(), QStringLiteral("forjeta"));
+        InstanceSlot other = InstanceSlot::take(dir.path(), QStringLiteral("lumeta"));  // its own slots
+        EXPECT_TRUE(first.held());
+        EXPECT_TRUE(second.held());
+        EXPECT_EQ(first.slot(), 0);
+        EXPECT_EQ(second.slot(), 1);
+        EXPECT_EQ(other.slot(), 0);
+        first = InstanceSlot();  // the first instance ends: its slot is free again
+        EXPECT_EQ(InstanceSlot::take(dir.path(), QStringLiteral("forjeta")).slot(), 0);
+        EXPECT_EQ(InstanceSlot::take(dir.path(), QStringLiteral("forjeta")).slot(), 0);
+        InstanceSlot third = InstanceSlot::take(dir.path(), QStringLiteral("forjeta"));
+        InstanceSlot fourth = InstanceSlot::take(dir.path(), QStringLiteral("forjeta"));
+        EXPECT_EQ(third.slot(), 0);
+        EXPECT_EQ(fourth.slot(), 2);
+    }
+    // A link under a slot's name is not followed, and the slot is passed over.
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("forjeta-window-slot-0.lock"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("elsewhere")), dir.filePath(QStringLiteral("forjeta-window-slot-0.lock"))));
+    EXPECT_EQ(InstanceSlot::take(dir.path(), QStringLiteral("forjeta")).slot(), 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("elsewhere"))));
+    // No runtime folder, or one that others may write into: slot 0, nothing held or written.
+    EXPECT_FALSE(InstanceSlot::take(QString(), QStringLiteral("forjeta")).held());
+    QTemporaryDir open;
+    ASSERT_TRUE(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::WriteOther
+                                                       | QFile::ReadOther | QFile::ExeOther));
+    const InstanceSlot shared = InstanceSlot::take(open.path(), QStringLiteral("forjeta"));
+    EXPECT_FALSE(shared.held());
+    EXPECT_EQ(shared.slot(), 0);
+    EXPECT_TRUE(QDir(open.path()).isEmpty());
 }
 
 }  // namespace
