@@ -13,8 +13,16 @@ namespace fj {
 QByteArray JsonString(const QString &text)
 {
     QByteArray out = "\"";
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         const char16_t u = c.unicode();
+        // A character beyond the first plane is two UTF-16 units: encoded apart, each
+        // half would come out as U+FFFD.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += QStringView(text).mid(i, 2).toUtf8();
+            ++i;
+            continue;
+        }
         if (u == u'"' || u == u'\\')
             out += '\\', out += char(u);
         else if (u == u'\n')

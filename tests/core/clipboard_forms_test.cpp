@@ -10,13 +10,15 @@
 namespace fj {
 namespace {
 
-// Texts a spreadsheet would run, texts that already carry the guard's apostrophe, and
-// texts that need quoting in a tab-separated field.
+// Texts a spreadsheet would run, texts that already carry the guard's apostrophe,
+// texts that need quoting in a tab-separated field, and a character that takes two
+// UTF-16 units.
 const QStringList HostileTexts{
     QStringLiteral("=1+1"),   QStringLiteral("@SUM(A1)"), QStringLiteral("+1"),         QStringLiteral("-2"),
     QStringLiteral("\t=1"),   QStringLiteral("\r=1"),     QStringLiteral("'=1"),        QStringLiteral("''@x"),
     QStringLiteral("'plain"), QStringLiteral("'"),        QStringLiteral("a\tb"),       QStringLiteral("\"quoted\""),
     QStringLiteral("one\r\ntwo"), QStringLiteral("\n"),   QStringLiteral(""),           QStringLiteral("it's =1"),
+    QStringLiteral("Fe \U0001F9EA"),  // beyond the first plane: two UTF-16 units
 };
 
 // The fields of tab-separated text as a spreadsheet splits them, quotes taken off.
