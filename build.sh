@@ -30,6 +30,7 @@ test_packages=(
   libreoffice-calc-nogui                                     # the workbook read back by a spreadsheet
   chromium nodejs npm                                        # the exported page in a browser, its test's tools
   orca speech-dispatcher at-spi2-core dbus-daemon xdotool    # both programs through a screen reader
+  adwaita-qt6 qt6-gtk-platformtheme                          # the widths and contrast under the desktop's styles
 )
 
 install_missing() {  # install_missing PACKAGE...: all that is missing, in one apt-get call

@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPalette>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -393,7 +394,22 @@ int main(int argc, char *argv[])
     if (argc == 3 && qstrcmp(argv[1], "--probe") == 0)
         return RunProbe(argc, argv);
     QApplication app(argc, argv);
+    // A style asked for that is not installed leaves Fusion, which the plain run tests already.
+    if (const QString asked = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+        !asked.isEmpty() && QApplication::style()->name().compare(asked, Qt::CaseInsensitive) != 0) {
+        qCritical("The style %s did not load (is its package installed?)", qPrintable(asked));
+        return 1;
+    }
     KeepLaidOutStyle(app);  // as the programs do, whatever style the desktop set
+    // Run for a dark desktop: a light palette here would test the light case twice.
+    if (qEnvironmentVariableIntValue("FJ_EXPECT_DARK_PALETTE") == 1) {
+        const QPalette palette = QApplication::palette();
+        if (palette.color(QPalette::Window).lightness() >= palette.color(QPalette::WindowText).lightness()) {
+            qCritical("The desktop's palette is not dark (window %s, text %s): its theme did not load",
+                      qPrintable(palette.color(QPalette::Window).name()), qPrintable(palette.color(QPalette::WindowText).name()));
+            return 1;
+        }
+    }
     LanguageTest test;
     return QTest::qExec(&test, argc, argv);
 }
