@@ -10,7 +10,16 @@
 #include <QRect>
 #include <QSize>
 
+#include "element_document.h"
+
+#include <QFont>
+#include <QString>
+
 #include <functional>
+#include <utility>
+#include <vector>
+
+class QPainter;
 
 namespace fj {
 
@@ -29,5 +38,58 @@ inline constexpr int BlockMinColumns = 5;
 // `shown(i)` tells whether cell i (1..216) is drawn; the block is made of cells that
 // are not.
 PresentationLayout LayOutPresentation(QSize screen, const std::function<bool(int)> &shown);
+
+
+
+// The element's information as the presentation sets it: a heading (entry 1), a
+// paragraph per further entry (its topic in bold, then its text), and the by-line.
+struct PresentationText {
+    QString heading;
+    std::vector<std::pair<QString, QString>> entries;  // topic, text
+    QString byLine;
+};
+
+// Cell i's information; and, for the room the table must leave, each entry's longest
+// text among the cells the presentation can show (its heading the longest entry 1).
+PresentationText ElementText(const ElementDocument &document, int i);
+PresentationText LongestText(const ElementDocument &document, const std::function<bool(int)> &shown);
+
+// How the information is set in a room: the body type's size in pixels (the heading
+// is a quarter larger), in one column or two, and whether all of it fits wrapped.
+struct InfoSetting {
+    int pixels = 0;
+    int columns = 1;
+    bool fits = false;
+};
+
+inline constexpr int InfoMinPixels = 8;
+// The information's capitals against the cells' symbols: at least this share where
+// the room allows it, and at most the larger share.
+inline constexpr double InfoLeastShare = 0.6;
+inline constexpr double InfoMostShare = 0.8;
+
+QFont InfoFont(int pixels, bool bold);
+// The cap height of the main grid's captions at a scale of the table.
+double SymbolCapHeight(double scale);
+// The smallest body size whose capitals reach `share` of the symbols' at a scale.
+int InfoPixelsFor(double scale, double share);
+
+// The largest body size up to `largest` at which the text fits the room wrapped,
+// in one column or two; InfoMinPixels with fits false when even that does not.
+InfoSetting FitInfo(const PresentationText &text, QSize room, int largest);
+// Paints the text in the room as FitInfo measured it; wrapped, never shortened.
+void PaintInfo(QPainter &painter, const QRect &room, const PresentationText &text, const InfoSetting &setting);
+
+// The whole plan: the table as large as leaves the information (the longest texts)
+// room at InfoLeastShare or more, in the empty block if that holds it, else beside
+// or under a smaller table; the room covers no shown cell.
+struct PresentationPlan {
+    PresentationLayout layout;
+    QRect info;
+    InfoSetting setting;
+    bool inBlock = false;
+};
+PresentationPlan PlanPresentation(QSize screen, const std::function<bool(int)> &shown,
+                                  const PresentationText &longest);
 
 }  // namespace fj

@@ -8,6 +8,7 @@
 // owner decides and tells it what to show. F11 and Escape ask to leave.
 
 #include "element_document.h"
+#include "presentation_layout.h"
 
 #include <QWidget>
 
@@ -35,6 +36,10 @@ public:
     QString entryText(int k) const;
     // Whether the entries sit in an empty block of the table rather than over a side.
     bool entriesInBlock() const;
+    // The entries' body type in pixels, and whether the current element's text fits
+    // whole at it.
+    int entriesPixels() const;
+    bool entriesWhole() const;
 
 signals:
     void cellHovered(int index);
@@ -53,9 +58,7 @@ private:
     const ElementDocument &m_document;
     CellGrid *m_grid = nullptr;
     PresentationInfo *m_info = nullptr;
-    QRect m_block;
-    QRect m_leftPanel;
-    QRect m_rightPanel;
+    PresentationPlan m_plan;
 };
 
 }  // namespace fj

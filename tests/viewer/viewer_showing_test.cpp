@@ -2,6 +2,7 @@
 // at a zoom, and printing through the desktop's print dialog.
 
 #include "about_window.h"
+#include "table/forms/element_file.h"
 #include "cell_grid.h"
 #include "color_contrast.h"
 #include "presentation_layout.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -85,6 +87,8 @@ private slots:
     void presentationGivesTheTableTheScreen_data();
     void presentationGivesTheTableTheScreen();
     void presentationEntriesWithoutAnEmptyBlock();
+    void presentationReadsFromTheBackRow_data();
+    void presentationReadsFromTheBackRow();
     void presentationFramesTheCurrentCellThickly();
     void printsTheTableOnOnePage();
     void printThatPrintsNothingChangesNothing_data();
@@ -406,8 +410,12 @@ void ViewerShowingTest::presentationPutsEveryWindowBack()
     }
     if (before.contains(u"close"))
         m_app->descriptionWindow()->close();
-    if (before.contains(u"noinfo"))
+    if (before.contains(u"noinfo")) {
         PointAt(*m_app, NoInfoCell);
+        // and off the cells again, to the screen's far corner, where the presentation
+        // keeps no cell either
+        QTest::mouseMove(table->clientArea(), table->clientArea()->mapFromGlobal(QPoint(3830, 2150)));
+    }
     const QStringList windows = Windows(*m_app);
     const bool descriptionWasShown = m_app->descriptionWindow() && m_app->descriptionWindow()->isVisible();
     const int current = m_app->currentIndex();
@@ -544,22 +552,69 @@ void ViewerShowingTest::presentationGivesTheTableTheScreen()
 
 void ViewerShowingTest::presentationEntriesWithoutAnEmptyBlock()
 {
-    // Every cell shown: the entries go over the side of the table away from the
-    // current cell, and move when it crosses the middle.
+    // Every cell shown: the entries go beside or under a smaller table, over no cell,
+    // and stay there whichever cell is current.
     PresentationWindow window(m_app->document());
     window.resize(1920, 1080);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const int middle = window.tableArea().center().x();
-    window.showState(18, u"quick"_qs, true);  // row 1 on the left
-    QVERIFY(!window.entriesInBlock());
-    QVERIFY(window.entriesPanel()->isVisible());
-    QVERIFY(window.entriesPanel()->geometry().left() > middle);
-    window.showState(1, u"quick"_qs, true);  // row 1 on the right
-    QVERIFY(window.entriesPanel()->geometry().right() < middle);
-    QVERIFY(!window.entriesPanel()->geometry().intersects(window.grid()->cell(1)->geometry().translated(window.tableArea().topLeft())));
+    QVERIFY(window.tableScale() > 2);
+    for (const int current : {18, 1}) {
+        window.showState(current, u"quick"_qs, true);
+        QVERIFY(!window.entriesInBlock());
+        QVERIFY(window.entriesPanel()->isVisible());
+        QVERIFY(!window.entriesPanel()->geometry().intersects(window.tableArea()));
+        QVERIFY(window.rect().contains(window.entriesPanel()->geometry()));
+    }
     window.showState(1, u"quick"_qs, false);
     QVERIFY(!window.entriesPanel()->isVisible());
+}
+
+void ViewerShowingTest::presentationReadsFromTheBackRow_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("sample");
+    for (const QSize screen : {QSize(1920, 1080), QSize(1280, 720), QSize(1024, 768)})
+        for (const char *sample : {"DEFAULT.FJD", "DEFAULT.de.FJD", "DEFAULT.es.FJD", "DEFAULT.fr.FJD",
+                                   "DEFAULT.it.FJD", "DEFAULT.pt_BR.FJD"})
+            QTest::addRow("%dx%d %s", screen.width(), screen.height(), sample) << screen << QString::fromLatin1(sample);
+}
+
+void ViewerShowingTest::presentationReadsFromTheBackRow()
+{
+    // The samples' information, wrapped in the room the table leaves: capitals at
+    // least 60% of the symbols' for every element, each whole (nothing shortened),
+    // and the room over no shown cell.
+    QFETCH(QSize, screen);
+    QFETCH(QString, sample);
+    const ReadOutcome read = ReadElementFile(QStringLiteral(FJ_VIEWER_FOLDER "/") + sample);
+    QCOMPARE(read.result, ReadResult::Loaded);
+    const ElementDocument &document = read.document;
+    const auto shown = [&](int i) { return !document.record(i).isHidden(); };
+    const PresentationPlan plan = PlanPresentation(screen, shown, LongestText(document, shown));
+
+    const QRect whole(QPoint(0, 0), screen);
+    QVERIFY(whole.contains(plan.layout.table) && whole.contains(plan.info));
+    QCOMPARE(plan.layout.table.size(), TableSize(plan.layout.scale));
+    for (int i = 1; i <= CellCount; ++i)
+        QVERIFY2(!shown(i) || !CellBox(i, plan.layout.scale).translated(plan.layout.table.topLeft()).intersects(plan.info),
+                 qPrintable(QString::number(i)));
+    const double symbols = SymbolCapHeight(plan.layout.scale);
+    const double least = InfoLeastShare * symbols;
+    QVERIFY2(plan.setting.fits, qPrintable(QString::number(plan.setting.pixels)));
+    for (int i = 1; i <= CellCount; ++i) {
+        if (!shown(i) || document.record(i).entry(1).isEmpty())
+            continue;
+        const InfoSetting setting = FitInfo(ElementText(document, i), plan.info.size(), plan.setting.pixels);
+        const double cap = QFontMetricsF(InfoFont(setting.pixels, false)).capHeight();
+        QVERIFY2(setting.fits && cap >= least,
+                 qPrintable(QStringLiteral("cell %1: %2 px capitals against %3 px symbols, whole: %4")
+                                .arg(i).arg(cap).arg(symbols).arg(setting.fits)));
+    }
+    qInfo("table %dx%d, symbols %.1f px, information %d px (capitals %.1f px) in %dx%d%s, %d column(s)",
+          plan.layout.table.width(), plan.layout.table.height(), symbols, plan.setting.pixels,
+          QFontMetricsF(InfoFont(plan.setting.pixels, false)).capHeight(), plan.info.width(), plan.info.height(),
+          plan.inBlock ? " in the empty block" : "", plan.setting.columns);
 }
 
 void ViewerShowingTest::presentationFramesTheCurrentCellThickly()
@@ -573,7 +628,7 @@ void ViewerShowingTest::presentationFramesTheCurrentCellThickly()
     window.resize(1920, 1080);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.tableScale() > 3);
+    QVERIFY(window.tableScale() > 2.5);
     for (const auto &[i, back] : cells) {
         window.showState(i, QString(), false);
         const QImage picture = window.grid()->grab().toImage();
