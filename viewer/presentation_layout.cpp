@@ -70,11 +70,6 @@ PresentationLayout LayOutPresentation(QSize screen, const std::function<bool(int
         if (block.top == 0)
             layout.block.setTop(CellBox(MainGridCells + 1, layout.scale).translated(origin).bottom() + 1 + gap);
     }
-    // Two fifths of the main grid's width, its whole height.
-    const QRect grid = box(0, 0).united(box(GridRows - 1, CellsPerRow - 1));
-    const int width = grid.width() * 2 / 5;
-    layout.leftPanel = QRect(grid.left(), grid.top(), width, grid.height());
-    layout.rightPanel = QRect(grid.right() + 1 - width, grid.top(), width, grid.height());
     return layout;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
-// Where the presentation puts the table and the element's information on a screen:
-// the table as large as the screen allows with its proportions kept, centred; the
-// information in the largest empty block of the main grid (on the usual layout, the
-// block above the transition metals), or, on a table without one, in a panel over
-// the side of the table away from the current cell. Plain arithmetic on the cell
-// layout, so it runs without a screen.
+// Where the presentation puts the table and the element's information on a screen,
+// and how large it sets the information: LayOutPresentation gives the table as large
+// as the screen allows with its proportions kept, centred, and the largest empty
+// block of its main grid (on the usual layout, the block above the transition
+// metals); PlanPresentation puts the information there when the longest entries fit
+// it wrapped at a readable size, else beside or under a table made only as much
+// smaller as they need. Arithmetic on the cell layout and the fonts' metrics, so it
+// runs without a screen.
 
 #include <QRect>
 #include <QSize>
@@ -27,8 +29,6 @@ struct PresentationLayout {
     double scale = 1;    // of the table's own size
     QRect table;         // the table (cells, margins and the quick-info line) on the screen
     QRect block;         // the empty block for the information, on the screen; empty: none
-    QRect leftPanel;     // else the panel over the left side of the main grid
-    QRect rightPanel;    // or over its right side
 };
 
 // A block must be this many rows and columns of cells at least to hold the text.
