@@ -155,16 +155,6 @@ void WindowPlaces::fitUnderFrames()
         order.push_back(&kept);
     }
     const QRect area = m_workArea();
-    if (m_slot > 0) {
-        // One title bar per slot: the window manager's, or until it is known (or with
-        // no window manager) the style's.
-        int titleBar = largest.top();
-        if (titleBar <= 0)
-            titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-        const QPoint shift = CascadeShift(m_slot, titleBar, framed, area);
-        for (FramedWindow &window : framed)
-            window.client.translate(shift);
-    }
     const bool framesNew = known != m_knownFrames;
     m_knownFrames = known;
     if (frames == m_fittedFor && area == m_fittedIn)
@@ -179,6 +169,19 @@ void WindowPlaces::fitUnderFrames()
             m_scale = fitted.mainScale;
             m_zoom(m_scale);
         }
+    }
+    if (m_slot > 0) {
+        // The fitted places move by one title bar per slot: the window manager's, or
+        // until it is known (or with no window manager) the style's.
+        int titleBar = largest.top();
+        if (titleBar <= 0)
+            titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        QList<FramedWindow> placed = framed;
+        for (qsizetype i = 0; i < placed.size() && i < fitted.clients.size(); ++i)
+            placed[i].client.moveTopLeft(fitted.clients[i]);
+        const QPoint shift = CascadeShift(m_slot, titleBar, placed, area);
+        for (QPoint &client : fitted.clients)
+            client += shift;
     }
     for (qsizetype i = 0; i < fitted.clients.size(); ++i)
         if (fitted.clients[i] != order[size_t(i)]->fitted || i == shrinking)
