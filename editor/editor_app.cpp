@@ -81,10 +81,9 @@ EditorApp::EditorApp(Desktop &desktop, const QProcessEnvironment &environment)
     connect(m_toolBox.get(), &ToolBoxWindow::taskClicked, this, &EditorApp::runTask);
     connectProperties();
     addUndoActions();
-    addCellActions();
-    addSelectActions();
+    addCellCommands();
     addExportAction();
-    addImportAction();
+    m_cells->addImportAction();
     addHelpAndDrop();  // Help ends the table's context menu
     connect(&m_history, &EditHistory::restored, this, &EditorApp::sync);
     // The toolbox's title carries the desktop's mark of a table with unsaved changes.
@@ -174,6 +173,19 @@ void EditorApp::addUndoActions()
     }
 }
 
+void EditorApp::addCellCommands()
+{
+    m_cells = new CellCommands(m_model, m_history, m_files, *m_table, m_desktop, this);
+    m_cells->addSelectActions(findChild<QAction *>(QStringLiteral("mnuUndo")),
+                              findChild<QAction *>(QStringLiteral("mnuRedo")));
+    connect(m_cells, &CellCommands::edited, this, [this] {
+        noteChange();
+        sync();
+    });
+    connect(m_cells, &CellCommands::refreshNeeded, this, &EditorApp::sync);
+    connect(m_cells, &CellCommands::notice, this, [this](const QString &text) { tellUser(text); });
+}
+
 void EditorApp::addExportAction()
 {
     // In every window, and in the table's context menu.
@@ -184,8 +196,8 @@ void EditorApp::addExportAction()
     connect(action, &QAction::triggered, this, &EditorApp::Export);
     for (QWidget *window : windowsToShow())
         window->addAction(action);
-    m_cellMenu->addSeparator();
-    m_cellMenu->addAction(action);
+    cellMenu().addSeparator();
+    cellMenu().addAction(action);
 }
 
 void EditorApp::Export()
@@ -291,11 +303,7 @@ void EditorApp::sync()
         m_table->setCellLowContrast(i, CaptionHardToRead(document.record(i)));
     }
     m_contrastHint->showFor(document.record(selected));
-    bool allHidden = true;
-    for (int i = 1; i <= CellCount; ++i)
-        if (m_model.isSelected(i) && !document.record(i).isHidden())
-            allHidden = false;
-    m_hideAction->setText(allHidden ? tr("&Show") : tr("&Hide"));
+    m_cells->showSelectionState();
     QLabel *quickInfo = m_table->quickInfoLabel();
     const QString &line = m_model.quickInfoLine();
     if (quickInfo->text() != line)

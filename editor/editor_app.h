@@ -1,12 +1,14 @@
 #pragma once
 
 // The editor program: its document and selection (EditorModel), its file state
-// (FileCommands), its four windows, and the exit state. One object per run; a test
-// builds as many as it likes, each with its own Desktop.
+// (FileCommands), its cell commands (CellCommands), its four windows, and the exit
+// state. One object per run; a test builds as many as it likes, each with its own
+// Desktop.
 //
 // Windows never change the document themselves: each user event goes to the model or
 // to a file command, then every window is brought up to date from the model.
 
+#include "cell_commands.h"
 #include "edit_history.h"
 #include "editor_model.h"
 #include "file_commands.h"
@@ -92,29 +94,13 @@ public:
     // Export... (Ctrl+E in every window, and in the table's context menu): the table
     // as a web page, a picture, a page to print, a spreadsheet or JSON.
     void Export();
-    // Moving cells (cell_commands.cpp): Cut, Copy, Paste, Clear and Hide/Show on the
-    // selection, as the table window's keys and its context menu run them. Each change
+    // The table's context menu and the commands on cells: Cut, Copy, Paste, Clear,
+    // Hide/Show, the drop of a drag, the selection commands and Import.... Each change
     // is one undo step and is told in one line under the table, which screen readers
     // announce ("3 cells pasted at Sc"); a paste that cannot be made says why instead.
-    void copyCells();
-    void cutCells();
-    void pasteCells();
-    void clearCells();
-    void toggleHidden();
-    // Import... of the context menu: a JSON, CSV or workbook file as a new table.
-    void importTable();
-    // A drag dropped: the selection, or the cell grabbed when it is not selected,
-    // moves (or with `copy` is copied) so that the grabbed cell lands on `drop`.
-    void dropCells(int grabbed, int drop, bool copy);
+    CellCommands &cellCommands() const { return *m_cells; }
     // The cell commands' context menu, mnuCells, opened over cell k.
-    QMenu &cellMenu() const { return *m_cellMenu; }
-    // Selecting a family of cells in one step (select_commands.cpp), each told with its
-    // count under the table: Select All; Select Same Colour, every cell with the current
-    // cell's background; Select Matching..., the cells whose texts hold what the user
-    // types into the input box.
-    void selectAllCells();
-    void selectSameColour();
-    void selectMatching();
+    QMenu &cellMenu() const { return m_cells->menu(); }
     // F1 in any window (help_commands.cpp): the help window with every command of the
     // toolbox and the context menu, its keys, and the mouse gestures.
     void showHelp();
@@ -146,9 +132,8 @@ private:
     // A line for the user, shown for a few seconds where the quick info stands (no
     // dialog to dismiss, no control moves) and announced to screen readers.
     void tellUser(const QString &text, const QString &detail = QString());
-    void addCellActions();
-    // Undo, Redo and the selection commands in the context menu, with their keys.
-    void addSelectActions();
+    // The cell commands, their context menu with Undo and Redo, and what follows them.
+    void addCellCommands();
     // Help (F1) in every window and at the end of the context menu; FJD files dropped
     // on the table window.
     void addHelpAndDrop();
@@ -156,16 +141,7 @@ private:
     // Open File opens one, after the question about unsaved changes. True when the
     // event was the drag's.
     bool takeDroppedFile(QEvent *event);
-    // Import... at the end of the table's context menu (cell_commands.cpp).
-    void addImportAction();
     void addExportAction();
-    void openCellMenu(int k, QPoint globalPos);
-    // What a notice calls cell i: its caption before the change, or "cell i".
-    QString placeName(int i) const;
-    // Puts the block on the clipboard, in the editor's own form and as text.
-    void putOnClipboard(const CellBlock &block);
-    // The cells a drag from cell `grabbed` takes: the selection when it holds the cell.
-    CellSet draggedCells(int grabbed) const;
     // The four windows in the order View All shows them, and in the order Exit closes them.
     std::array<QWidget *, 4> windowsToShow() const;
     std::array<QWidget *, 4> windowsToClose() const;
@@ -202,9 +178,7 @@ private:
     ContrastHint *m_contrastHint = nullptr;  // a child of the properties window
     qsizetype m_spokenSelection = 1;  // the number of selected cells screen readers last heard
     Recovery m_recovery;
-    QMenu *m_cellMenu = nullptr;             // a child of the table window
-    QAction *m_hideAction = nullptr;         // "Hide" or "Show", after the selection
-    QString m_lastMatch;                     // what Select Matching... last looked for
+    CellCommands *m_cells = nullptr;         // a child of this object
     HelpWindow *m_help = nullptr;            // a window of its own, child of the table window
 };
 

@@ -24,8 +24,8 @@ void EditorApp::addHelpAndDrop()
     connect(help, &QAction::triggered, this, &EditorApp::showHelp);
     for (QWidget *window : windowsToShow())
         window->addAction(help);
-    m_cellMenu->addSeparator();
-    m_cellMenu->addAction(help);
+    cellMenu().addSeparator();
+    cellMenu().addAction(help);
     m_table->setAcceptDrops(true);
 }
 
@@ -38,7 +38,7 @@ void EditorApp::showHelp()
     for (int i = 0; i < TaskCount; ++i)
         toolbox.buttons.push_back(m_toolBox->taskButton(Task(i)));
     CommandGroup menu{tr("The table's context menu (right click, Menu key or Shift+F10)"), {}, {}};
-    for (const QAction *action : m_cellMenu->actions())
+    for (const QAction *action : cellMenu().actions())
         menu.actions.push_back(action);
     m_help->showContent(ProgramHelp(HelpProgram::Editor, {toolbox, menu}));
 }

@@ -147,7 +147,7 @@ void FamiliesTest::placeholdersAreNoMatch()
     rig.clickCell(31);
     QCOMPARE(rig.record(1).entry(8), QStringLiteral("<Additional Comments>"));
     rig.desktop.answerInput(QStringLiteral("additional"));
-    rig.app().selectMatching();
+    rig.app().cellCommands().selectMatching();
     QCOMPARE(rig.selected(), QList<int>{31});
     QCOMPARE(rig.app().toolBox().notice(), QStringLiteral("No cell contains “additional”; the selection is as it was."));
     QCOMPARE(rig.desktop.calls().constLast().input.prompt,

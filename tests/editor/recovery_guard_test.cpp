@@ -270,9 +270,9 @@ void RecoveryGuardTest::formatCharactersInANoticeOrMessageAreMarked()
     rig.clickCell(2);
     rig.replaceText(rig.box(QStringLiteral("txtSymbol")), QStringLiteral("ab\u202Ecd"));
     rig.clickCell(1);
-    rig.app().copyCells();
+    rig.app().cellCommands().copyCells();
     rig.clickCell(2);
-    rig.app().pasteCells();
+    rig.app().cellCommands().pasteCells();
     QCOMPARE(rig.app().toolBox().notice(), QStringLiteral("1 cell pasted at ab<U+202E>cd"));
     // A file name with one, in a message.
     QTemporaryDir scratch;
