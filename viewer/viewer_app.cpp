@@ -11,6 +11,7 @@
 #include "screen_check.h"
 #include "system_services.h"
 #include "table_window.h"
+#include "x11_activation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,8 +65,19 @@ ViewerApp::ViewerApp(Desktop &desktop, StartFolders folders, QString commandLine
         if (to && to->isVisible()) {
             to->raise();
             to->activateWindow();
+            ActivateWindowNow(*to);
         }
     });
+    // A window the hand-over waits for is asked again, once it is mapped, in the
+    // window manager's own time: the first request went out before it was mapped.
+    m_activationRetry.setInterval(60);
+    connect(&m_activationRetry, &QTimer::timeout, this, [this] {
+        if (m_handOver.to && !m_handOver.to->isActiveWindow())
+            ActivateWindowNow(*m_handOver.to);
+    });
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(1000);
+    connect(&m_settleTimer, &QTimer::timeout, this, [this] { m_settled = nullptr; });
     // The description window's place depends on the frames, which a window manager
     // makes known only once the windows are up.
     connect(&m_places, &WindowPlaces::framesChanged, this, [this] {
@@ -266,8 +278,25 @@ bool ViewerApp::eventFilter(QObject *watched, QEvent *event)
         if (watched != grid && grid->findByTyping(*static_cast<QKeyEvent *>(event)))
             return true;
     }
-    if (event->type() == QEvent::WindowActivate && m_handOver.to && watched == m_handOver.to)
-        finishHandOver();
+    if (event->type() == QEvent::WindowActivate && m_handOver.to && watched == m_handOver.to) {
+        // A window that goes is kept a moment longer: where the window manager moves
+        // the focus back to it meanwhile, the keys it gets still reach the table.
+        if (m_handOver.dispose)
+            m_handOverTimer.start(200);
+        else
+            finishHandOver();
+    }
+    if (event->type() == QEvent::WindowDeactivate && watched && (watched == m_settled || watched == m_handOver.to)) {
+        QTimer::singleShot(0, this, [this] {
+            QWidget *window = m_handOver.to ? m_handOver.to.data() : m_settled.data();
+            QWidget *active = QApplication::activeWindow();
+            if (window && window->isVisible() && (!active || (active == m_handOver.dispose && active != window))) {
+                window->raise();
+                window->activateWindow();
+                ActivateWindowNow(*window);
+            }
+        });
+    }
     if (m_table && watched == m_table.get()) {
         if (zoomByWheel(event) || takeDroppedFile(event))
             return true;

@@ -212,6 +212,11 @@ private:
     void finishHandOver();
     HandOver m_handOver;
     QTimer m_handOverTimer;
+    QTimer m_activationRetry;
+    // For a moment after a hand-over, the window that took over gets the focus back
+    // where it slipped to no window at all (a window manager's late focus change).
+    QPointer<QWidget> m_settled;
+    QTimer m_settleTimer;
     bool m_descriptionShown = false;
     bool m_readingDescription = false;  // F6 took the focus into the description window
     bool m_exiting = false;

@@ -7,6 +7,7 @@
 #include "presentation_window.h"
 #include "viewer_description_window.h"
 #include "table_window.h"
+#include "x11_activation.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,7 +21,11 @@ void ViewerApp::CellMouseMove(int index)
         return;
     ShowQuickInfo(index);
     ShowElement(index);
-    giveFocusTo(m_table.get());
+    // The table window stays up under the presentation: the focus stays over it.
+    if (m_presentation)
+        giveFocusTo(m_presentation);
+    else
+        giveFocusTo(m_table.get());
 }
 
 void ViewerApp::ShowQuickInfo(int index)
@@ -126,6 +131,7 @@ void ViewerApp::giveFocusTo(QWidget *window)
         return;
     window->raise();
     window->activateWindow();
+    ActivateWindowNow(*window);
 }
 
 void ViewerApp::ShowAbout()
@@ -168,6 +174,7 @@ void ViewerApp::okayAbout()
     // falls between them; the keys the About window still gets pass on to the table.
     if (m_table && m_about && m_about->isActiveWindow()) {
         m_table->activateWindow();
+        ActivateWindowNow(*m_table);
         m_table->grid()->setFocus();
     }
     if (m_about)

@@ -7,6 +7,7 @@
 #include "cell_layout.h"
 #include "desktop.h"
 #include "presentation_window.h"
+#include "x11_activation.h"
 #include "table_look.h"
 #include "table_window.h"
 #include "viewer_description_window.h"
@@ -206,9 +207,13 @@ void ViewerApp::enterPresentation()
     m_presentation->showFullScreen();
     m_presentation->raise();
     m_presentation->activateWindow();
+    // The table window stays mapped under the presentation: a window manager gives the
+    // focus back to a window it manages at once, where one it must map again is
+    // focused (or not) when it decides, and keys typed meanwhile reach no window.
     HandOver next{.to = m_presentation.data(), .hide = {}, .dispose = nullptr};
     for (const SavedWindow &saved : m_savedWindows)
-        next.hide.push_back(saved.window);
+        if (saved.window != m_table.get())
+            next.hide.push_back(saved.window);
     handOver(std::move(next));
 }
 
@@ -218,14 +223,21 @@ void ViewerApp::handOver(HandOver next)
     m_handOver = std::move(next);
     if (!m_handOver.to || m_handOver.to->isActiveWindow() || !QApplication::activeWindow())
         finishHandOver();  // nothing to wait for: the focus is elsewhere already
-    else
+    else {
         m_handOverTimer.start();
+        m_activationRetry.start();
+    }
 }
 
 void ViewerApp::finishHandOver()
 {
     m_handOverTimer.stop();
+    m_activationRetry.stop();
     HandOver done = std::exchange(m_handOver, {});
+    if (done.to) {
+        m_settled = done.to;
+        m_settleTimer.start();
+    }
     for (const QPointer<QWidget> &window : done.hide)
         if (window)
             window->hide();
@@ -242,9 +254,10 @@ void ViewerApp::leavePresentation()
     m_typeSearch.interrupt();
     // Windows still waiting to go for the presentation stay.
     m_handOverTimer.stop();
+    m_activationRetry.stop();
     m_handOver = {};
     for (const SavedWindow &saved : m_savedWindows) {
-        if (!saved.window)
+        if (!saved.window || (saved.visible && saved.window->isVisible()))
             continue;
         saved.window->setGeometry(saved.geometry);
         saved.window->setVisible(saved.visible);
@@ -259,6 +272,7 @@ void ViewerApp::leavePresentation()
     m_presentation = nullptr;
     m_table->raise();
     m_table->activateWindow();
+    ActivateWindowNow(*m_table);
     handOver({.to = m_table.get(), .hide = {}, .dispose = presentation});
 }
 

@@ -70,7 +70,7 @@ void ViewerSoak::check()
     const QString quickInfo = app.tableWindow()->quickInfoLabel()->text();
     expect(quickInfo == m_model.quickInfo,
            QStringLiteral("lblQuickInfo shows \"%1\", expected \"%2\"").arg(quickInfo, m_model.quickInfo));
-    expect(app.tableWindow()->isVisible() == !m_model.presenting,
+    expect(app.tableWindow()->isVisible(),
            QStringLiteral("the table window is %1").arg(app.tableWindow()->isVisible() ? u"shown" : u"hidden"));
     expect(app.zoomPercent() == m_model.zoom, QStringLiteral("the zoom is %1%, expected %2%").arg(app.zoomPercent()).arg(m_model.zoom));
     const QSize client = app.tableWindow()->clientArea()->size();

@@ -424,12 +424,15 @@ void ViewerShowingTest::presentationPutsEveryWindowBack()
     PresentationWindow *presentation = m_app->presentationWindow();
     QVERIFY(presentation);
     QVERIFY(presentation->isVisible() && presentation->isFullScreen());
-    // The other windows go once the presentation has the focus.
-    const auto allHidden = [this] {
+    // The other windows go once the presentation has the focus; the table window stays
+    // up beneath it, where the focus can come back at once.
+    const auto othersHidden = [this] {
         const QStringList states = Windows(*m_app);
-        return std::all_of(states.begin(), states.end(), [](const QString &state) { return state.endsWith(u"hidden"); });
+        return states.first().endsWith(u"shown") && std::all_of(states.begin() + 1, states.end(), [](const QString &state) {
+                   return state.endsWith(u"hidden");
+               });
     };
-    QTRY_VERIFY2(allHidden(), qPrintable(Windows(*m_app).join(u", ")));
+    QTRY_VERIFY2(othersHidden(), qPrintable(Windows(*m_app).join(u", ")));
     // The entries panel shows when the description window would.
     QCOMPARE(presentation->entriesPanel()->isVisibleTo(presentation), descriptionWasShown);
     QCOMPARE(m_app->currentIndex(), current);
