@@ -122,7 +122,12 @@ void ViewerApp::createTable()
     m_table = std::make_unique<TableWindow>(ViewerTableSetup());
     m_table->installEventFilter(this);
     m_table->setAttribute(Qt::WA_AlwaysShowToolTips);  // also while another window is active
-    connect(m_table.get(), &TableWindow::cellHovered, this, &ViewerApp::CellMouseMove);
+    // Beneath the presentation the table window stays up, out of sight: the pointer
+    // there is the presentation's.
+    connect(m_table.get(), &TableWindow::cellHovered, this, [this](int index) {
+        if (!m_presentation)
+            CellMouseMove(index);
+    });
     // A key move onto a cell does exactly what the pointer moving onto it does.
     connect(m_table.get(), &TableWindow::cellKeyMove, this, &ViewerApp::CellMouseMove);
     m_table->setCellNames([this](int i) { return m_document.record(i).entry(1); });

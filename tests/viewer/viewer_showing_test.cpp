@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
@@ -60,8 +61,12 @@ QStringList Windows(ViewerApp &app)
 
 void PointInPresentation(PresentationWindow &window, int i)
 {
+    // Straight to the presentation's grid: the offscreen platform would give the move
+    // to the table window beneath, which stays up, as no window manager stacks them.
     QWidget *table = window.findChild<QWidget *>(QStringLiteral("pctPresentationTable"));
-    QTest::mouseMove(table, CellBox(i, window.tableScale()).center());
+    const QPointF at = CellBox(i, window.tableScale()).center();
+    QMouseEvent move(QEvent::MouseMove, at, table->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(table, &move);
 }
 
 }  // namespace
