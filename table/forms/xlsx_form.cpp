@@ -29,19 +29,6 @@ constexpr auto RelsNs = "http://schemas.openxmlformats.org/officeDocument/2006/r
 const QString HeaderSheet = QStringLiteral("Header");
 const QString ElementsSheet = QStringLiteral("Elements");
 
-const QStringList HeaderTitles{QStringLiteral("authorName"), QStringLiteral("dateText"),
-                               QStringLiteral("isProtected"), QStringLiteral("password")};
-
-QStringList ElementTitles()
-{
-    QStringList titles{QStringLiteral("index"),     QStringLiteral("hidden"),    QStringLiteral("symbol"),
-                       QStringLiteral("foreColor"), QStringLiteral("backColor"), QStringLiteral("quickInfo"),
-                       QStringLiteral("noInfo")};
-    for (int k = 1; k <= EntryCount; ++k)
-        titles << QStringLiteral("entry%1").arg(k);
-    return titles;
-}
-
 // ---- strings ------------------------------------------------------------------------
 
 bool IsHex(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
@@ -1104,13 +1091,13 @@ std::optional<QByteArray> DocumentToXlsx(const ElementDocument &document, QStrin
     const int title = 1;  // the cell format of the title rows
 
     SheetWriter header(strings);
-    header.addRow(TitleCells(HeaderTitles), title, title);
+    header.addRow(TitleCells(HeaderFieldNames()), title, title);
     const FileHeaderRecord &h = document.header;
     header.addRow({Text(h.authorName), Text(h.dateText), Number(h.isProtected), Text(h.password)},
                   styles.format(DefaultForeColor, 0xFFFFFF, false), styles.format(DefaultForeColor, 0xFFFFFF, true));
 
     SheetWriter elements(strings);
-    elements.addRow(TitleCells(ElementTitles()), title, title);
+    elements.addRow(TitleCells(ElementFieldNames()), title, title);
     for (int i = 1; i <= CellCount; ++i) {
         const ElementRecord &r = document.record(i);
         std::vector<OutCell> cells{Number(i),          Number(r.hidden),      Text(r.symbol),
@@ -1232,7 +1219,7 @@ std::optional<ElementDocument> DocumentFromXlsx(QByteArrayView xlsx, QString *er
     if (!headerGrid)
         return std::nullopt;
     SheetTable header;
-    if (!header.open(*headerGrid, HeaderSheet, HeaderTitles, error))
+    if (!header.open(*headerGrid, HeaderSheet, HeaderFieldNames(), error))
         return std::nullopt;
     const auto values = headerGrid->upper_bound(0);
     header.setRow(values == headerGrid->end() ? 1 : values->first, values == headerGrid->end() ? nullptr : &values->second);
@@ -1241,7 +1228,7 @@ std::optional<ElementDocument> DocumentFromXlsx(QByteArrayView xlsx, QString *er
         || !header.text(3, h.password))
         return std::nullopt;
 
-    const QStringList titles = ElementTitles();
+    const QStringList titles = ElementFieldNames();
     const std::optional<Grid> grid = sheet(ElementsSheet, 1 + CellCount);
     if (!grid)
         return std::nullopt;
