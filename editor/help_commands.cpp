@@ -2,15 +2,13 @@
 
 #include "editor_app.h"
 
-#include "dropped_file.h"
+#include "file_drop.h"
 #include "help_window.h"
 #include "table_window.h"
 #include "toolbox_window.h"
 
 #include <QAction>
-#include <QDropEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 
 namespace fj {
@@ -45,23 +43,8 @@ void EditorApp::showHelp()
 
 bool EditorApp::takeDroppedFile(QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-        return false;
-    auto *drop = static_cast<QDropEvent *>(event);
-    const std::optional<QString> path = drop->mimeData() ? DroppedFile(*drop->mimeData()) : std::nullopt;
-    if (!path || m_ended) {
-        drop->ignore();
-        return true;
-    }
-    drop->acceptProposedAction();
-    if (type == QEvent::Drop) {
-        // Once the drop is over: the question about unsaved changes and any message
-        // must not keep the program the file came from waiting.
-        QMetaObject::invokeMethod(
-            this, [this, file = *path] { OpenGivenFile(file, QString()); }, Qt::QueuedConnection);
-    }
-    return true;
+    // Opened as Open File opens a named file, asking first about unsaved changes.
+    return TakeFileDrop(event, m_ended, this, [this](const QString &file) { OpenGivenFile(file, QString()); });
 }
 
 }  // namespace fj

@@ -2,16 +2,14 @@
 
 #include "viewer_app.h"
 
-#include "dropped_file.h"
+#include "file_drop.h"
 #include "help_window.h"
 #include "presentation_window.h"
 #include "table_window.h"
 
 #include <QAction>
-#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 
 namespace fj {
 
@@ -55,23 +53,9 @@ void ViewerApp::ShowHelp()
 
 bool ViewerApp::takeDroppedFile(QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-        return false;
-    auto *drop = static_cast<QDropEvent *>(event);
-    const std::optional<QString> path = drop->mimeData() ? DroppedFile(*drop->mimeData()) : std::nullopt;
-    if (!path || m_ended || m_aboutShown || m_presentation) {
-        drop->ignore();
-        return true;
-    }
-    drop->acceptProposedAction();
-    if (type == QEvent::Drop) {
-        // Once the drop is over: a message about the file must not keep the program the
-        // file came from waiting.
-        QMetaObject::invokeMethod(
-            this, [this, file = *path] { LoadForViewing(file); }, Qt::QueuedConnection);
-    }
-    return true;
+    // Not while About is up or the table is presented.
+    return TakeFileDrop(event, m_ended || m_aboutShown || m_presentation, this,
+                        [this](const QString &file) { LoadForViewing(file); });
 }
 
 }  // namespace fj
